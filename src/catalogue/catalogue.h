@@ -1,0 +1,47 @@
+// The action catalogue: categories and actions in registration order, their display names,
+// help texts and dialog fields, all looked up by ActionId.
+#pragma once
+
+#include <cstddef>
+
+namespace catalogue {
+
+enum TypeCode : unsigned char {
+  kHeaderCode = 0,
+  kText = 1,
+  kNumber = 3,
+  kResultVariable = 6,
+  kRectangle = 8,
+};
+
+struct Entry {
+  int id;                          // 0 for a category header
+  const char* name;                // action name, or the header's caption
+  const char* hint;                // "" for a header
+  const unsigned char* typeCodes;  // slot 0 first; a header's array holds one 0
+  int count;                       // number of type codes; 0 for a header
+};
+
+// All 131 entries (19 headers, 112 actions) in registration order.
+const Entry* Entries();
+std::size_t EntryCount();
+
+// The action with this id, or nullptr (headers, unassigned and out-of-range ids).
+const Entry* FindAction(int id);
+
+const char* DisplayNameOf(int id);  // "Veyra Action" when unknown
+const char* HelpTextOf(int id);     // "No help available for this action." when unknown
+
+struct FieldSpec {
+  const char* label;
+  const char* defaultText;
+};
+
+// Dialog rows after the Rectangle Object row: at most six, field k edits slot k.
+struct Fields {
+  const FieldSpec* fields;
+  int count;
+};
+Fields FieldsOf(int id);  // count 0 when the id has none
+
+}  // namespace catalogue

@@ -1,0 +1,26 @@
+# Joins the page sources in order, writes the document to HTML and embeds it into CPP
+# as raw string literals (split so that no literal grows too large for the compiler).
+set(page "")
+foreach(source IN LISTS SOURCES)
+  file(READ ${source} content)
+  string(APPEND page "${content}")
+endforeach()
+file(WRITE ${HTML} "${page}")
+
+string(FIND "${page}" ")veyra\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "page text contains the literal delimiter")
+endif()
+
+string(LENGTH "${page}" total)
+set(chunks "")
+set(offset 0)
+while(offset LESS total)
+  string(SUBSTRING "${page}" ${offset} 16000 piece)
+  string(APPEND chunks "R\"veyra(${piece})veyra\"\n")
+  math(EXPR offset "${offset} + 16000")
+endwhile()
+
+file(WRITE ${CPP} "// Generated from src/page; do not edit.\n#include \"page/page_text.h\"\n\n"
+  "namespace {\nconst char kPage[] =\n${chunks};\n}  // namespace\n\n"
+  "std::string_view ScenePageText() { return {kPage, sizeof(kPage) - 1}; }\n")

@@ -1,0 +1,53 @@
+// System services the core calls. Each build has one implementation:
+// platform/win32 (the real Win32 calls) and platform/posix (the Linux stand-in).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// A window handle as an integer (an HWND on Windows, a simulated window on Linux). 0 is none.
+using Window = std::uintptr_t;
+
+// --- Host-string heap: the process heap shared by host and plug-in ---------------------------
+void* HeapAllocZeroed(std::size_t bytes);                   // nullptr on failure
+void* HeapReAllocZeroed(void* block, std::size_t bytes);    // nullptr on failure, block kept
+bool HeapValidateBlock(const void* block);                  // a live block of this heap
+void HeapFreeBlock(void* block);
+
+// --- Movable global blocks of the chooser requests (GPTR) -----------------------------------
+void* GlobalAllocZeroed(std::size_t bytes);
+void GlobalFreeBlock(void* block);
+
+// --- Message boxes with one OK button ---------------------------------------------------------
+enum class MessageIcon { Error, Warning, Information };
+void ShowMessage(Window owner, const char* text, const char* title, MessageIcon icon);
+
+// --- Message pump and time ---------------------------------------------------------------------
+void PumpMessages();            // one round: dispatch every message that waits for this thread
+void SleepMs(unsigned milliseconds);
+
+// --- Windows -----------------------------------------------------------------------------------
+bool IsWindow(Window window);
+bool GetClientSize(Window window, int* width, int* height);  // false when not a window
+Window ActiveWindow();          // the calling thread's active window, or 0
+
+// --- Files and folders -------------------------------------------------------------------------
+char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux
+std::u16string TempFolder();    // the user's temporary folder, ending in PathSeparator()
+bool DriveRootExists(char upperLetter);       // 'A'..'Z'
+std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
+void CreateFolder(const std::u16string& path);      // result not reported
+
+using File = std::intptr_t;     // -1 is none
+constexpr File kNoFile = -1;
+File OpenFileForReading(const char* path8);         // 8-bit name; others may read too
+File CreateFileForWriting(const std::u16string& path);  // replaces an existing file
+bool FileSize32(File file, std::uint32_t* size);     // low 32 bits of the size
+bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read);
+bool WriteFileBytes(File file, const void* data, std::uint32_t bytes);
+void CloseFile(File file);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The Linux stand-in for what the Windows system gives a host and a plug-in for free:
+// host windows, drive letters, a thread message queue, and a record of message boxes.
+// Shared by the plug-in and veyra-host through the veyra-sys library.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform::sim {
+
+// --- Host windows ------------------------------------------------------------------------------
+Window CreateHostWindow(int clientWidth, int clientHeight);
+void DestroyHostWindow(Window window);
+
+// --- Drive letters: C: is "/" until set otherwise ---------------------------------------------
+void SetDriveFolder(char upperLetter, const std::string& folder);  // empty folder removes it
+std::string NativePath(const std::string& path);  // "C:/x" or "C:\\x" -> mapped folder + "x"
+
+// --- Temporary folder (default: $TMPDIR or /tmp) -----------------------------------------------
+void SetTempFolder(const std::u16string& folder);  // empty restores the default
+
+// --- Message boxes shown so far ----------------------------------------------------------------
+struct MessageRecord {
+  Window owner;
+  std::string text;
+  std::string title;
+  MessageIcon icon;
+};
+std::vector<MessageRecord> MessageLog();
+void ClearMessageLog();
+
+// --- The thread's message queue ----------------------------------------------------------------
+using Task = std::function<void()>;
+void PostTask(Task task);                       // dispatched by the next PumpMessages
+int AddReadSource(int fd, Task onReadable);      // onReadable runs inside PumpMessages
+void RemoveReadSource(int id);
+bool WaitForMessages(int timeoutMs);            // true when something waits to be dispatched
+
+}  // namespace platform::sim

@@ -1,0 +1,59 @@
+// The browser control door: the operations the scene code needs and nothing more.
+// Implemented by the WebView2 backend (platform/win32), the Chromium backend
+// (platform/posix) and the unit tests' scripted fake. Completions and events are delivered
+// only from platform::PumpMessages, on the thread that pumps.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace browser {
+
+// Reference-counted browser objects. A new object arrives with one reference owned by the
+// receiver; AddRef/Release balance further references.
+struct Environment;
+struct Controller;
+struct WebView;
+
+void AddRef(Environment* object);
+void AddRef(Controller* object);
+void AddRef(WebView* object);
+void Release(Environment* object);
+void Release(Controller* object);
+void Release(WebView* object);
+
+// True when a browser runtime is installed (its version text could be read).
+bool RuntimeAvailable();
+
+// Starts creating the shared environment. `done` receives success and the environment
+// (one reference for the callee to keep, or nullptr).
+using EnvironmentDone = std::function<void(bool ok, Environment* environment)>;
+void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done);
+
+// Starts creating one controller over a parent window.
+using ControllerDone = std::function<void(bool ok, Controller* controller)>;
+void CreateController(Environment* environment, platform::Window parent, ControllerDone done);
+
+WebView* GetWebView(Controller* controller);  // a new reference, or nullptr
+void SetBounds(Controller* controller, int width, int height);  // at left 0, top 0
+void SetVisible(Controller* controller, bool visible);
+void Close(Controller* controller);
+
+// Virtual host mapping: false when the browser does not offer it.
+bool CanMapHosts(WebView* webView);
+void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder);
+
+// Page messages: `text` is the posted string, or nullptr for a message that is not a string.
+using MessageHandler = std::function<void(const std::u16string* text)>;
+void AddMessageHandler(WebView* webView, MessageHandler handler);
+
+void Navigate(WebView* webView, const std::u16string& url);
+void NavigateToString(WebView* webView, const std::u16string& html);
+
+// Runs a script. `done` (may be empty) receives success and the value as JSON text.
+using ScriptDone = std::function<void(bool ok, const std::u16string& json)>;
+void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done);
+
+}  // namespace browser
