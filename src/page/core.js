@@ -1,1 +1,290 @@
-// placeholder
+// Page state: shared by every command and author script, read and changed by name.
+var scene = null;
+var camera = null;
+var renderer = null;
+var clock = null;
+var camTarget = { x: 0, y: 0, z: 0 };
+var isPanning = false;
+var lastX = 0;
+var lastY = 0;
+var mouseEnabled = true;
+var clickEnabled = false;
+var keysDown = {};
+var keyboardEnabled = false;
+var lastKeyMsg = '';
+var objects = {};
+var textureLoader = null;
+var anims = [];
+var moveAnims = [];
+var camAnim = null;
+var mixers = [];
+var smoothMove = {};
+var smoothSpeed = 0.15;
+var smoothLerp = 0.2;
+var targetMove = {};
+var gltfLoader = null;
+var physicsWorld = null;
+var physicsBodies = {};
+var physicsEnabled = false;
+var collisionGroups = {};
+var particleSystems = {};
+var sprites = {};
+var lines = {};
+var textMeshes = {};
+var raycaster = new THREE.Raycaster();
+var mouse = new THREE.Vector2();
+
+var DRACO_DECODER_PATH = 'https://cdn.jsdelivr.net/npm/three@0.128.0/examples/js/libs/draco/';
+
+// The entry of a name-keyed map, or null; inherited properties ("toString") are no entries.
+function ownEntry(map, name) {
+  return Object.prototype.hasOwnProperty.call(map, name) ? map[name] : null;
+}
+
+function findObject(n) {
+  return ownEntry(objects, n);
+}
+
+// A numeric argument with a default: NaN and 0 both count as absent.
+function floatOr(value, fallback) {
+  var f = parseFloat(value);
+  return isNaN(f) || f === 0 ? fallback : f;
+}
+
+// A colour given as hexadecimal text; unreadable text gives black.
+function hexColor(c) {
+  var v = parseInt(c, 16);
+  return isNaN(v) ? 0 : v;
+}
+
+function toRadians(deg) {
+  return parseFloat(deg) * Math.PI / 180;
+}
+
+function addStandardLights() {
+  scene.add(new THREE.AmbientLight(0xffffff, 0.4));
+  var sun = new THREE.DirectionalLight(0xffffff, 0.8);
+  sun.position.set(5, 10, 7);
+  sun.castShadow = true;
+  scene.add(sun);
+}
+
+function initScene(bg) {
+  scene = new THREE.Scene();
+  scene.background = new THREE.Color(bg || 0x1a1a2e);
+  clock = new THREE.Clock();
+
+  camera = new THREE.PerspectiveCamera(60, innerWidth / innerHeight, 0.1, 1000);
+  camera.position.set(0, 3, 6);
+  camera.lookAt(0, 0, 0);
+
+  renderer = new THREE.WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+  renderer.setPixelRatio(devicePixelRatio);
+  renderer.setSize(innerWidth, innerHeight);
+  renderer.shadowMap.enabled = true;
+  var canvas = renderer.domElement;
+  document.body.appendChild(canvas);
+  canvas.tabIndex = 1;
+  canvas.style.outline = 'none';
+
+  addStandardLights();
+
+  textureLoader = new THREE.TextureLoader();
+  if (THREE.GLTFLoader !== undefined) {
+    gltfLoader = new THREE.GLTFLoader();
+    if (THREE.DRACOLoader !== undefined) {
+      var draco = new THREE.DRACOLoader();
+      draco.setDecoderPath(DRACO_DECODER_PATH);
+      gltfLoader.setDRACOLoader(draco);
+    }
+  }
+
+  canvas.onmousedown = onMD;
+  canvas.onmousemove = onMM;
+  canvas.onmouseup = onMU;
+  canvas.onmouseleave = onMU;
+  canvas.onwheel = onWh;
+  canvas.onclick = onCl;
+  canvas.onkeydown = onKD;
+  canvas.onkeyup = onKU;
+  canvas.oncontextmenu = function (e) { e.preventDefault(); };
+  document.onkeydown = onKD;
+  document.onkeyup = onKU;
+  document.body.onclick = function () { canvas.focus(); };
+
+  window.onresize = onRs;
+  onRs();
+
+  animate();
+  sendMsg('ready');
+}
+
+function aimCamera() {
+  camera.lookAt(camTarget.x, camTarget.y, camTarget.z);
+}
+
+function cameraOffset() {
+  return camera.position.clone().sub(new THREE.Vector3(camTarget.x, camTarget.y, camTarget.z));
+}
+
+function placeCameraAtOffset(offset) {
+  camera.position.set(camTarget.x + offset.x, camTarget.y + offset.y, camTarget.z + offset.z);
+}
+
+function setCameraPos(x, y, z) {
+  camera.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
+  aimCamera();
+}
+
+function setCameraTarget(x, y, z) {
+  camTarget = { x: parseFloat(x), y: parseFloat(y), z: parseFloat(z) };
+  aimCamera();
+}
+
+function resetCamera() {
+  camera.position.set(0, 3, 6);
+  camTarget = { x: 0, y: 0, z: 0 };
+  camera.lookAt(0, 0, 0);
+}
+
+function zoomCamera(f) {
+  placeCameraAtOffset(cameraOffset().multiplyScalar(parseFloat(f)));
+}
+
+function panCamera(dx, dy) {
+  camTarget.x -= parseFloat(dx) * 0.1;
+  camTarget.y += parseFloat(dy) * 0.1;
+}
+
+function enableMouse(en) {
+  mouseEnabled = en;
+}
+
+function enableClick(en) {
+  clickEnabled = en;
+}
+
+function sendMsg(m) {
+  if (window.chrome && window.chrome.webview) window.chrome.webview.postMessage(m);
+}
+
+function onRs() {
+  camera.aspect = innerWidth / innerHeight;
+  camera.updateProjectionMatrix();
+  renderer.setSize(innerWidth, innerHeight);
+}
+
+function onMD(e) {
+  if (!mouseEnabled) return;
+  if (e.button === 0) isPanning = true;
+  lastX = e.clientX;
+  lastY = e.clientY;
+}
+
+function onMM(e) {
+  if (!mouseEnabled || !isPanning) return;
+  var dx = (e.clientX - lastX) * 0.01;
+  var dy = (e.clientY - lastY) * 0.01;
+  var offset = cameraOffset();
+  var s = new THREE.Spherical().setFromVector3(offset);
+  s.theta -= dx;
+  s.phi = Math.max(0.1, Math.min(Math.PI - 0.1, s.phi + dy));
+  offset.setFromSpherical(s);
+  placeCameraAtOffset(offset);
+  aimCamera();
+  lastX = e.clientX;
+  lastY = e.clientY;
+}
+
+function onMU() {
+  isPanning = false;
+}
+
+function onWh(e) {
+  if (!mouseEnabled) return;
+  e.preventDefault();
+  placeCameraAtOffset(cameraOffset().multiplyScalar(e.deltaY > 0 ? 1.1 : 0.9));
+}
+
+// The first dictionary name whose object is the given object or holds it at any depth.
+function nameContaining(obj) {
+  for (var n in objects) {
+    if (objects[n] && objects[n].getObjectById(obj.id)) return n;
+  }
+  return null;
+}
+
+function dictionaryObjects() {
+  var list = [];
+  for (var n in objects) list.push(objects[n]);
+  return list;
+}
+
+function onCl(e) {
+  if (!clickEnabled) return;
+  var rect = renderer.domElement.getBoundingClientRect();
+  var ndc = new THREE.Vector2(
+    (e.clientX - rect.left) / rect.width * 2 - 1,
+    -(e.clientY - rect.top) / rect.height * 2 + 1);
+  var picker = new THREE.Raycaster();
+  picker.setFromCamera(ndc, camera);
+  var hits = picker.intersectObjects(dictionaryObjects(), true);
+  if (hits.length === 0) return;
+  var name = nameContaining(hits[0].object);
+  if (name === null) return;
+  var p = hits[0].point;
+  sendMsg('click:' + name + ':' + p.x.toFixed(2) + ':' + p.y.toFixed(2) + ':' + p.z.toFixed(2));
+}
+
+// A key event aimed at the focused canvas reaches the handlers twice, at the canvas and again at
+// the document; only its first pass counts, so a release is reported once.
+function firstKeyPass(e) {
+  if (e.veyraSeen) return false;
+  e.veyraSeen = true;
+  return true;
+}
+
+function onKD(e) {
+  if (!keyboardEnabled || !firstKeyPass(e)) return;
+  keysDown[e.code] = true;
+  keysDown[e.key.toLowerCase()] = true;
+  var msg = 'keydown:' + e.code + ':' + e.key;
+  if (msg !== lastKeyMsg) {
+    lastKeyMsg = msg;
+    sendMsg(msg);
+  }
+}
+
+function onKU(e) {
+  if (!keyboardEnabled || !firstKeyPass(e)) return;
+  keysDown[e.code] = false;
+  keysDown[e.key.toLowerCase()] = false;
+  sendMsg('keyup:' + e.code + ':' + e.key);
+  lastKeyMsg = '';
+}
+
+function stepPhysics(dt) {
+  physicsWorld.step(1 / 60, dt, 3);
+  for (var n in physicsBodies) {
+    var body = physicsBodies[n];
+    var obj = findObject(n);
+    if (!body || !obj) continue;
+    obj.position.set(body.position.x, body.position.y, body.position.z);
+    obj.quaternion.set(body.quaternion.x, body.quaternion.y, body.quaternion.z, body.quaternion.w);
+  }
+}
+
+// One frame. The next one is requested first, so an exception in a step loses only this frame.
+function animate() {
+  requestAnimationFrame(animate);
+  var dt = clock.getDelta();
+  updateRotations();
+  updateMovements();
+  updateCameraAnim();
+  updateMixers(dt);
+  if (physicsEnabled && physicsWorld) stepPhysics(dt);
+  if (typeof updateParticles === 'function') updateParticles(dt);
+  if (typeof updateSmoothMovement === 'function') updateSmoothMovement();
+  if (typeof updateTargetMovement === 'function') updateTargetMovement();
+  if (renderer && scene && camera) renderer.render(scene, camera);
+}

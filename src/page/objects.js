@@ -1,1 +1,178 @@
-// placeholder
+
+// Primitive meshes: a geometry with a Phong material of its own, at the origin, stored under n.
+function addPrimitive(n, geometry, materialOptions, castShadow, receiveShadow) {
+  var mesh = new THREE.Mesh(geometry, new THREE.MeshPhongMaterial(materialOptions));
+  mesh.castShadow = castShadow;
+  mesh.receiveShadow = receiveShadow;
+  scene.add(mesh);
+  objects[n] = mesh;
+  return mesh;
+}
+
+function createBox(n, w, h, d, c) {
+  addPrimitive(n, new THREE.BoxGeometry(parseFloat(w), parseFloat(h), parseFloat(d)),
+    { color: hexColor(c) }, true, true);
+}
+
+function createSphere(n, r, c) {
+  addPrimitive(n, new THREE.SphereGeometry(parseFloat(r), 32, 32), { color: hexColor(c) }, true, false);
+}
+
+function createCylinder(n, rt, rb, h, c) {
+  addPrimitive(n, new THREE.CylinderGeometry(parseFloat(rt), parseFloat(rb), parseFloat(h), 32),
+    { color: hexColor(c) }, true, false);
+}
+
+function createPlane(n, w, h, c) {
+  var plane = addPrimitive(n, new THREE.PlaneGeometry(parseFloat(w), parseFloat(h)),
+    { color: hexColor(c), side: THREE.DoubleSide }, false, true);
+  plane.rotation.x = -Math.PI / 2;
+}
+
+function createCone(n, r, h, c) {
+  addPrimitive(n, new THREE.ConeGeometry(parseFloat(r), parseFloat(h), 32), { color: hexColor(c) }, true, false);
+}
+
+function createTorus(n, r, t, c) {
+  addPrimitive(n, new THREE.TorusGeometry(parseFloat(r), parseFloat(t), 16, 48), { color: hexColor(c) }, true, false);
+}
+
+function setPosition(n, x, y, z) {
+  var o = findObject(n);
+  if (o) o.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
+}
+
+function setRotation(n, x, y, z) {
+  var o = findObject(n);
+  if (o) o.rotation.set(toRadians(x), toRadians(y), toRadians(z));
+}
+
+function setScale(n, x, y, z) {
+  var o = findObject(n);
+  if (o) o.scale.set(parseFloat(x), parseFloat(y), parseFloat(z));
+}
+
+function moveObject(n, dx, dy, dz) {
+  var o = findObject(n);
+  if (!o) return;
+  o.position.x += parseFloat(dx);
+  o.position.y += parseFloat(dy);
+  o.position.z += parseFloat(dz);
+  var body = ownEntry(physicsBodies, n);
+  if (body) body.position.set(o.position.x, o.position.y, o.position.z);
+}
+
+function lookAt(n, tx, ty, tz) {
+  var o = findObject(n);
+  if (o) o.lookAt(parseFloat(tx), parseFloat(ty), parseFloat(tz));
+}
+
+function setColor(n, c) {
+  var o = findObject(n);
+  if (o && o.material && o.material.color) o.material.color.setHex(hexColor(c));
+}
+
+function setOpacity(n, op) {
+  var o = findObject(n);
+  if (!o || !o.material) return;
+  var value = parseFloat(op);
+  o.material.transparent = value < 1;
+  o.material.opacity = value;
+}
+
+function setVisible(n, v) {
+  var o = findObject(n);
+  if (o) o.visible = v === 'true' || v === 'True' || v === true || v === '1';
+}
+
+function setBackground(c) {
+  scene.background = new THREE.Color(hexColor(c));
+}
+
+function setTexture(n, url) {
+  if (!findObject(n)) return;
+  textureLoader.load(url, function (texture) {
+    texture.wrapS = THREE.RepeatWrapping;
+    texture.wrapT = THREE.RepeatWrapping;
+    var o = findObject(n);
+    if (!o || !o.material) return;
+    o.material.map = texture;
+    o.material.needsUpdate = true;
+  });
+}
+
+function setTextureRepeat(n, rx, ry) {
+  var o = findObject(n);
+  if (o && o.material && o.material.map) o.material.map.repeat.set(parseFloat(rx), parseFloat(ry));
+}
+
+function removeObject(n) {
+  var o = findObject(n);
+  if (!o) return;
+  scene.remove(o);
+  delete objects[n];
+}
+
+function clearScene() {
+  for (var k in objects) scene.remove(objects[k]);
+  objects = {};
+  anims = [];
+  moveAnims = [];
+  mixers = [];
+  camAnim = null;
+  while (scene.children.length > 0) scene.remove(scene.children[0]);
+  addStandardLights();
+  var body = document.body;
+  for (var i = body.children.length - 1; i >= 0; i--) {
+    var el = body.children[i];
+    if (el.tagName !== 'CANVAS' && el.tagName !== 'SCRIPT') body.removeChild(el);
+  }
+  if (window._sc) {
+    try { scene.remove(window._sc); } catch (e) { /* an author's object that is no scene child */ }
+    window._sc = null;
+  }
+  window._sd = true;
+}
+
+function setPivot(n, px, py, pz) {
+  var o = findObject(n);
+  if (!o || !o.geometry) return;
+  var x = parseFloat(px), y = parseFloat(py), z = parseFloat(pz);
+  o.geometry.translate(-x, -y, -z);
+  o.position.x += x;
+  o.position.y += y;
+  o.position.z += z;
+}
+
+function createPivotGroup(n, child, px, py, pz) {
+  var x = parseFloat(px), y = parseFloat(py), z = parseFloat(pz);
+  var group = new THREE.Group();
+  group.position.set(x, y, z);
+  scene.add(group);
+  objects[n] = group;
+  var c = findObject(child);
+  if (!c || c === group) return;
+  group.add(c);
+  c.position.set(-x, -y, -z);
+}
+
+function rotateAroundPivot(n, rx, ry, rz, px, py, pz) {
+  var o = findObject(n);
+  if (!o) return;
+  var turn = new THREE.Euler(toRadians(rx), toRadians(ry), toRadians(rz), 'XYZ');
+  var pivot = new THREE.Vector3(parseFloat(px), parseFloat(py), parseFloat(pz));
+  o.position.sub(pivot).applyEuler(turn).add(pivot);
+  o.rotation.x += turn.x;
+  o.rotation.y += turn.y;
+  o.rotation.z += turn.z;
+}
+
+function cloneObject(src, newName, x, y, z) {
+  var o = findObject(src);
+  if (!o) return false;
+  var copy = o.clone();
+  copy.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
+  scene.add(copy);
+  objects[newName] = copy;
+  return true;
+}
