@@ -33,6 +33,7 @@ void SleepMs(unsigned milliseconds);
 bool IsWindow(Window window);
 bool GetClientSize(Window window, int* width, int* height);  // false when not a window
 Window ActiveWindow();          // the calling thread's active window, or 0
+bool RegisterCommonControls();  // the standard control classes; true on success
 
 // --- Files and folders -------------------------------------------------------------------------
 char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux

@@ -1,0 +1,5 @@
+// What the library does when it is loaded into a process and unloaded from it.
+#pragma once
+
+void OnProcessAttach(void* module);
+void OnProcessDetach();

@@ -1,0 +1,10 @@
+#include "host/host_context.h"
+
+HostContext& Host() {
+  static HostContext context;
+  return context;
+}
+
+void SetHostVariable(const char* name, const char* value) {
+  if (Host().setVariable) Host().setVariable(name, value);
+}

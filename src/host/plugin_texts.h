@@ -1,0 +1,8 @@
+// The texts _nbInitPlugIn hands to the host.
+#pragma once
+
+inline constexpr char kPluginTitle[] = "Veyra Plugin";
+inline constexpr char kPluginPublisher[] = "Veyra project - open-source 3D scenes for publications";
+inline constexpr char kPluginHint[] =
+    "3D graphics and rendering with Three.js. Create scenes, objects, animations, load models, "
+    "camera controls, and more.";

@@ -1,0 +1,16 @@
+// Load and unload of VeyraPlugin.so, the counterpart of DllMain.
+#include <dlfcn.h>
+
+#include "host/entry/library_entry.h"
+
+namespace {
+
+__attribute__((constructor)) void LibraryAttach() {
+  Dl_info info{};
+  dladdr(reinterpret_cast<void*>(&LibraryAttach), &info);
+  OnProcessAttach(info.dli_fbase);
+}
+
+__attribute__((destructor)) void LibraryDetach() { OnProcessDetach(); }
+
+}  // namespace

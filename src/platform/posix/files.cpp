@@ -1,0 +1,148 @@
+// Files, folders, drives and the temporary folder on Linux. Drive paths ("C:/x", "C:\x")
+// resolve through a table of drive folders; C: is "/" until veyra-host sets otherwise.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <utf8.h>
+
+#include "platform/posix/sim.h"
+
+namespace {
+
+struct FileState {
+  std::map<char, std::string> drives{{'C', "/"}};
+  std::u16string tempFolder;
+};
+
+FileState& State() {
+  static FileState* state = new FileState;
+  return *state;
+}
+
+std::string Narrow(const std::u16string& text) {
+  std::string out;
+  utf8::unchecked::utf16to8(text.begin(), text.end(), std::back_inserter(out));
+  return out;
+}
+
+std::u16string Widen(const std::string& text) {
+  std::string valid;
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+  std::u16string out;
+  utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
+  return out;
+}
+
+char UpperDrive(char letter) { return (letter >= 'a' && letter <= 'z') ? letter - 'a' + 'A' : letter; }
+
+std::string WithTrailingSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder.push_back('/');
+  return folder;
+}
+
+}  // namespace
+
+namespace platform {
+
+char16_t PathSeparator() { return u'/'; }
+
+std::u16string TempFolder() {
+  if (!State().tempFolder.empty()) return State().tempFolder;
+  const char* tmp = std::getenv("TMPDIR");
+  return Widen(WithTrailingSlash(tmp && *tmp ? tmp : "/tmp"));
+}
+
+bool DriveRootExists(char upperLetter) {
+  auto found = State().drives.find(UpperDrive(upperLetter));
+  struct stat info;
+  return found != State().drives.end() && stat(found->second.c_str(), &info) == 0;
+}
+
+std::u16string DriveRootFolder(char upperLetter) {
+  auto found = State().drives.find(UpperDrive(upperLetter));
+  return found == State().drives.end() ? std::u16string() : Widen(found->second);
+}
+
+void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(Narrow(path)).c_str(), 0755); }
+
+File OpenFileForReading(const char* path8) {
+  if (!path8) return kNoFile;
+  int fd = open(sim::NativePath(path8).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return kNoFile;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return kNoFile;
+  }
+  return fd;
+}
+
+File CreateFileForWriting(const std::u16string& path) {
+  int fd = open(sim::NativePath(Narrow(path)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return fd < 0 ? kNoFile : fd;
+}
+
+bool FileSize32(File file, std::uint32_t* size) {
+  struct stat info;
+  if (fstat(static_cast<int>(file), &info) != 0) return false;
+  *size = static_cast<std::uint32_t>(info.st_size);
+  return true;
+}
+
+bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read) {
+  std::uint32_t total = 0;
+  while (total < bytes) {
+    ssize_t got = ::read(static_cast<int>(file), static_cast<char*>(buffer) + total, bytes - total);
+    if (got < 0) return false;
+    if (got == 0) break;
+    total += static_cast<std::uint32_t>(got);
+  }
+  *read = total;
+  return true;
+}
+
+bool WriteFileBytes(File file, const void* data, std::uint32_t bytes) {
+  std::uint32_t total = 0;
+  while (total < bytes) {
+    ssize_t put = ::write(static_cast<int>(file), static_cast<const char*>(data) + total, bytes - total);
+    if (put <= 0) return false;
+    total += static_cast<std::uint32_t>(put);
+  }
+  return true;
+}
+
+void CloseFile(File file) {
+  if (file != kNoFile) close(static_cast<int>(file));
+}
+
+namespace sim {
+
+void SetDriveFolder(char upperLetter, const std::string& folder) {
+  if (folder.empty()) {
+    State().drives.erase(UpperDrive(upperLetter));
+  } else {
+    State().drives[UpperDrive(upperLetter)] = WithTrailingSlash(folder);
+  }
+}
+
+std::string NativePath(const std::string& path) {
+  if (path.size() >= 3 && path[1] == ':' && (path[2] == '/' || path[2] == '\\')) {
+    auto found = State().drives.find(UpperDrive(path[0]));
+    if (found != State().drives.end()) {
+      std::string rest = path.substr(3);
+      for (char& c : rest) {
+        if (c == '\\') c = '/';
+      }
+      return found->second + rest;
+    }
+  }
+  return path;
+}
+
+void SetTempFolder(const std::u16string& folder) { State().tempFolder = folder; }
+
+}  // namespace sim
+}  // namespace platform

@@ -1,0 +1,55 @@
+// Simulated host windows: a handle and a client size, created by veyra-host for its rectangles.
+#include <map>
+
+#include "platform/posix/sim.h"
+
+namespace {
+
+struct ClientSize {
+  int width;
+  int height;
+};
+
+struct WindowTable {
+  std::map<platform::Window, ClientSize> windows;
+  platform::Window next = 0x10010;
+};
+
+WindowTable& Windows() {
+  static WindowTable* table = new WindowTable;
+  return *table;
+}
+
+}  // namespace
+
+namespace platform {
+
+bool IsWindow(Window window) { return Windows().windows.count(window) != 0; }
+
+bool GetClientSize(Window window, int* width, int* height) {
+  auto found = Windows().windows.find(window);
+  if (found == Windows().windows.end()) return false;
+  *width = found->second.width;
+  *height = found->second.height;
+  return true;
+}
+
+Window ActiveWindow() { return 0; }
+
+namespace sim {
+
+Window CreateHostWindow(int clientWidth, int clientHeight) {
+  Window window = Windows().next;
+  Windows().next += 0x10;
+  Windows().windows[window] = {clientWidth, clientHeight};
+  return window;
+}
+
+void DestroyHostWindow(Window window) { Windows().windows.erase(window); }
+
+}  // namespace sim
+}  // namespace platform
+
+namespace platform {
+bool RegisterCommonControls() { return true; }
+}  // namespace platform

@@ -1,0 +1,26 @@
+// What veyra-host needs from the system it runs on: the plug-in's heap for HostStrings, host
+// windows, the thread's message loop, message boxes the plug-in showed, paths and time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostsys {
+
+using Window = std::uintptr_t;
+
+char* AllocHostString(const std::string& text);  // a zero-filled block of the shared heap
+void FreeHostString(char* block);
+
+void StartUp();                                  // once, before the plug-in is loaded
+Window CreateRectangleWindow(int width, int height);
+void PumpMessages();                             // dispatch everything that waits
+void WaitForMessages(int timeoutMs);             // block until something waits, or timeout
+std::vector<std::string> TakeMessageBoxes();     // texts of the boxes shown since the last call
+
+std::string PublicationFolder(const std::string& scriptPath);  // [PubDir], with a trailing separator
+std::uint64_t NowMs();
+
+}  // namespace hostsys

@@ -1,0 +1,56 @@
+// veyra-host on Linux: the system is veyra-sys, shared with the plug-in.
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "host_system.h"
+#include "platform/posix/sim.h"
+
+namespace hostsys {
+
+namespace {
+std::size_t boxesSeen = 0;
+}
+
+char* AllocHostString(const std::string& text) {
+  char* block = static_cast<char*>(platform::HeapAllocZeroed(text.size() + 1));
+  if (block) std::memcpy(block, text.data(), text.size());
+  return block;
+}
+
+void FreeHostString(char* block) {
+  if (block) platform::HeapFreeBlock(block);
+}
+
+void StartUp() {}
+
+Window CreateRectangleWindow(int width, int height) {
+  return platform::sim::CreateHostWindow(width, height);
+}
+
+void PumpMessages() { platform::PumpMessages(); }
+
+void WaitForMessages(int timeoutMs) { platform::sim::WaitForMessages(timeoutMs); }
+
+std::vector<std::string> TakeMessageBoxes() {
+  std::vector<std::string> texts;
+  std::vector<platform::sim::MessageRecord> log = platform::sim::MessageLog();
+  for (; boxesSeen < log.size(); ++boxesSeen) texts.push_back(log[boxesSeen].text);
+  return texts;
+}
+
+// The script's folder in drive form: C: is mapped to "/", so /a/b/ is C:/a/b/.
+std::string PublicationFolder(const std::string& scriptPath) {
+  char resolved[PATH_MAX];
+  std::string full = realpath(scriptPath.c_str(), resolved) ? resolved : scriptPath;
+  std::string folder = full.substr(0, full.rfind('/') + 1);
+  return "C:" + (folder.empty() ? std::string("/") : folder);
+}
+
+std::uint64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace hostsys

@@ -1,0 +1,174 @@
+#include "script_runner.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "base64_png.h"
+#include "host_session.h"
+#include "host_system.h"
+
+namespace {
+
+constexpr int kSlotCount = 7;
+
+struct Context {
+  const PluginExports& plugin;
+  std::string pubDir;
+  std::vector<std::string> boxes;  // message box texts shown so far
+};
+
+using Words = std::vector<script::Word>;
+
+void Fail(const script::Line& line, const std::string& why) {
+  std::fprintf(stderr, "veyra-host: line %d: %s\n", line.number, why.c_str());
+}
+
+void CollectBoxes(Context& context) {
+  for (std::string& text : hostsys::TakeMessageBoxes()) context.boxes.push_back(std::move(text));
+}
+
+void Pump(Context& context) {
+  hostsys::PumpMessages();
+  CollectBoxes(context);
+}
+
+int IntArg(const Words& words, std::size_t index, int fallback) {
+  return index < words.size() ? std::atoi(words[index].text.c_str()) : fallback;
+}
+
+std::string Expand(const std::string& text, const std::string& pubDir) {
+  std::string out;
+  const std::string marker = "[PubDir]";
+  std::size_t at = 0;
+  for (std::size_t found; (found = text.find(marker, at)) != std::string::npos; at = found + marker.size()) {
+    out.append(text, at, found - at).append(pubDir);
+  }
+  return out.append(text, at, std::string::npos);
+}
+
+bool RunAction(Context& context, const script::Line& line) {
+  std::int32_t id = ActionIdOf(line.words[0].text);
+  if (id < 0) {
+    Fail(line, "unknown action or directive: " + line.words[0].text);
+    return false;
+  }
+  if (line.words.size() - 1 > kSlotCount) {
+    Fail(line, "more than seven slots");
+    return false;
+  }
+  char* slots[kSlotCount] = {};
+  for (std::size_t i = 1; i < line.words.size(); ++i) {
+    if (!line.words[i].isNull) slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir));
+  }
+  context.plugin.execAction(id, slots);
+  for (char* slot : slots) hostsys::FreeHostString(slot);
+  CollectBoxes(context);
+  return true;
+}
+
+// Pumps until `done` holds or the time runs out; true when it held.
+template <typename Done>
+bool PumpUntil(Context& context, int timeoutMs, Done done) {
+  const std::uint64_t end = hostsys::NowMs() + static_cast<std::uint64_t>(timeoutMs);
+  while (true) {
+    Pump(context);
+    if (done()) return true;
+    std::uint64_t now = hostsys::NowMs();
+    if (now >= end) return false;
+    hostsys::WaitForMessages(static_cast<int>(end - now < 50 ? end - now : 50));
+  }
+}
+
+bool HasHeld(const std::string& name, const std::string& pattern) {
+  for (const std::string& value : Session().written[name]) {
+    if (script::Matches(value, pattern)) return true;
+  }
+  return false;
+}
+
+bool NeedWords(const script::Line& line, std::size_t count, const char* usage) {
+  if (line.words.size() >= count) return true;
+  Fail(line, std::string("usage: ") + usage);
+  return false;
+}
+
+bool RunLine(Context& context, const script::Line& line) {
+  const Words& w = line.words;
+  const std::string& directive = w[0].text;
+  if (directive == "rect") {
+    if (!NeedWords(line, 4, "rect NAME WIDTH HEIGHT")) return false;
+    std::string key = w[1].text;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Session().rectangles[key] = hostsys::CreateRectangleWindow(IntArg(w, 2, 640), IntArg(w, 3, 480));
+    return true;
+  }
+  if (directive == "wait") {
+    if (!NeedWords(line, 2, "wait MILLISECONDS")) return false;
+    PumpUntil(context, IntArg(w, 1, 0), [] { return false; });
+    return true;
+  }
+  if (directive == "waitfor") {
+    if (!NeedWords(line, 3, "waitfor VARIABLE TEXT [TIMEOUT_MS]")) return false;
+    const std::string name = w[1].text;
+    const std::string pattern = Expand(w[2].text, context.pubDir);
+    if (PumpUntil(context, IntArg(w, 3, 20000), [&] { return HasHeld(name, pattern); })) {
+      Session().written[name].clear();
+      return true;
+    }
+    Fail(line, name + " never held \"" + pattern + "\"; it holds \"" + Session().variables[name] + "\"");
+    return false;
+  }
+  if (directive == "expect") {
+    if (!NeedWords(line, 3, "expect VARIABLE TEXT")) return false;
+    const std::string& value = Session().variables[w[1].text];
+    if (script::Matches(value, Expand(w[2].text, context.pubDir))) return true;
+    Fail(line, w[1].text + " holds \"" + value + "\", expected \"" + w[2].text + "\"");
+    return false;
+  }
+  if (directive == "expectbox") {
+    if (!NeedWords(line, 2, "expectbox TEXT")) return false;
+    for (const std::string& text : context.boxes) {
+      if (script::Matches(text, w[1].text)) return true;
+    }
+    Fail(line, "no message box showed \"" + w[1].text + "\"");
+    return false;
+  }
+  if (directive == "print") {
+    if (!NeedWords(line, 2, "print VARIABLE")) return false;
+    std::printf("%s=%s\n", w[1].text.c_str(), Session().variables[w[1].text].c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  if (directive == "savepng") {
+    if (!NeedWords(line, 3, "savepng VARIABLE FILE")) return false;
+    std::string error;
+    if (SavePngDataUrl(Session().variables[w[1].text], Expand(w[2].text, context.pubDir), &error)) return true;
+    Fail(line, error);
+    return false;
+  }
+  if (directive == "answer") {
+    if (!NeedWords(line, 3, "answer CODE TEXT")) return false;
+    Session().answers[IntArg(w, 1, 0)].push_back(w[2].text);
+    return true;
+  }
+  return RunAction(context, line);
+}
+
+}  // namespace
+
+int RunScript(const PluginExports& plugin, const script::ParseResult& parsed, const std::string& scriptPath) {
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "veyra-host: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  Context context{plugin, hostsys::PublicationFolder(scriptPath), {}};
+  for (const script::Line& line : parsed.lines) {
+    if (!RunLine(context, line)) return 1;
+  }
+  Pump(context);
+  return 0;
+}
