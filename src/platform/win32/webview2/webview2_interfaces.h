@@ -1,0 +1,225 @@
+// Our declarations of the WebView2 loader exports and COM interfaces, limited to what the
+// backend calls or implements. Each slot table holds every slot up to the last one used, in
+// order; slots never called are placeholders. Plain structs of function pointers over
+// fixed-width types, so the layout is the same on i686 Windows and checkable on any machine.
+#pragma once
+
+#include <cstdint>
+
+#include "host/calling_convention.h"
+
+namespace webview2 {
+
+using Hresult = std::int32_t;
+using RefCount = std::uint32_t;   // what AddRef and Release answer
+using Bool32 = std::int32_t;      // a Win32 BOOL
+using WindowHandle = void*;       // an HWND
+using InText = const char16_t*;   // UTF-16, owned by the caller
+using OutText = char16_t**;       // UTF-16 handed out, freed by the receiver with CoTaskMemFree
+
+constexpr Hresult kOk = 0;
+constexpr Hresult kNotImplemented = static_cast<Hresult>(0x80004001);
+constexpr Hresult kNoInterface = static_cast<Hresult>(0x80004002);
+constexpr Hresult kNullPointer = static_cast<Hresult>(0x80004003);
+constexpr Hresult kFail = static_cast<Hresult>(0x80004005);
+constexpr Hresult kOutOfMemory = static_cast<Hresult>(0x8007000E);
+constexpr bool Succeeded(Hresult result) { return result >= 0; }
+
+struct Guid {
+  std::uint32_t data1;
+  std::uint16_t data2;
+  std::uint16_t data3;
+  std::uint8_t data4[8];
+};
+
+constexpr bool operator==(const Guid& a, const Guid& b) {
+  for (int i = 0; i < 8; ++i) {
+    if (a.data4[i] != b.data4[i]) return false;
+  }
+  return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3;
+}
+constexpr bool operator!=(const Guid& a, const Guid& b) { return !(a == b); }
+
+constexpr Guid kUnknownIid{0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+struct Rect {
+  std::int32_t left;
+  std::int32_t top;
+  std::int32_t right;
+  std::int32_t bottom;
+};
+
+struct EventRegistrationToken {
+  std::int64_t value;
+};
+
+enum class HostResourceAccessKind : std::int32_t { kDeny = 0, kAllow = 1, kDenyCors = 2 };
+
+// A slot that the backend never calls. Its real signature is of no concern here.
+using Placeholder = void(VEYRA_STDCALL*)();
+
+template <typename Self>
+struct UnknownSlots {
+  Hresult(VEYRA_STDCALL* QueryInterface)(Self* self, const Guid& iid, void** object);
+  RefCount(VEYRA_STDCALL* AddRef)(Self* self);
+  RefCount(VEYRA_STDCALL* Release)(Self* self);
+};
+
+struct Environment;
+struct Controller;
+struct WebView;
+struct WebView3;
+struct WebMessageEventArgs;
+struct EnvironmentOptions;
+struct EnvironmentCompletedHandler;
+struct ControllerCompletedHandler;
+struct WebMessageHandler;
+struct ScriptCompletedHandler;
+
+// --- Interfaces the backend calls ------------------------------------------------------------
+
+struct EnvironmentSlots {
+  UnknownSlots<Environment> unknown;
+  Hresult(VEYRA_STDCALL* CreateCoreWebView2Controller)(Environment* self, WindowHandle parent,
+                                                       ControllerCompletedHandler* handler);
+};
+struct Environment {
+  static constexpr Guid kIid{0xb96d755e, 0x0319, 0x4e92, {0xa2, 0x96, 0x23, 0x43, 0x6f, 0x46, 0xa1, 0xfc}};
+  const EnvironmentSlots* slots;
+};
+
+struct ControllerSlots {
+  UnknownSlots<Controller> unknown;
+  Hresult(VEYRA_STDCALL* get_IsVisible)(Controller* self, Bool32* visible);
+  Hresult(VEYRA_STDCALL* put_IsVisible)(Controller* self, Bool32 visible);
+  Hresult(VEYRA_STDCALL* get_Bounds)(Controller* self, Rect* bounds);
+  Hresult(VEYRA_STDCALL* put_Bounds)(Controller* self, Rect bounds);
+  Placeholder zoomFocusAndParentSlots[17];  // get_ZoomFactor .. NotifyParentWindowPositionChanged
+  Hresult(VEYRA_STDCALL* Close)(Controller* self);
+  Hresult(VEYRA_STDCALL* get_CoreWebView2)(Controller* self, WebView** webView);
+};
+struct Controller {
+  static constexpr Guid kIid{0x4d00c0d1, 0x9434, 0x4eb6, {0x80, 0x78, 0x86, 0x97, 0xa5, 0x60, 0x33, 0x4f}};
+  const ControllerSlots* slots;
+};
+
+struct WebViewSlots {
+  UnknownSlots<WebView> unknown;
+  Placeholder settingsAndSourceSlots[2];
+  Hresult(VEYRA_STDCALL* Navigate)(WebView* self, InText uri);
+  Hresult(VEYRA_STDCALL* NavigateToString)(WebView* self, InText html);
+  Placeholder navigationEventSlots[22];  // add_NavigationStarting .. RemoveScriptToExecuteOnDocumentCreated
+  Hresult(VEYRA_STDCALL* ExecuteScript)(WebView* self, InText script, ScriptCompletedHandler* handler);
+  Placeholder previewAndPostSlots[4];    // CapturePreview .. PostWebMessageAsString
+  Hresult(VEYRA_STDCALL* add_WebMessageReceived)(WebView* self, WebMessageHandler* handler,
+                                                 EventRegistrationToken* token);
+};
+struct WebView {
+  static constexpr Guid kIid{0x76eceacb, 0x0462, 0x4d94, {0xac, 0x83, 0x42, 0x3a, 0x67, 0x93, 0x77, 0x5e}};
+  const WebViewSlots* slots;
+};
+
+// The third revision of the browser interface, asked for with QueryInterface on a WebView.
+struct WebView3Slots {
+  UnknownSlots<WebView3> unknown;
+  Placeholder earlierRevisionSlots[68];  // the first and second revisions, then suspend/resume
+  Hresult(VEYRA_STDCALL* SetVirtualHostNameToFolderMapping)(WebView3* self, InText host, InText folder,
+                                                            HostResourceAccessKind access);
+};
+struct WebView3 {
+  static constexpr Guid kIid{0xa0d6df20, 0x3b92, 0x416d, {0xaa, 0x0c, 0x43, 0x7a, 0x9c, 0x72, 0x78, 0x57}};
+  const WebView3Slots* slots;
+};
+
+struct WebMessageEventArgsSlots {
+  UnknownSlots<WebMessageEventArgs> unknown;
+  Placeholder sourceAndJsonSlots[2];
+  Hresult(VEYRA_STDCALL* TryGetWebMessageAsString)(WebMessageEventArgs* self, OutText message);
+};
+struct WebMessageEventArgs {
+  static constexpr Guid kIid{0x0f99a40c, 0xe962, 0x4207, {0x9e, 0x92, 0xe3, 0xd5, 0x42, 0xef, 0xf8, 0x49}};
+  const WebMessageEventArgsSlots* slots;
+};
+
+// --- Interfaces the backend implements (every slot) --------------------------------------------
+
+struct EnvironmentOptionsSlots {
+  UnknownSlots<EnvironmentOptions> unknown;
+  Hresult(VEYRA_STDCALL* get_AdditionalBrowserArguments)(EnvironmentOptions* self, OutText value);
+  Hresult(VEYRA_STDCALL* put_AdditionalBrowserArguments)(EnvironmentOptions* self, InText value);
+  Hresult(VEYRA_STDCALL* get_Language)(EnvironmentOptions* self, OutText value);
+  Hresult(VEYRA_STDCALL* put_Language)(EnvironmentOptions* self, InText value);
+  Hresult(VEYRA_STDCALL* get_TargetCompatibleBrowserVersion)(EnvironmentOptions* self, OutText value);
+  Hresult(VEYRA_STDCALL* put_TargetCompatibleBrowserVersion)(EnvironmentOptions* self, InText value);
+  Hresult(VEYRA_STDCALL* get_AllowSingleSignOnUsingOSPrimaryAccount)(EnvironmentOptions* self, Bool32* allow);
+  Hresult(VEYRA_STDCALL* put_AllowSingleSignOnUsingOSPrimaryAccount)(EnvironmentOptions* self, Bool32 allow);
+};
+struct EnvironmentOptions {
+  static constexpr Guid kIid{0x2fde08a8, 0x1e9a, 0x4766, {0x8c, 0x05, 0x95, 0xa9, 0xce, 0xb9, 0xd1, 0xc5}};
+  const EnvironmentOptionsSlots* slots;
+};
+
+struct EnvironmentCompletedHandlerSlots {
+  UnknownSlots<EnvironmentCompletedHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(EnvironmentCompletedHandler* self, Hresult result, Environment* environment);
+};
+struct EnvironmentCompletedHandler {
+  static constexpr Guid kIid{0x4e8a3389, 0xc9d8, 0x4bd2, {0xb6, 0xb5, 0x12, 0x4f, 0xee, 0x6c, 0xc1, 0x4d}};
+  const EnvironmentCompletedHandlerSlots* slots;
+};
+
+struct ControllerCompletedHandlerSlots {
+  UnknownSlots<ControllerCompletedHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(ControllerCompletedHandler* self, Hresult result, Controller* controller);
+};
+struct ControllerCompletedHandler {
+  static constexpr Guid kIid{0x6c4819f3, 0xc9b7, 0x4260, {0x81, 0x27, 0xc9, 0xf5, 0xbd, 0xe7, 0xf6, 0x8c}};
+  const ControllerCompletedHandlerSlots* slots;
+};
+
+struct WebMessageHandlerSlots {
+  UnknownSlots<WebMessageHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(WebMessageHandler* self, WebView* sender, WebMessageEventArgs* args);
+};
+struct WebMessageHandler {
+  static constexpr Guid kIid{0x57213f19, 0x00e6, 0x49fa, {0x8e, 0x07, 0x89, 0x8e, 0xa0, 0x1e, 0xcb, 0xd2}};
+  const WebMessageHandlerSlots* slots;
+};
+
+struct ScriptCompletedHandlerSlots {
+  UnknownSlots<ScriptCompletedHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(ScriptCompletedHandler* self, Hresult result, InText json);
+};
+struct ScriptCompletedHandler {
+  static constexpr Guid kIid{0x49511172, 0xcc67, 0x4bca, {0x99, 0x23, 0x13, 0x71, 0x12, 0xf4, 0xc4, 0xcc}};
+  const ScriptCompletedHandlerSlots* slots;
+};
+
+// --- The loader library ------------------------------------------------------------------------
+
+constexpr char16_t kLoaderFileName[] = u"WebView2Loader.dll";
+constexpr char kGetVersionExport[] = "GetAvailableCoreWebView2BrowserVersionString";
+constexpr char kCreateEnvironmentExport[] = "CreateCoreWebView2EnvironmentWithOptions";
+
+using GetVersionFunction = Hresult(VEYRA_STDCALL*)(InText browserFolder, OutText version);
+using CreateEnvironmentFunction = Hresult(VEYRA_STDCALL*)(InText browserFolder, InText userDataFolder,
+                                                          EnvironmentOptions* options,
+                                                          EnvironmentCompletedHandler* handler);
+
+// Counted-reference helpers for any of the interfaces above.
+template <typename Interface>
+void AddRefOf(Interface* object) {
+  if (object) object->slots->unknown.AddRef(object);
+}
+template <typename Interface>
+RefCount ReleaseOf(Interface* object) {
+  return object ? object->slots->unknown.Release(object) : 0;
+}
+template <typename Wanted, typename Interface>
+Wanted* QueryOf(Interface* object) {
+  void* found = nullptr;
+  if (!object || !Succeeded(object->slots->unknown.QueryInterface(object, Wanted::kIid, &found))) return nullptr;
+  return static_cast<Wanted*>(found);
+}
+
+}  // namespace webview2
