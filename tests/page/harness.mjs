@@ -9,6 +9,7 @@
 //     options.files    { '/path': { body, contentType } } extra files on the page host
 //     options.viewport { width, height }, default 320 x 240
 //     options.waitReady false to skip waiting for "ready" (for pages that never start)
+//     options.initScript  a function run in the page after the harness hooks, before page scripts
 //   scene.page               the playwright Page
 //   scene.messages()         every SceneMessage posted so far, in order (array of strings)
 //   scene.takeMessages()     the messages posted since the last takeMessages() call
@@ -16,6 +17,7 @@
 //   scene.run(fnOrString, arg)  evaluates in the page (page.evaluate); a string is run as a script
 //   scene.frames(n = 1)      runs n frames: each calls the pending requestAnimationFrame callbacks
 //   scene.setNow(ms)         fixes Date.now() in the page to ms (wall clock of timed moves)
+//   scene.pixelsAt(points)   takes a screenshot of the page and returns [r, g, b] at each [x, y]
 //   scene.pageErrors         uncaught page exceptions (array of Error)
 //   scene.close()
 //
@@ -76,6 +78,7 @@ export async function openScene(browser, options = {}) {
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(e));
   await page.addInitScript(installPageHooks);
+  if (options.initScript) await page.addInitScript(options.initScript);
 
   for (const host of LIBRARY_HOSTS) {
     await page.route(host + '/**', (route) => {
@@ -133,10 +136,27 @@ export async function openScene(browser, options = {}) {
     run: (fn, arg) => (typeof fn === 'string' ? page.evaluate(fn) : page.evaluate(fn, arg)),
     frames: (n = 1) => page.evaluate((count) => window.__veyraFrames(count), n),
     setNow: (ms) => page.evaluate((t) => { window.__veyraNow = t; }, ms),
+    async pixelsAt(points) {
+      const png = (await page.screenshot()).toString('base64');
+      return page.evaluate(readPixels, { png, points });
+    },
     close: () => context.close(),
   };
   if (options.waitReady !== false) await scene.waitForMessage('ready');
   return scene;
+}
+
+// Runs in the page: decodes a PNG screenshot and reads single pixels from it.
+async function readPixels({ png, points }) {
+  const image = new Image();
+  image.src = 'data:image/png;base64,' + png;
+  await image.decode();
+  const canvas = document.createElement('canvas');
+  canvas.width = image.width;
+  canvas.height = image.height;
+  const ctx = canvas.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  return points.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)));
 }
 
 function messageMatcher(match) {
