@@ -14,12 +14,16 @@ enum TypeCode : unsigned char {
   kRectangle = 8,
 };
 
+inline constexpr int kMaxSlots = 7;   // slot 0 (the rectangle) and up to six parameters
+inline constexpr int kMaxFields = 6;  // dialog rows after the Rectangle Object row
+inline constexpr int kMaxActionId = 157;
+
 struct Entry {
-  int id;                          // 0 for a category header
-  const char* name;                // action name, or the header's caption
-  const char* hint;                // "" for a header
-  const unsigned char* typeCodes;  // slot 0 first; a header's array holds one 0
-  int count;                       // number of type codes; 0 for a header
+  int id;                              // 0 for a category header
+  const char* name;                    // action name, or the header's caption
+  const char* hint;                    // "" for a header
+  unsigned char typeCodes[kMaxSlots];  // slot 0 first; a header's array holds one 0
+  int count;                           // number of type codes; 0 for a header
 };
 
 // All 131 entries (19 headers, 112 actions) in registration order.
@@ -29,13 +33,19 @@ std::size_t EntryCount();
 // The action with this id, or nullptr (headers, unassigned and out-of-range ids).
 const Entry* FindAction(int id);
 
-const char* DisplayNameOf(int id);  // "Veyra Action" when unknown
-const char* HelpTextOf(int id);     // "No help available for this action." when unknown
+inline constexpr const char* kFallbackDisplayName = "Veyra Action";
+inline constexpr const char* kFallbackHelpText = "No help available for this action.";
+
+const char* DisplayNameOf(int id);  // kFallbackDisplayName when unknown
+const char* HelpTextOf(int id);     // kFallbackHelpText when unknown
 
 struct FieldSpec {
   const char* label;
   const char* defaultText;
 };
+
+// The dialog's first row, slot 0, the same for every id.
+inline constexpr FieldSpec kRectangleField{"Rectangle Object", "Rectangle1"};
 
 // Dialog rows after the Rectangle Object row: at most six, field k edits slot k.
 struct Fields {
