@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything, then runs the four test tiers: unit, page, e2e, win32.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh || { echo "build failed"; exit 1; }
+
+passed=0
+failed=0
+run_tier() {
+  local name=$1; shift
+  echo "=== tier: $name"
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "=== tier $name FAILED"
+    failed=$((failed + 1))
+  fi
+}
+
+run_tier unit  ctest --test-dir build/linux --output-on-failure -j"$(nproc)" -LE e2e
+run_tier page  bash tests/page/run.sh
+run_tier e2e   bash tests/e2e/run.sh
+run_tier win32 bash tests/win32/run.sh
+
+echo "tiers: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

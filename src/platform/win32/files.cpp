@@ -1,0 +1,68 @@
+// Files, folders, drive roots and the temporary folder.
+#include <windows.h>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+HANDLE Handle(File file) { return reinterpret_cast<HANDLE>(file); }
+}  // namespace
+
+char16_t PathSeparator() { return u'\\'; }
+
+std::u16string TempFolder() {
+  wchar_t buffer[MAX_PATH] = {};
+  DWORD length = GetTempPathW(MAX_PATH, buffer);
+  if (length == 0 || length >= MAX_PATH) return std::u16string();
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
+}
+
+bool DriveRootExists(char upperLetter) {
+  const char root[] = {upperLetter, ':', '\\', '\0'};
+  return GetFileAttributesA(root) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::u16string DriveRootFolder(char upperLetter) {
+  return std::u16string{static_cast<char16_t>(upperLetter), u':', u'\\'};
+}
+
+void CreateFolder(const std::u16string& path) { CreateDirectoryW(Wide(path), nullptr); }
+
+File OpenFileForReading(const char* path8) {
+  HANDLE file = CreateFileA(path8, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<File>(file);
+}
+
+File CreateFileForWriting(const std::u16string& path) {
+  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<File>(file);
+}
+
+bool FileSize32(File file, std::uint32_t* size) {
+  DWORD low = GetFileSize(Handle(file), nullptr);
+  if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return false;
+  *size = low;
+  return true;
+}
+
+bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read) {
+  DWORD got = 0;
+  if (!ReadFile(Handle(file), buffer, bytes, &got, nullptr)) return false;
+  *read = got;
+  return true;
+}
+
+bool WriteFileBytes(File file, const void* data, std::uint32_t bytes) {
+  DWORD put = 0;
+  return WriteFile(Handle(file), data, bytes, &put, nullptr) && put == bytes;
+}
+
+void CloseFile(File file) {
+  if (file != kNoFile) CloseHandle(Handle(file));
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The e2e tier: the C++ scene-hosting tests against Chromium, then every veyra-host action
+# script under tests/e2e (*.vhs), each through the Linux plug-in and the Chromium backend.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+
+export VEYRA_LIBRARY_MIRROR="$PWD"
+host=build/linux/veyra-host
+plugin=build/linux/VeyraPlugin.so
+status=0
+
+if ctest --test-dir build/linux -N -L e2e | grep -q 'Total Tests: [1-9]'; then
+  ctest --test-dir build/linux --output-on-failure -L e2e -j4 || status=1
+fi
+
+passed=0
+failed=0
+while IFS= read -r script; do
+  log=$(mktemp)
+  if timeout 300 "$host" "$plugin" "$script" >"$log" 2>&1; then
+    passed=$((passed + 1))
+    echo "ok   $script"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $script"
+    sed 's/^/     /' "$log" | tail -n 30
+  fi
+  rm -f "$log"
+done < <(find tests/e2e -name '*.vhs' | sort)
+
+echo "e2e scripts: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$status" -eq 0 ]

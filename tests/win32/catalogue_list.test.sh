@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# veyra-host.exe --list of the real DLL gives the same 131 lines as the Linux build.
+set -euo pipefail
+source "$(dirname "$0")/wine_env.sh"
+linux_build="$root/build/linux"
+fail() { echo "FAIL: $*"; exit 1; }
+
+windows=$(wine "$WIN32_BUILD/veyra-host.exe" --list "$WIN32_BUILD/VeyraPlugin.nbp" | tr -d '\r')
+linux=$("$linux_build/veyra-host" --list "$linux_build/VeyraPlugin.so")
+
+[ "$windows" = "$linux" ] || { diff <(echo "$linux") <(echo "$windows") | head -20; fail "listings differ"; }
+[ "$(wc -l <<<"$windows")" -eq 131 ] || fail "expected 131 lines, got $(wc -l <<<"$windows")"
+[ "$(head -n 1 <<<"$windows")" = $'0\tVeyra - Scene\t\t0\t0' ] || fail "first line: $(head -n 1 <<<"$windows")"
+tail -n 1 <<<"$windows" | grep -q $'^157\tVeyraGetPosZ\t' || fail "last line: $(tail -n 1 <<<"$windows")"
+echo "131 identical lines"
