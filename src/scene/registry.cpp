@@ -1,0 +1,94 @@
+#include "scene/registry.h"
+
+#include <cstring>
+
+#include "host/host_context.h"
+#include "scene/scene_api.h"
+
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    if (AsciiLower(*a) != AsciiLower(*b)) return false;
+    if (*a == '\0') return true;
+  }
+}
+
+void ClearSlot(SceneSlot& slot) {
+  slot.rectWindow = 0;
+  CopyName(slot.rectName, nullptr);
+  CopyName(slot.messageVar, nullptr);
+  slot.ready = false;
+  slot.pageServed = false;
+}
+
+}  // namespace
+
+SceneTable& Scenes() {
+  static SceneTable table;
+  return table;
+}
+
+SceneKey KeyOf(int index) { return {index, Scenes()[index].generation}; }
+
+bool IsCurrent(SceneKey key) {
+  if (key.index < 0 || key.index >= kSceneSlotCount) return false;
+  const SceneSlot& slot = Scenes()[key.index];
+  return slot.rectWindow != 0 && slot.generation == key.generation;
+}
+
+void CopyName(char (&field)[kNameFieldBytes], const char* text) {
+  std::memset(field, 0, sizeof field);
+  if (text) std::strncpy(field, text, kNameFieldBytes - 1);
+}
+
+int FindScene(const char* rectName) {
+  if (!rectName) return -1;
+  for (int i = 0; i < kSceneSlotCount; ++i) {
+    const SceneSlot& slot = Scenes()[i];
+    if (slot.rectWindow != 0 && SameName(slot.rectName, rectName)) return i;
+  }
+  return -1;
+}
+
+void DestroyScene(int index) {
+  if (index < 0 || index >= kSceneSlotCount) return;
+  SceneSlot& slot = Scenes()[index];
+  if (!Host().shutdown) {
+    if (slot.controller) browser::Close(slot.controller.get());
+    slot.controller.reset();
+    slot.webView.reset();
+  } else {
+    // After the host's shutdown notice the browser is left alone: its objects live on.
+    slot.controller.forget();
+    slot.webView.forget();
+  }
+  ClearSlot(slot);
+}
+
+void ResetScenes() {
+  for (SceneSlot& slot : Scenes()) {
+    slot.rectWindow = 0;
+    slot.controller.reset();
+    slot.webView.reset();
+    ClearSlot(slot);
+  }
+}
+
+int TakeFreeSlot() {
+  for (int i = 0; i < kSceneSlotCount; ++i) {
+    if (Scenes()[i].rectWindow == 0) return i;
+  }
+  return -1;
+}
+
+SceneKey OccupySlot(int index, const char* rectName, const char* messageVar, platform::Window window) {
+  SceneSlot& slot = Scenes()[index];
+  CopyName(slot.rectName, rectName);
+  CopyName(slot.messageVar, messageVar);
+  slot.rectWindow = window;
+  ++slot.generation;
+  return KeyOf(index);
+}

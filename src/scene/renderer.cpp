@@ -1,0 +1,102 @@
+#include "scene/renderer.h"
+
+#include "host/host_context.h"
+#include "scene/page_deploy.h"
+#include "scene/rect_window.h"
+#include "scene/scene_api.h"
+#include "scene/scene_errors.h"
+#include "scene/shared_environment.h"
+#include "scene/text_convert.h"
+#include "scene/virtual_hosts.h"
+#include "scene/web_message.h"
+
+namespace {
+
+constexpr char16_t kBrowserArguments[] =
+    u"--disable-web-security --allow-file-access-from-files "
+    u"--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults";
+
+void RequestController(browser::Environment* environment, SceneKey key, platform::Window window) {
+  browser::CreateController(environment, window, [key, window](bool ok, browser::Controller* controller) {
+    OnControllerCreated(key, window, ok, controller);
+  });
+}
+
+void MapDriveHosts(browser::WebView* webView) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (!platform::DriveRootExists(letter)) continue;
+    const char lower = static_cast<char>(letter - 'A' + 'a');
+    browser::MapHostToFolder(webView, Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
+  }
+}
+
+}  // namespace
+
+bool CreateRenderer(const char* rectName, const char* messageVar) {
+  if (!rectName) rectName = "";
+  if (!browser::RuntimeAvailable()) {
+    ShowSceneError(kRuntimeMissingText, platform::MessageIcon::Error);
+    return false;
+  }
+  const platform::Window window = QueryRectWindow(rectName);
+  if (window == 0) {
+    ShowSceneError(kRectangleNotFoundText, platform::MessageIcon::Error);
+    return false;
+  }
+  const int existing = FindScene(rectName);
+  if (existing >= 0) DestroyScene(existing);
+  const int index = TakeFreeSlot();
+  if (index < 0) {
+    ShowSceneError(kMaxScenesText, platform::MessageIcon::Warning);
+    return false;
+  }
+  const SceneKey key = OccupySlot(index, rectName, messageVar, window);
+  if (SharedEnvironment()) {
+    RequestController(SharedEnvironment().get(), key, window);
+  } else {
+    browser::CreateEnvironment(kBrowserArguments, [key, window](bool ok, browser::Environment* environment) {
+      OnEnvironmentCreated(key, window, ok, environment);
+    });
+  }
+  return true;
+}
+
+void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment) {
+  BrowserRef<browser::Environment> arrived(environment);
+  if (!ok || !arrived) return;
+  SharedEnvironment() = std::move(arrived);
+  if (!IsCurrent(key)) return;  // the scene went away while the environment was being made
+  RequestController(SharedEnvironment().get(), key, window);
+}
+
+void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser::Controller* controller) {
+  BrowserRef<browser::Controller> arrived(controller);
+  if (!ok || !arrived) return;
+  if (!IsCurrent(key)) {
+    browser::Close(arrived.get());  // stale: its slot was freed or taken by another scene
+    return;
+  }
+  SceneSlot& slot = Scenes()[key.index];
+  slot.controller = std::move(arrived);
+  slot.webView.reset();
+  slot.webView.reset(browser::GetWebView(slot.controller.get()));
+
+  int width = 0;
+  int height = 0;
+  platform::GetClientSize(window, &width, &height);
+  browser::SetBounds(slot.controller.get(), width, height);
+  browser::SetVisible(slot.controller.get(), true);
+
+  browser::WebView* webView = slot.webView.get();
+  if (!webView) return;
+  if (browser::CanMapHosts(webView)) {
+    MapDriveHosts(webView);
+    slot.pageServed = DeployScenePage(webView);
+  }
+  browser::AddMessageHandler(webView, [key](const std::u16string* text) { OnWebMessage(key, text); });
+  if (slot.pageServed) {
+    browser::Navigate(webView, Utf8ToWide(kPageUrl));
+  } else {
+    browser::NavigateToString(webView, Utf8ToWide(BuildScenePage().c_str()));
+  }
+}

@@ -1,0 +1,14 @@
+#include "scene/script_result.h"
+
+#include "host/host_context.h"
+#include "scene/text_convert.h"
+
+std::string ResultText(const std::string& json) {
+  if (json.size() >= 2 && json.front() == '"' && json.back() == '"') return json.substr(1, json.size() - 2);
+  return json;
+}
+
+void OnScriptResult(const std::string& resultVar, bool ok, const std::u16string& json) {
+  if (!ok || json.empty() || resultVar.empty()) return;
+  SetHostVariable(resultVar.c_str(), ResultText(WideToUtf8(json)).c_str());
+}

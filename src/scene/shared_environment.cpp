@@ -1,0 +1,13 @@
+#include "scene/shared_environment.h"
+
+#include "scene/scene_api.h"
+
+BrowserRef<browser::Environment>& SharedEnvironment() {
+  static BrowserRef<browser::Environment> environment;
+  return environment;
+}
+
+void ShutdownSceneHosting() {
+  ResetScenes();
+  SharedEnvironment().reset();
+}

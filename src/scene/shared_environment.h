@@ -1,0 +1,6 @@
+// The one browser environment shared by every scene of the process.
+#pragma once
+
+#include "scene/browser_ref.h"
+
+BrowserRef<browser::Environment>& SharedEnvironment();

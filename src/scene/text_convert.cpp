@@ -1,0 +1,42 @@
+#include "scene/text_convert.h"
+
+#include <iterator>
+#include <string_view>
+
+#include <utf8.h>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+}  // namespace
+
+std::u16string Utf8ToWide(const char* text) {
+  if (!text || *text == '\0') return {};
+  std::string_view bytes(text);
+  std::string valid;
+  utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(valid), kReplacement);
+  std::u16string wide;
+  utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(wide));
+  return wide;
+}
+
+std::string WideToUtf8(const std::u16string& text) {
+  std::string out;
+  auto sink = std::back_inserter(out);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    char32_t codePoint = unit;
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      codePoint = 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      codePoint = kReplacement;
+    }
+    utf8::append(codePoint, sink);
+  }
+  return out;
+}

@@ -1,0 +1,58 @@
+#include <cstring>
+#include <string>
+
+#include "scene/scene_api.h"
+#include "scene/virtual_hosts.h"
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+bool IsWebAddress(const std::string& text) {
+  return text.size() >= 8 && (StartsWith(text, "http://") || StartsWith(text, "https://"));
+}
+
+// The bytes written in place of one byte of a drive path's rest, or null to copy it.
+const char* EscapeOf(unsigned char byte) {
+  switch (byte) {
+    case ' ': return "%20";
+    case '#': return "%23";
+    case '&': return "%26";
+    case '?': return "%3F";
+    case '[': return "%5B";
+    case ']': return "%5D";
+    default: return nullptr;
+  }
+}
+
+std::string EscapeRest(const std::string& rest) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char byte : rest) {
+    if (const char* escape = EscapeOf(byte)) {
+      out += escape;
+    } else if (byte >= 0x80) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0x0F];
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PathToUrl(const char* path) {
+  if (!path || *path == '\0') return {};
+  std::string text = path;
+  if (IsWebAddress(text)) return text;
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  if (text.size() < 3 || text[1] != ':' || text[2] != '/') return text;
+  char letter = text[0];
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  return "https://" + DriveHost(letter) + "/" + EscapeRest(text.substr(3));
+}

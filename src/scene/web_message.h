@@ -1,0 +1,10 @@
+// The page-message handler of one scene.
+#pragma once
+
+#include <string>
+
+#include "scene/registry.h"
+
+// A string message marks the scene ready when it is exactly "ready" and is written whole into
+// the message variable; non-string messages and messages for a scene that is gone are ignored.
+void OnWebMessage(SceneKey key, const std::u16string* text);
