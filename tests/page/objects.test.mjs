@@ -1,0 +1,393 @@
+// Object dictionary: primitives, transforms, materials, textures, clearing, pivots and copies.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, openScene, PAGE_ORIGIN } from './harness.mjs';
+import { solidPng } from './png.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+async function withScene(body, options) {
+  const scene = await openScene(browser, options);
+  try {
+    await body(scene);
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } finally {
+    await scene.close();
+  }
+}
+
+function assertClose(actual, expected, label = '') {
+  assert.equal(actual.length, expected.length, label);
+  actual.forEach((v, i) => assert.ok(Math.abs(v - expected[i]) < 1e-9, `${label} [${i}]: ${v} vs ${expected[i]}`));
+}
+
+// The clear statement that the Clear action sends to the page.
+const CLEAR_SCRIPT = "window._sd=true;if(window._sc){scene.remove(window._sc);window._sc=null;}for(var k in objects){scene.remove(objects[k]);delete objects[k];}while(scene.children.length>0)scene.remove(scene.children[0]);objects={};mixers=[];anims=[];moveAnims=[];camAnim=null;scene.add(new THREE.AmbientLight(0xffffff,0.4));var dl=new THREE.DirectionalLight(0xffffff,0.8);dl.position.set(5,10,7);dl.castShadow=true;scene.add(dl);";
+
+describe('primitives', () => {
+  const primitives = [
+    ["createBox('p','2','3','4','ff0000',0,0,0)", 'BoxGeometry', { width: 2, height: 3, depth: 4 }, true, true],
+    ["createSphere('p','1.5','00ff00',0,0,0)", 'SphereGeometry', { radius: 1.5, widthSegments: 32, heightSegments: 32 }, true, false],
+    ["createCylinder('p','0','1','2','0000ff',0,0,0)", 'CylinderGeometry', { radiusTop: 0, radiusBottom: 1, height: 2, radialSegments: 32 }, true, false],
+    ["createPlane('p','10','6','888888',0,0,0)", 'PlaneGeometry', { width: 10, height: 6 }, false, true],
+    ["createCone('p','0.5','1','ffff00',0,0,0)", 'ConeGeometry', { radius: 0.5, height: 1, radialSegments: 32 }, true, false],
+    ["createTorus('p','1','0.3','ff00ff',0,0,0)", 'TorusGeometry', { radius: 1, tube: 0.3, radialSegments: 16, tubularSegments: 48 }, true, false],
+  ];
+  for (const [call, type, params, casts, receives] of primitives) {
+    test(call, () => withScene(async (scene) => {
+      const got = await scene.run(`(() => { const r = ${call}; const o = objects.p; return {
+        returned: r, type: o.geometry.type, params: o.geometry.parameters, shadows: [o.castShadow, o.receiveShadow],
+        material: o.material.type, side: o.material.side, inScene: o.parent === scene,
+        transform: [...o.position.toArray(), o.rotation.x, o.rotation.y, o.rotation.z, ...o.scale.toArray()] }; })()`);
+      assert.equal(got.returned, undefined);
+      assert.equal(got.type, type);
+      for (const [key, value] of Object.entries(params)) assert.equal(got.params[key], value, key);
+      assert.deepEqual(got.shadows, [casts, receives]);
+      assert.equal(got.material, 'MeshPhongMaterial');
+      assert.equal(got.inScene, true);
+      const isPlane = type === 'PlaneGeometry';
+      assert.equal(got.side, isPlane ? 2 : 0, 'only the plane is double-sided');
+      assertClose(got.transform, [0, 0, 0, isPlane ? -Math.PI / 2 : 0, 0, 0, 1, 1, 1]);
+    }));
+  }
+
+  test('colours are read as hexadecimal text; unreadable ones are black', () => withScene(async (scene) => {
+    const colours = ['ff0000', '000000', '#ff0000', 'zz', '', '0x00ff00', '0000ffzz'];
+    const got = await scene.run((list) => list.map((c) => {
+      createBox('b', '1', '1', '1', c);
+      const created = objects.b.material.color.getHex();
+      setColor('b', 'ffffff');
+      setColor('b', c);
+      setBackground(c);
+      return [created, objects.b.material.color.getHex(), scene.background.getHex()];
+    }), colours);
+    const expected = [0xff0000, 0, 0, 0, 0, 0x00ff00, 0x0000ff];
+    assert.deepEqual(got, expected.map((c) => [c, c, c]));
+  }));
+
+  test('a name that is taken is replaced; the earlier object stays in the scene', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('a', '1', '1', '1', 'ff0000');
+      createBox('b', '1', '1', '1', 'ff0000');
+      const first = objects.a;
+      createSphere('a', '1', '00ff00');
+      return { keys: Object.keys(objects), firstInScene: first.parent === scene, now: objects.a.geometry.type };
+    });
+    assert.deepEqual(got, { keys: ['a', 'b'], firstInScene: true, now: 'SphereGeometry' });
+  }));
+
+  test('non-numeric sizes become NaN', () => withScene(async (scene) => {
+    assert.deepEqual(await scene.run(() => { createBox('b', 'x', '2.5cm', '', 'ff0000'); return objects.b.geometry.parameters; }),
+      { width: NaN, height: 2.5, depth: NaN, widthSegments: 1, heightSegments: 1, depthSegments: 1 });
+  }));
+});
+
+describe('transforms', () => {
+  const cases = [
+    ["setPosition('b','1','2.5','-3')", 'position', [1, 2.5, -3]],
+    ["setRotation('b','90','0','-45')", 'rotation', [Math.PI / 2, 0, -Math.PI / 4]],
+    ["setScale('b','2','0','0.5')", 'scale', [2, 0, 0.5]],
+    ["setPosition('b','1','1','1');moveObject('b','0.5','-1','2')", 'position', [1.5, 0, 3]],
+    ["setPosition('b','x','1','1')", 'position', [NaN, 1, 1]],
+  ];
+  for (const [call, property, expected] of cases) {
+    test(call, () => withScene(async (scene) => {
+      const got = await scene.run(`createBox('b','1','1','1','ff0000');${call};
+        [objects.b.${property}.x, objects.b.${property}.y, objects.b.${property}.z]`);
+      if (expected.some(Number.isNaN)) assert.deepEqual(got, expected);
+      else assertClose(got, expected);
+    }));
+  }
+
+  test('lookAt turns the local +z axis toward the point', () => withScene(async (scene) => {
+    const axis = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '1', '0', '0');
+      lookAt('b', '1', '0', '5');
+      return new THREE.Vector3(0, 0, 1).applyQuaternion(objects.b.quaternion).toArray();
+    });
+    assertClose(axis, [0, 0, 1]);
+  }));
+
+  test('moveObject moves a physics body along; setPosition does not', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      const body = new CANNON.Body({ mass: 1 });
+      body.velocity.set(0, 4, 0);
+      physicsBodies.b = body;
+      moveObject('b', '1', '2', '3');
+      const moved = [body.position.x, body.position.y, body.position.z];
+      setPosition('b', '9', '9', '9');
+      return { moved, after: [body.position.x, body.position.y, body.position.z], vy: body.velocity.y };
+    });
+    assert.deepEqual(got, { moved: [1, 2, 3], after: [1, 2, 3], vy: 4 });
+  }));
+
+  test('names that the dictionary does not hold are ignored, inherited property names included', () => withScene(async (scene) => {
+    const got = await scene.run(() => ['nope', 'toString', 'constructor', '__proto__'].map((n) => {
+      setPosition(n, 1, 1, 1); setRotation(n, 1, 1, 1); setScale(n, 1, 1, 1); moveObject(n, 1, 1, 1);
+      lookAt(n, 1, 1, 1); setColor(n, 'ff0000'); setOpacity(n, '0.5'); setVisible(n, 'true');
+      setTexture(n, 'x.png'); setTextureRepeat(n, 2, 2); removeObject(n); setPivot(n, 1, 1, 1);
+      rotateAroundPivot(n, 1, 1, 1, 0, 0, 0);
+      return cloneObject(n, 'copy', 0, 0, 0);
+    }));
+    assert.deepEqual(got, [false, false, false, false]);
+    assert.deepEqual(await scene.run(() => Object.keys(objects)), []);
+  }));
+});
+
+describe('materials and visibility', () => {
+  test('setVisible shows only for "true", "True", true and "1"', () => withScene(async (scene) => {
+    const values = ['true', 'True', true, '1', 'TRUE', 'yes', '0', 'false', false, 1, ''];
+    const got = await scene.run((list) => list.map((v) => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setVisible('b', v);
+      return objects.b.visible;
+    }), values);
+    assert.deepEqual(got, [true, true, true, true, false, false, false, false, false, false, false]);
+  }));
+
+  test('setOpacity: transparent exactly below 1', () => withScene(async (scene) => {
+    const got = await scene.run(() => ['1', '0.99', '0', '1.5'].map((op) => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setOpacity('b', op);
+      return [objects.b.material.transparent, objects.b.material.opacity];
+    }));
+    assert.deepEqual(got, [[false, 1], [true, 0.99], [true, 0], [false, 1.5]]);
+  }));
+
+  test('material functions leave objects without a material of their own alone', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      createPivotGroup('g', 'b', '0', '0', '0');
+      setColor('g', '00ff00'); setOpacity('g', '0.5'); setTextureRepeat('g', '2', '2'); setTextureRepeat('b', '2', '2');
+      return [objects.b.material.color.getHex(), objects.g.material === undefined, objects.b.material.map];
+    });
+    assert.deepEqual(got, [0xff0000, true, null]);
+  }));
+});
+
+describe('textures', () => {
+  const files = { '/white.png': { body: solidPng(4, 4, [255, 255, 255, 255]) } };
+  const url = PAGE_ORIGIN + '/white.png';
+  const mapArrived = (n) => objects[n] && objects[n].material.map !== null;
+
+  test('the texture arrives later, repeats once and keeps the colour as a tint', () => withScene(async (scene) => {
+    const early = await scene.run((u) => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setTexture('b', u);
+      setTextureRepeat('b', '3', '3');
+      return objects.b.material.map;
+    }, url);
+    assert.equal(early, null, 'nothing has arrived at the call');
+    await scene.page.waitForFunction(mapArrived, 'b');
+    const got = await scene.run(() => {
+      const m = objects.b.material;
+      return [m.color.getHex(), m.map.wrapS === THREE.RepeatWrapping, m.map.wrapT === THREE.RepeatWrapping, m.map.repeat.toArray()];
+    });
+    assert.deepEqual(got, [0xff0000, true, true, [1, 1]]);
+    await scene.run(() => setTextureRepeat('b', '2', '0.5'));
+    assert.deepEqual(await scene.run(() => objects.b.material.map.repeat.toArray()), [2, 0.5]);
+    await scene.frames(1);
+    const [centre] = await scene.pixelsAt([[160, 120]]);
+    assert.ok(centre[0] > 150 && centre[1] < 40 && centre[2] < 40, `a white image tinted red: ${centre}`);
+  }, { files }));
+
+  test('the texture goes to the object that holds the name when it arrives', () => withScene(async (scene) => {
+    await scene.run((u) => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      window.oldBox = objects.b;
+      createBox('gone', '1', '1', '1', 'ff0000');
+      window.goneBox = objects.gone;
+      setTexture('b', u);
+      setTexture('gone', u);
+      createSphere('b', '1', '00ff00');
+      removeObject('gone');
+      createBox('late', '1', '1', '1', 'ff0000');
+      setTexture('late', u);
+    }, url);
+    await scene.page.waitForFunction(mapArrived, 'late');
+    assert.deepEqual(await scene.run(() => [objects.b.material.map !== null, oldBox.material.map, goneBox.material.map]),
+      [true, null, null]);
+  }, { files }));
+
+  test('a failed load changes nothing and posts nothing', () => withScene(async (scene) => {
+    const refused = scene.page.waitForResponse((r) => r.url().endsWith('/missing.png'));
+    await scene.run(([missing, u]) => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setTexture('b', missing);
+      createBox('probe', '1', '1', '1', 'ff0000');
+      setTexture('probe', u);
+    }, [PAGE_ORIGIN + '/missing.png', url]);
+    assert.equal((await refused).status(), 404);
+    await scene.page.waitForFunction(mapArrived, 'probe');
+    assert.equal(await scene.run(() => objects.b.material.map), null);
+    assert.deepEqual(await scene.messages(), ['ready']);
+  }, { files }));
+});
+
+describe('removal and clearing', () => {
+  test('removeObject takes a scene object out; one below a parent stays there', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('a', '1', '1', '1', 'ff0000');
+      createBox('b', '1', '1', '1', 'ff0000');
+      const a = objects.a, b = objects.b;
+      createPivotGroup('g', 'b', '0', '0', '0');
+      removeObject('a');
+      removeObject('b');
+      return [a.parent, b.parent === objects.g, Object.keys(objects)];
+    });
+    assert.deepEqual(got, [null, true, ['g']]);
+  }));
+
+  // Shared by both ways of clearing: state before, and what must hold after.
+  const populate = () => {
+    createBox('a', '1', '1', '1', 'ff0000');
+    createSphere('s', '1', 'ff0000');
+    rotateAnim('a', '1', '1', '1');
+    moveTo('s', '1', '1', '1', '1000');
+    cameraOrbitAnim('1');
+    mixers.push({ name: 'm', mixer: new THREE.AnimationMixer(objects.a), clips: [] });
+    setSmoothMove('a', 'up');
+    scene.add(new THREE.PointLight());
+    window._sc = new THREE.Mesh();
+    scene.add(window._sc);
+    setCameraPos('1', '2', '9');
+    physicsBodies.a = { position: { x: 0, y: 0, z: 0 }, quaternion: { x: 0, y: 0, z: 0, w: 1 } };
+    const overlay = document.createElement('div');
+    overlay.id = 'overlay';
+    document.body.appendChild(overlay);
+  };
+  const inspect = () => ({
+    children: scene.children.map((l) => [l.type, l.color.getHex(), l.intensity, l.position.toArray(), l.castShadow]),
+    objects: Object.keys(objects).length,
+    lists: [anims.length, moveAnims.length, mixers.length, camAnim],
+    markers: [window._sc, window._sd],
+    kept: [camera.position.toArray(), 'a' in smoothMove, 'a' in physicsBodies],
+    body: [...document.body.children].map((e) => e.tagName),
+  });
+  const lights = [
+    ['AmbientLight', 0xffffff, 0.4, [0, 0, 0], false],
+    ['DirectionalLight', 0xffffff, 0.8, [5, 10, 7], true],
+  ];
+
+  test('the clear statement leaves exactly the two standard lights', () => withScene(async (scene) => {
+    await scene.run(populate);
+    await scene.run(CLEAR_SCRIPT);
+    await scene.frames(1);
+    const got = await scene.run(inspect);
+    assert.deepEqual(got.children, lights);
+    assert.equal(got.objects, 0);
+    assert.deepEqual(got.lists, [0, 0, 0, null]);
+    assert.deepEqual(got.markers, [null, true]);
+    assert.deepEqual(got.kept, [[1, 2, 9], true, true]);
+  }));
+
+  test('clearScene resets the same state and also removes overlay elements', () => withScene(async (scene) => {
+    await scene.run(populate);
+    await scene.run(() => clearScene());
+    await scene.frames(1);
+    const got = await scene.run(inspect);
+    assert.deepEqual(got.children, lights);
+    assert.equal(got.objects, 0);
+    assert.deepEqual(got.lists, [0, 0, 0, null]);
+    assert.deepEqual(got.markers, [null, true]);
+    assert.deepEqual(got.kept, [[1, 2, 9], true, true]);
+    assert.equal(got.body.filter((t) => t !== 'SCRIPT').join(), 'CANVAS');
+    assert.equal(got.body.filter((t) => t === 'SCRIPT').length, 13, 'the script elements stay');
+  }));
+});
+
+describe('pivots and copies', () => {
+  test('setPivot moves the centre of rotation while the shape stays', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '2', '1', 'ff0000');
+      setPivot('b', '0', '-1', '0');
+      const bounds = new THREE.Box3().setFromObject(objects.b);
+      setRotation('b', '90', '0', '0');
+      const turned = new THREE.Box3().setFromObject(objects.b);
+      return { position: objects.b.position.toArray(), min: bounds.min.toArray(), max: bounds.max.toArray(),
+        turnedMin: turned.min.toArray(), turnedMax: turned.max.toArray() };
+    });
+    assertClose(got.position, [0, -1, 0], 'position');
+    assertClose([...got.min, ...got.max], [-0.5, -1, -0.5, 0.5, 1, 0.5], 'the shape stays');
+    // turned about its bottom face: the box now lies along +z from the pivot
+    assertClose([...got.turnedMin, ...got.turnedMax], [-0.5, -1.5, 0, 0.5, -0.5, 2], 'turned about the bottom');
+  }));
+
+  test('setPivot changes a copy with its source and skips objects without geometry', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '2', '2', '2', 'ff0000');
+      cloneObject('b', 'c', '5', '0', '0');
+      setPivot('c', '1', '0', '0');
+      createPivotGroup('g', '', '1', '1', '1');
+      setPivot('g', '3', '3', '3');
+      objects.b.geometry.computeBoundingBox();
+      return [objects.b.geometry.boundingBox.min.x, objects.c.position.x, objects.g.position.toArray()];
+    });
+    assert.deepEqual(got, [-2, 6, [1, 1, 1]]);
+  }));
+
+  test('createPivotGroup moves the child into the group at minus the pivot', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '3', '0', '0');
+      createPivotGroup('g', 'b', '1', '0', '0');
+      const world = objects.b.getWorldPosition(new THREE.Vector3()).toArray();
+      setRotation('g', '0', '90', '0');
+      const turned = objects.b.getWorldPosition(new THREE.Vector3()).toArray();
+      return { parent: objects.b.parent === objects.g, groupInScene: objects.g.parent === scene,
+        local: objects.b.position.toArray(), world, turned, keys: Object.keys(objects) };
+    });
+    assert.equal(got.parent, true);
+    assert.equal(got.groupInScene, true);
+    assert.deepEqual(got.local, [-1, -0, -0]);
+    assertClose(got.world, [0, 0, 0]);
+    assertClose(got.turned, [1, 0, 1], 'turns about the pivot');
+    assert.deepEqual(got.keys, ['b', 'g']);
+  }));
+
+  test('createPivotGroup with an unknown child creates the empty group', () => withScene(async (scene) => {
+    assert.deepEqual(await scene.run(() => { createPivotGroup('g', 'nope', '1', '2', '3'); return [objects.g.type, objects.g.children.length, objects.g.position.toArray()]; }),
+      ['Group', 0, [1, 2, 3]]);
+  }));
+
+  test('rotateAroundPivot turns the position about the point and adds the angles', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '1', '0', '0');
+      rotateAroundPivot('b', '0', '90', '0', '0', '0', '0');
+      const first = [...objects.b.position.toArray(), objects.b.rotation.y];
+      rotateAroundPivot('b', '0', '0', '180', '0', '1', '-1');
+      return [first, [...objects.b.position.toArray(), objects.b.rotation.z]];
+    });
+    assertClose(got[0], [0, 0, -1, Math.PI / 2]);
+    assertClose(got[1], [0, 2, -1, Math.PI]);
+  }));
+
+  test('cloneObject copies into the scene at the point, sharing geometry and material', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setRotation('b', '0', '45', '0');
+      setScale('b', '2', '2', '2');
+      createPivotGroup('g', 'b', '1', '1', '1');
+      const ok = cloneObject('b', 'c', '4', '5', '6');
+      setColor('c', '00ff00');
+      const c = objects.c, b = objects.b;
+      return { ok, inScene: c.parent === scene, position: c.position.toArray(), rotationY: c.rotation.y,
+        scale: c.scale.toArray(), shared: [c.geometry === b.geometry, c.material === b.material],
+        sourceColour: b.material.color.getHex(), missing: cloneObject('nope', 'd', 0, 0, 0), keys: Object.keys(objects) };
+    });
+    assert.equal(got.ok, true);
+    assert.equal(got.inScene, true);
+    assert.deepEqual(got.position, [4, 5, 6]);
+    assert.ok(Math.abs(got.rotationY - Math.PI / 4) < 1e-9);
+    assert.deepEqual(got.scale, [2, 2, 2]);
+    assert.deepEqual(got.shared, [true, true]);
+    assert.equal(got.sourceColour, 0x00ff00);
+    assert.equal(got.missing, false);
+    assert.deepEqual(got.keys, ['b', 'g', 'c']);
+  }));
+});
