@@ -21,6 +21,7 @@ void WaitForMessages(int timeoutMs);             // block until something waits,
 std::vector<std::string> TakeMessageBoxes();     // texts of the boxes shown since the last call
 
 std::string PublicationFolder(const std::string& scriptPath);  // [PubDir], with a trailing separator
+std::string NativeFilePath(const std::string& path);           // a [PubDir] path as this system opens it
 std::uint64_t NowMs();
 
 }  // namespace hostsys

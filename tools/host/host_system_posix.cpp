@@ -48,6 +48,8 @@ std::string PublicationFolder(const std::string& scriptPath) {
   return "C:" + (folder.empty() ? std::string("/") : folder);
 }
 
+std::string NativeFilePath(const std::string& path) { return platform::sim::NativePath(path); }
+
 std::uint64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();

@@ -94,6 +94,8 @@ std::string PublicationFolder(const std::string& scriptPath) {
   return full;
 }
 
+std::string NativeFilePath(const std::string& path) { return path; }
+
 std::uint64_t NowMs() { return GetTickCount64(); }
 
 }  // namespace hostsys

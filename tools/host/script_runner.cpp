@@ -146,7 +146,7 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "savepng") {
     if (!NeedWords(line, 3, "savepng VARIABLE FILE")) return false;
     std::string error;
-    if (SavePngDataUrl(Session().variables[w[1].text], Expand(w[2].text, context.pubDir), &error)) return true;
+    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir)), &error)) return true;
     Fail(line, error);
     return false;
   }
