@@ -1,0 +1,64 @@
+#include "dialogs/editor_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "dialogs/editor_templates.h"
+
+namespace dialogs {
+namespace {
+
+using namespace std::string_view_literals;
+
+const EditorModeTexts kHtmlTexts{
+    "HTML", "HTML Files (*.html;*.htm)\0*.html;*.htm\0All Files (*.*)\0*.*\0\0"sv, "html",
+    kHtmlTemplate};
+const EditorModeTexts kScriptTexts{"JavaScript",
+                                   "JavaScript Files (*.js)\0*.js\0All Files (*.*)\0*.*\0\0"sv,
+                                   "js", kScriptTemplate};
+
+}  // namespace
+
+const EditorModeTexts& TextsOf(EditorMode mode) {
+  return mode == EditorMode::Html ? kHtmlTexts : kScriptTexts;
+}
+
+std::string_view FileNameOf(std::string_view path) {
+  std::size_t cut = path.rfind('\\');
+  if (cut == std::string_view::npos) cut = path.rfind('/');
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+std::string EditorCaption(EditorMode mode, std::string_view path, bool modified) {
+  const std::string_view name = path.empty() ? "Untitled"sv : FileNameOf(path);
+  return std::string("Veyra ") + TextsOf(mode).name + " Editor - " + std::string(name) +
+         (modified ? " *" : "");
+}
+
+std::string StatusLineText(int line, int column, int chars, int lines, EditorMode mode) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Line %d, Col %d  |  %d chars, %d lines  |  %s", line, column,
+                chars, lines, TextsOf(mode).name);
+  return text;
+}
+
+std::string RunButtonText(std::string_view sceneName) {
+  if (sceneName.empty()) return "Run in Scene";
+  return "Run in " + std::string(sceneName);
+}
+
+std::string EditorSceneName(const char* rectangleName) {
+  if (rectangleName == nullptr) return {};
+  return std::string(std::string_view(rectangleName).substr(0, kMaxSceneNameChars));
+}
+
+std::optional<std::size_t> FindWrapping(std::string_view text, std::string_view needle,
+                                        std::size_t from) {
+  if (needle.empty()) return std::nullopt;
+  std::size_t found = text.find(needle, std::min(from, text.size()));
+  if (found == std::string_view::npos) found = text.find(needle);
+  if (found == std::string_view::npos) return std::nullopt;
+  return found;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,134 @@
+#include "dialogs/parameter_model.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "catalogue/catalogue.h"
+#include "host/host_context.h"
+#include "host/host_string.h"
+#include "platform/platform.h"
+
+namespace dialogs {
+namespace {
+
+constexpr std::size_t kCheckedPrefix = 100;
+constexpr std::size_t kChooserBlockBytes = 256;
+constexpr std::size_t kChooserAnswerBuffer = 260;
+constexpr std::size_t kBoldLabelMaxLength = 39;
+
+bool IsPrintablePrefix(const char* text) {
+  for (std::size_t i = 0; i < kCheckedPrefix && text[i] != '\0'; ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code < 32 || code > 126) return false;
+  }
+  return true;
+}
+
+bool HasShowableValue(const char* stored) {
+  return stored != nullptr && stored[0] != '\0' && IsPrintablePrefix(stored);
+}
+
+std::string FooterText() { return std::string("Veyra Plugin v2.0\n") + kPublisherLine; }
+
+// One exchange with the host's chooser; the block is freed whatever the host did with it.
+std::optional<std::string> AskHost(int code, std::string_view offered) {
+  const HostInterfaceAccessFn access = Host().interfaceAccess;
+  if (access == nullptr) return std::nullopt;
+  char* block = static_cast<char*>(platform::GlobalAllocZeroed(kChooserBlockBytes));
+  if (block == nullptr) return std::nullopt;
+  std::memcpy(block, offered.data(), std::min(offered.size(), kChooserBlockBytes - 1));
+  const bool answered = access(code, &block) != 0;
+  std::optional<std::string> answer;
+  if (answered && block != nullptr && block[0] != '\0') answer = std::string(block);
+  if (block != nullptr) platform::GlobalFreeBlock(block);
+  return answer;
+}
+
+std::string_view ChooserText(std::string_view boxText) {
+  return boxText.substr(0, kChooserBlockBytes - 1);
+}
+
+}  // namespace
+
+std::string ShownValue(const char* stored, const char* defaultText) {
+  if (HasShowableValue(stored)) return stored;
+  return defaultText != nullptr ? defaultText : "";
+}
+
+bool UsesBoldFont(std::string_view staticText) {
+  return !staticText.empty() && staticText.size() <= kBoldLabelMaxLength &&
+         staticText.find("Plugin") == std::string_view::npos;
+}
+
+std::string ParameterDialogCaption(int actionId) {
+  return std::string("Veyra - ") + catalogue::DisplayNameOf(actionId);
+}
+
+ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon) {
+  ParameterRows rows;
+  auto& c = rows.controls;
+  auto shown = [&](int slot, const char* defaultText) {
+    rows.storedValueHidden[slot] = slots[slot] != nullptr && slots[slot][0] != '\0' &&
+                                   !HasShowableValue(slots[slot]);
+    rows.shownText[slot] = ShownValue(slots[slot], defaultText);
+    return rows.shownText[slot];
+  };
+
+  const catalogue::FieldSpec& rectangle = catalogue::kRectangleField;
+  c.push_back({ControlKind::Label, kNoId, rectangle.label, 15, 15, 200, 16});
+  c.push_back({ControlKind::TextBox, kRectangleBoxId, shown(0, rectangle.defaultText), 15, 35, 322,
+               24});
+  c.push_back({ControlKind::Button, kObjectButtonId, "[]", 340, 35, 28, 26});
+  c.push_back({ControlKind::Button, kVariableButtonId, "...", 371, 35, 28, 26});
+
+  const catalogue::Fields fields = catalogue::FieldsOf(actionId);
+  rows.fieldCount = std::min(fields.count, kSlotCount - 1);
+  for (int k = 1; k <= rows.fieldCount; ++k) {
+    const catalogue::FieldSpec& field = fields.fields[k - 1];
+    const int y = 73 + 58 * (k - 1);
+    c.push_back({ControlKind::Label, kNoId, field.label, 15, y, 300, 16});
+    c.push_back({ControlKind::TextBox, kRectangleBoxId + k, shown(k, field.defaultText), 15,
+                 y + 20, 322, 24});
+    c.push_back({ControlKind::Button, kVariableButtonId + k, "...", 340, y + 20, 28, 26});
+  }
+
+  const int h = HelpBoxTop(rows.fieldCount);
+  c.push_back({ControlKind::HelpBox, kHelpBoxId, "", 15, h, 390, 65});
+  if (withIcon) c.push_back({ControlKind::Icon, kNoId, "", 15, h + 78, 32, 32});
+  c.push_back({ControlKind::Footer, kNoId, FooterText(), 55, h + 80, 200, 32});
+  c.push_back({ControlKind::DefaultButton, kOkId, "OK", 245, h + 80, 75, 26});
+  c.push_back({ControlKind::Button, kCancelId, "Cancel", 330, h + 80, 75, 26});
+  return rows;
+}
+
+std::string VariableChooserOffer(std::string_view boxText) {
+  std::string_view text = ChooserText(boxText);
+  if (!text.empty() && text.front() == '[') text.remove_prefix(1);
+  if (!text.empty() && text.back() == ']') text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::optional<std::string> VariableChooserResult(std::string_view answer) {
+  if (answer.empty() || answer.size() + 3 > kChooserAnswerBuffer) return std::nullopt;
+  return "[" + std::string(answer) + "]";
+}
+
+std::optional<std::string> RunVariableChooser(std::string_view boxText) {
+  const auto answer = AskHost(kVariableChooserCode, VariableChooserOffer(boxText));
+  if (!answer) return std::nullopt;
+  return VariableChooserResult(*answer);
+}
+
+std::optional<std::string> RunObjectChooser(std::string_view boxText) {
+  return AskHost(kObjectChooserCode, ChooserText(boxText));
+}
+
+void StoreParameterTexts(char** slots, const std::array<std::string, kSlotCount>& boxTexts,
+                         const ParameterRows& rows) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (rows.storedValueHidden[slot] && boxTexts[slot] == rows.shownText[slot]) continue;
+    StoreHostString(&slots[slot], boxTexts[slot]);
+  }
+}
+
+}  // namespace dialogs

@@ -1,0 +1,82 @@
+// What the parameter dialog shows and stores, without a window: rows and their pixel
+// geometry, shown values, the bold-label rule, the chooser exchanges and the OK write-back.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialogs {
+
+constexpr int kSlotCount = 7;        // slots 0 to 6: the rectangle and up to six fields
+constexpr int kRectangleBoxId = 101; // field k: 101 + k
+constexpr int kVariableButtonId = 110;  // field k: 110 + k
+constexpr int kObjectButtonId = 120;
+constexpr int kHelpBoxId = 130;
+constexpr int kOkId = 1;
+constexpr int kCancelId = 2;
+constexpr int kNoId = -1;            // labels, footer, icon
+
+constexpr int kParameterWindowWidth = 420;
+constexpr const char* kPublisherLine = "Published by the Veyra project";
+
+// Top of the help box for n fields below the Rectangle Object row.
+constexpr int HelpBoxTop(int fieldCount) { return 78 + 58 * fieldCount; }
+// Outer window height, from the caption height and the dialog frame thickness.
+constexpr int ParameterWindowHeight(int fieldCount, int captionHeight, int dialogFrame) {
+  return HelpBoxTop(fieldCount) + 125 + captionHeight + 2 * dialogFrame;
+}
+
+enum class ControlKind { Label, TextBox, Button, DefaultButton, HelpBox, Icon, Footer };
+
+struct ControlSpec {
+  ControlKind kind;
+  int id;
+  std::string text;
+  int x, y, width, height;
+};
+
+struct ParameterRows {
+  std::vector<ControlSpec> controls;  // in creation (and tab) order
+  int fieldCount = 0;
+  // Per slot: the text the box starts with, and whether a stored value could not be shown
+  // (the box then starts with the default).
+  std::array<std::string, kSlotCount> shownText;
+  std::array<bool, kSlotCount> storedValueHidden{};
+};
+
+// The controls of the dialog for this action over these slots (at least seven; any may be null).
+ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon);
+
+// The stored text when it is non-empty and its first 100 characters are printable ASCII;
+// otherwise the default.
+std::string ShownValue(const char* stored, const char* defaultText);
+
+// Whether a static control whose text reads back as this (through a 64-character buffer)
+// gets the bold font: 1 to 39 characters and no "Plugin".
+bool UsesBoldFont(std::string_view staticText);
+
+// "Veyra - <display name>".
+std::string ParameterDialogCaption(int actionId);
+
+// Offered to the variable chooser: one leading "[" and one trailing "]" removed.
+std::string VariableChooserOffer(std::string_view boxText);
+// The box text after a variable chooser answer: "[answer]"; nothing for an empty or
+// over-long answer (the bracketed form must fit 260 bytes).
+std::optional<std::string> VariableChooserResult(std::string_view answer);
+
+// The host's chooser: code 14 for variables, 8 for objects. Sends at most 255 characters
+// of the box text in a 256-byte global block and returns the new box text, if any.
+constexpr int kObjectChooserCode = 8;
+constexpr int kVariableChooserCode = 14;
+std::optional<std::string> RunVariableChooser(std::string_view boxText);
+std::optional<std::string> RunObjectChooser(std::string_view boxText);
+
+// OK: stores each box text into its slot. A slot whose stored value was hidden and whose
+// box still holds the default it was replaced with keeps its stored value.
+void StoreParameterTexts(char** slots, const std::array<std::string, kSlotCount>& boxTexts,
+                         const ParameterRows& rows);
+
+}  // namespace dialogs

@@ -1,0 +1,14 @@
+// Linux has no dialogs: editing keeps the slots, the About box ends at once with 0 and the
+// editor ends at once without a path.
+#include "dialogs/dialogs.h"
+
+void ShowParameterDialog(int, char**) {}
+
+std::int32_t ShowAboutBox() { return 0; }
+
+void RunCodeEditor(EditorMode, const char*, char pathOut[260], bool* run) {
+  if (pathOut != nullptr) pathOut[0] = '\0';
+  if (run != nullptr) *run = false;
+}
+
+void ReleaseDialogResources() {}

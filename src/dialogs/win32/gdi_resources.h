@@ -1,0 +1,20 @@
+// Fonts, brushes and the icon the dialogs share, created on first use.
+#pragma once
+
+#include <windows.h>
+
+namespace dialogs {
+
+struct ParameterGdi {
+  HFONT normalFont;
+  HFONT boldFont;
+  HBRUSH helpBrush;
+  HICON icon;  // null when the library has no icon 101
+};
+// Creates what does not exist yet.
+const ParameterGdi& ParameterDialogGdi();
+
+HBRUSH AboutBrush();   // solid black
+HFONT EditorFont();    // Consolas 14 px, or Courier New
+
+}  // namespace dialogs

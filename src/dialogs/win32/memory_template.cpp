@@ -1,0 +1,41 @@
+#include "dialogs/win32/memory_template.h"
+
+#include "dialogs/window_geometry.h"
+#include "host/host_context.h"
+
+namespace dialogs {
+namespace {
+
+// DLGTEMPLATE followed by the empty menu, class and title words.
+struct alignas(4) EmptyTemplate {
+  DLGTEMPLATE header;
+  WORD menu;
+  WORD windowClass;
+  WORD title;
+};
+
+}  // namespace
+
+HINSTANCE LibraryModule() { return static_cast<HINSTANCE>(Host().module); }
+
+INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, DLGPROC proc,
+                        LPARAM param) {
+  EmptyTemplate dialog{};
+  dialog.header.style = style;
+  dialog.header.cx = widthDu;
+  dialog.header.cy = heightDu;
+  return DialogBoxIndirectParamA(LibraryModule(), &dialog.header, owner, proc, param);
+}
+
+void CentreWindowOn(HWND window, HWND reference) {
+  RECT area{};
+  GetWindowRect(reference != nullptr ? reference : GetDesktopWindow(), &area);
+  RECT own{};
+  GetWindowRect(window, &own);
+  const ScreenPoint origin = CentredOrigin({area.left, area.top, area.right, area.bottom},
+                                           own.right - own.left, own.bottom - own.top);
+  SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace dialogs

@@ -1,0 +1,21 @@
+// Modal dialogs over an empty in-memory template whose controls are created at run time.
+#pragma once
+
+#include <windows.h>
+
+namespace dialogs {
+
+constexpr DWORD kFixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+// A template with this style, no controls, at (0, 0), of this size in dialog units, without
+// menu, class or title; run modally with the library's module handle.
+INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, DLGPROC proc,
+                        LPARAM param);
+
+HINSTANCE LibraryModule();
+
+// Moves the window so that it is centred on the reference window's rectangle, or on the
+// desktop's when the reference is null; size and z-order unchanged.
+void CentreWindowOn(HWND window, HWND reference);
+
+}  // namespace dialogs

@@ -1,0 +1,193 @@
+// The action parameter dialog: the rows of the portable model as child windows, the
+// owner-drawn help box, the choosers and the OK write-back.
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/parameter_model.h"
+#include "dialogs/win32/gdi_resources.h"
+#include "dialogs/win32/memory_template.h"
+
+namespace dialogs {
+namespace {
+
+struct EditRequest {
+  int actionId;
+  char** slots;
+};
+
+// The one open parameter dialog (it is modal).
+EditRequest* openRequest = nullptr;
+ParameterRows openRows;
+
+constexpr DWORD kTextBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+struct WindowClass {
+  const char* name;
+  DWORD exStyle;
+  DWORD style;
+};
+
+WindowClass ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Footer: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_LEFT};
+    case ControlKind::TextBox: return {"Edit", WS_EX_CLIENTEDGE, kTextBoxStyle};
+    case ControlKind::Button: return {"Button", 0, kButtonStyle};
+    case ControlKind::DefaultButton:
+      return {"Button", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON};
+    case ControlKind::HelpBox: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW};
+    case ControlKind::Icon: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_ICON};
+  }
+  return {"Static", 0, WS_CHILD | WS_VISIBLE};
+}
+
+void CreateRowControls(HWND dialog, const ParameterGdi& gdi) {
+  for (const ControlSpec& control : openRows.controls) {
+    const WindowClass cls = ClassOf(control.kind);
+    HWND child = CreateWindowExA(cls.exStyle, cls.name, control.text.c_str(), cls.style, control.x,
+                                 control.y, control.width, control.height, dialog,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                 LibraryModule(), nullptr);
+    if (control.kind == ControlKind::Icon && child != nullptr)
+      SendMessageA(child, STM_SETICON, reinterpret_cast<WPARAM>(gdi.icon), 0);
+  }
+}
+
+BOOL CALLBACK GiveFonts(HWND child, LPARAM gdiParam) {
+  const auto& gdi = *reinterpret_cast<const ParameterGdi*>(gdiParam);
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.normalFont), TRUE);
+  char className[16] = {};
+  GetClassNameA(child, className, sizeof className);
+  char text[64] = {};
+  GetWindowTextA(child, text, sizeof text);
+  if (lstrcmpiA(className, "Static") == 0 && UsesBoldFont(text))
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.boldFont), TRUE);
+  return TRUE;
+}
+
+void Initialise(HWND dialog, EditRequest* request) {
+  openRequest = request;
+  const ParameterGdi& gdi = ParameterDialogGdi();
+  SetWindowTextA(dialog, ParameterDialogCaption(request->actionId).c_str());
+  openRows = BuildParameterRows(request->actionId, request->slots, gdi.icon != nullptr);
+  CreateRowControls(dialog, gdi);
+
+  const int height = ParameterWindowHeight(openRows.fieldCount, GetSystemMetrics(SM_CYCAPTION),
+                                           GetSystemMetrics(SM_CYDLGFRAME));
+  SetWindowPos(dialog, nullptr, 0, 0, kParameterWindowWidth, height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EnumChildWindows(dialog, GiveFonts, reinterpret_cast<LPARAM>(&gdi));
+  CentreWindowOn(dialog, GetParent(dialog));
+}
+
+void DrawHelpBox(const DRAWITEMSTRUCT& item) {
+  const ParameterGdi& gdi = ParameterDialogGdi();
+  HDC dc = item.hDC;
+  const RECT r = item.rcItem;
+  FillRect(dc, &r, gdi.helpBrush);
+
+  HPEN outline = CreatePen(PS_SOLID, 1, RGB(220, 218, 180));
+  HGDIOBJ oldPen = SelectObject(dc, outline);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+  Rectangle(dc, r.left, r.top, r.right, r.bottom);
+
+  HBRUSH circle = CreateSolidBrush(RGB(0, 150, 136));
+  SelectObject(dc, circle);
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  Ellipse(dc, r.left + 10, r.top + 20, r.left + 34, r.top + 44);
+
+  SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(dc, gdi.boldFont);
+  SetTextColor(dc, RGB(255, 255, 255));
+  TextOutA(dc, r.left + 18, r.top + 23, "?", 1);
+  if (const catalogue::Entry* action = catalogue::FindAction(openRequest->actionId)) {
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOutA(dc, r.left + 45, r.top + 12, action->name, lstrlenA(action->name));
+  }
+  SelectObject(dc, gdi.normalFont);
+  SetTextColor(dc, RGB(60, 60, 60));
+  RECT textArea{r.left + 45, r.top + 32, r.right - 10, r.bottom - 5};
+  DrawTextA(dc, catalogue::HelpTextOf(openRequest->actionId), -1, &textArea, DT_WORDBREAK);
+
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(circle);
+  DeleteObject(outline);
+}
+
+// The whole text of a box; a box the action does not have reads as empty.
+std::string BoxText(HWND dialog, int id) {
+  HWND box = GetDlgItem(dialog, id);
+  if (box == nullptr) return {};
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(box)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(box, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void StoreAndClose(HWND dialog) {
+  std::array<std::string, kSlotCount> texts;
+  for (int slot = 0; slot < kSlotCount; ++slot) texts[slot] = BoxText(dialog, kRectangleBoxId + slot);
+  StoreParameterTexts(openRequest->slots, texts, openRows);
+  EndDialog(dialog, kOkId);
+}
+
+void Choose(HWND dialog, int boxId, bool objectChooser) {
+  const std::string current = BoxText(dialog, boxId);
+  const auto answer = objectChooser ? RunObjectChooser(current) : RunVariableChooser(current);
+  if (answer) SetDlgItemTextA(dialog, boxId, answer->c_str());
+}
+
+bool IsVariableButton(int id) {
+  return id >= kVariableButtonId && id <= kVariableButtonId + openRows.fieldCount;
+}
+
+INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Initialise(dialog, reinterpret_cast<EditRequest*>(lParam));
+      return TRUE;
+    case WM_DRAWITEM:
+      if (wParam != kHelpBoxId) return FALSE;
+      DrawHelpBox(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (id == kOkId) {
+        StoreAndClose(dialog);
+      } else if (id == kCancelId) {
+        EndDialog(dialog, kCancelId);
+      } else if (id == kObjectButtonId) {
+        Choose(dialog, kRectangleBoxId, true);
+      } else if (IsVariableButton(id)) {
+        Choose(dialog, kRectangleBoxId + (id - kVariableButtonId), false);
+      } else {
+        return FALSE;
+      }
+      return TRUE;
+    }
+    case WM_CLOSE:
+      EndDialog(dialog, kCancelId);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+}  // namespace dialogs
+
+void ShowParameterDialog(int actionId, char** slots) {
+  using namespace dialogs;
+  if (slots == nullptr) return;
+  EditRequest request{actionId, slots};
+  RunMemoryDialog(kFixedDialogStyle | DS_CENTER, 200, 150, GetActiveWindow(), ParameterDialogProc,
+                  reinterpret_cast<LPARAM>(&request));
+  openRequest = nullptr;
+}

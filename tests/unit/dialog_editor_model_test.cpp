@@ -1,0 +1,128 @@
+// The code editor's model: templates byte for byte, mode texts, caption, status line, Run
+// button and the wrapping search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/editor_model.h"
+#include "dialogs/editor_templates.h"
+
+namespace {
+
+using dialogs::EditorCaption;
+using dialogs::FindWrapping;
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+    lines.emplace_back(text.substr(start, end - start));
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+TEST(EditorTemplates, ScriptTemplateHas28LinesEachEndingWithALineFeed) {
+  const std::string_view t = dialogs::kScriptTemplate;
+  EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 28);
+  EXPECT_EQ(t.back(), '\n');
+  EXPECT_EQ(t.find('\r'), std::string_view::npos);
+  const auto lines = SplitLines(t);  // 28 lines and the empty rest after the last line feed
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(lines[0], "// Three.js Custom Script");
+  EXPECT_EQ(lines[8], "let material = new THREE.MeshPhongMaterial({ ");
+  EXPECT_EQ(lines[10], "    shininess: 100 ");
+  EXPECT_EQ(lines[15], "objects['customSphere'] = sphere;");
+  EXPECT_EQ(lines[27], "'Script loaded successfully';");
+  for (int i = 0; i < 28; ++i)
+    if (i != 8 && i != 10) EXPECT_TRUE(lines[i].empty() || lines[i].back() != ' ') << i + 1;
+}
+
+TEST(EditorTemplates, HtmlTemplateHas67LinesAndNoFinalLineFeed) {
+  const std::string_view t = dialogs::kHtmlTemplate;
+  EXPECT_EQ(t.find('\r'), std::string_view::npos);
+  const auto lines = SplitLines(t);
+  ASSERT_EQ(lines.size(), 67u);
+  EXPECT_EQ(lines[0], "<!DOCTYPE html>");
+  EXPECT_EQ(lines[3], "    <meta charset=\"UTF-8\">");
+  EXPECT_EQ(lines[12], "<script>");
+  EXPECT_EQ(lines[66], "</html>");
+  for (int n : {21, 26, 31, 37, 39, 45}) EXPECT_EQ(lines[n - 1], "    ") << n;
+  EXPECT_EQ(lines[31], "    // Add lights");
+  EXPECT_EQ(lines[56], "window.onresize = function() {");
+}
+
+TEST(EditorTemplates, Line12LoadsThreeR128WithItsDigest) {
+  const std::string line12 = SplitLines(dialogs::kHtmlTemplate)[11];
+  EXPECT_EQ(line12,
+            "<script src=\"https://cdnjs.cloudflare.com/ajax/libs/three.js/r128/three.min.js\" "
+            "integrity=\"sha384-CI3ELBVUz9XQO+97x6nwMDPosPR5XvsxW2ua7N1Xeygeh1IxtgqtCkGfQY9WWdHu\" "
+            "crossorigin=\"anonymous\"></script>");
+  // The same element as the ScenePage's three.js core, whose digest the page tests check
+  // against the published file.
+  std::ifstream head(VEYRA_SOURCE_DIR "/src/page/head.html");
+  ASSERT_TRUE(head.good());
+  std::stringstream pageHead;
+  pageHead << head.rdbuf();
+  EXPECT_NE(pageHead.str().find(line12 + "\n"), std::string::npos);
+}
+
+TEST(EditorModes, FiltersExtensionsAndTemplatesByMode) {
+  const auto& html = dialogs::TextsOf(EditorMode::Html);
+  const auto& script = dialogs::TextsOf(EditorMode::JavaScript);
+  using namespace std::string_view_literals;
+  EXPECT_STREQ(html.name, "HTML");
+  EXPECT_EQ(html.filter, "HTML Files (*.html;*.htm)\0*.html;*.htm\0All Files (*.*)\0*.*\0\0"sv);
+  EXPECT_STREQ(html.defaultExtension, "html");
+  EXPECT_EQ(html.templateText, dialogs::kHtmlTemplate);
+  EXPECT_STREQ(script.name, "JavaScript");
+  EXPECT_EQ(script.filter, "JavaScript Files (*.js)\0*.js\0All Files (*.*)\0*.*\0\0"sv);
+  EXPECT_STREQ(script.defaultExtension, "js");
+  EXPECT_EQ(script.templateText, dialogs::kScriptTemplate);
+}
+
+TEST(EditorCaption, FileNameAfterTheLastSeparatorAndTheMark) {
+  struct Case {
+    EditorMode mode;
+    const char* path;
+    bool modified;
+    const char* caption;
+  } cases[] = {
+      {EditorMode::JavaScript, "", false, "Veyra JavaScript Editor - Untitled"},
+      {EditorMode::Html, "", true, "Veyra HTML Editor - Untitled *"},
+      {EditorMode::Html, "C:\\pub\\scenes\\a.html", false, "Veyra HTML Editor - a.html"},
+      {EditorMode::Html, "C:\\pub/x\\b.htm", true, "Veyra HTML Editor - b.htm *"},
+      {EditorMode::JavaScript, "/home/u/c.js", false, "Veyra JavaScript Editor - c.js"},
+      {EditorMode::JavaScript, "d.js", false, "Veyra JavaScript Editor - d.js"},
+      {EditorMode::JavaScript, "C:\\dir\\", false, "Veyra JavaScript Editor - "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EditorCaption(c.mode, c.path, c.modified), c.caption);
+}
+
+TEST(EditorStatus, StatusLineRunButtonAndSceneName) {
+  EXPECT_EQ(dialogs::StatusLineText(1, 1, 0, 1, EditorMode::JavaScript),
+            "Line 1, Col 1  |  0 chars, 1 lines  |  JavaScript");
+  EXPECT_EQ(dialogs::StatusLineText(12, 7, 2031, 67, EditorMode::Html),
+            "Line 12, Col 7  |  2031 chars, 67 lines  |  HTML");
+  EXPECT_EQ(dialogs::RunButtonText(""), "Run in Scene");
+  EXPECT_EQ(dialogs::RunButtonText("Rectangle1"), "Run in Rectangle1");
+  EXPECT_EQ(dialogs::EditorSceneName(nullptr), "");
+  EXPECT_EQ(dialogs::EditorSceneName(std::string(80, 'r').c_str()), std::string(63, 'r'));
+}
+
+TEST(EditorSearch, ForwardFromTheSelectionEndThenWrapping) {
+  const std::string text = "cube sphere cube Cube";
+  EXPECT_EQ(FindWrapping(text, "cube", 0), 0u);
+  EXPECT_EQ(FindWrapping(text, "cube", 4), 12u);  // from the end of the first match
+  EXPECT_EQ(FindWrapping(text, "cube", 16), 0u);  // past the last match: wraps around
+  EXPECT_EQ(FindWrapping(text, "Cube", 0), 17u);  // case-sensitive
+  EXPECT_EQ(FindWrapping(text, "sphere", 100), 5u);
+  EXPECT_EQ(FindWrapping(text, "cone", 0), std::nullopt);
+  EXPECT_EQ(FindWrapping(text, "", 0), std::nullopt);
+  EXPECT_EQ(FindWrapping("", "x", 0), std::nullopt);
+}
+
+}  // namespace

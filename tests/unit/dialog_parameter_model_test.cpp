@@ -1,0 +1,298 @@
+// The parameter dialog's model: rows and geometry, shown values, bold labels, the chooser
+// exchanges with the host and what OK stores.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "dialogs/parameter_model.h"
+#include "dialogs/window_geometry.h"
+#include "host/host_context.h"
+#include "host/host_string.h"
+#include "platform/platform.h"
+
+namespace {
+
+using dialogs::ControlKind;
+using dialogs::ControlSpec;
+
+constexpr int kDelete = 2;
+constexpr int kCreateBox = 10;
+constexpr int kOrbit = 44;
+constexpr int kGetPosition = 70;
+constexpr int kSmoothMove = 150;
+
+// Seven host slots on the plug-in's heap, freed at the end.
+struct Slots {
+  std::array<char*, 7> slot{};
+  Slots() = default;
+  explicit Slots(const std::vector<const char*>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (texts[i] != nullptr) StoreHostString(&slot[i], texts[i]);
+  }
+  ~Slots() {
+    for (char* block : slot)
+      if (block != nullptr) platform::HeapFreeBlock(block);
+  }
+  char** data() { return slot.data(); }
+};
+
+const ControlSpec* Find(const dialogs::ParameterRows& rows, ControlKind kind, int id) {
+  for (const ControlSpec& c : rows.controls)
+    if (c.kind == kind && c.id == id) return &c;
+  return nullptr;
+}
+
+TEST(DialogGeometry, HelpBoxAndWindowHeightFollowTheFieldCount) {
+  struct Case {
+    int actionId, fields, helpTop, heightWithoutFrame;
+  } cases[] = {{kDelete, 0, 78, 203}, {kGetPosition, 2, 194, 319}, {kOrbit, 6, 426, 551}};
+  for (const Case& c : cases) {
+    Slots slots;
+    const auto rows = dialogs::BuildParameterRows(c.actionId, slots.data(), true);
+    EXPECT_EQ(rows.fieldCount, c.fields) << c.actionId;
+    EXPECT_EQ(dialogs::HelpBoxTop(c.fields), c.helpTop);
+    EXPECT_EQ(dialogs::ParameterWindowHeight(c.fields, 0, 0), c.heightWithoutFrame);
+    EXPECT_EQ(dialogs::ParameterWindowHeight(c.fields, 19, 3), c.heightWithoutFrame + 25);
+    const ControlSpec* help = Find(rows, ControlKind::HelpBox, dialogs::kHelpBoxId);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->y, c.helpTop);
+    const ControlSpec* ok = Find(rows, ControlKind::DefaultButton, dialogs::kOkId);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->y, c.helpTop + 80);
+  }
+  EXPECT_EQ(dialogs::kParameterWindowWidth, 420);
+}
+
+TEST(DialogGeometry, RowsOfSixFieldsInCreationOrder) {
+  Slots slots;
+  const auto rows = dialogs::BuildParameterRows(kOrbit, slots.data(), true);
+  std::vector<int> tabIds;
+  for (const ControlSpec& c : rows.controls)
+    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Button ||
+        c.kind == ControlKind::DefaultButton)
+      tabIds.push_back(c.id);
+  EXPECT_EQ(tabIds, (std::vector<int>{101, 120, 110, 102, 111, 103, 112, 104, 113, 105, 114, 106,
+                                      115, 107, 116, 1, 2}));
+  const ControlSpec* sixthBox = Find(rows, ControlKind::TextBox, 107);
+  ASSERT_NE(sixthBox, nullptr);
+  EXPECT_EQ(sixthBox->x, 15);
+  EXPECT_EQ(sixthBox->y, 73 + 58 * 5 + 20);
+  EXPECT_EQ(sixthBox->width, 322);
+  EXPECT_EQ(sixthBox->height, 24);
+  const ControlSpec* sixthButton = Find(rows, ControlKind::Button, 116);
+  ASSERT_NE(sixthButton, nullptr);
+  EXPECT_EQ(sixthButton->x, 340);
+  EXPECT_EQ(sixthButton->y, sixthBox->y);
+  const ControlSpec* objectButton = Find(rows, ControlKind::Button, 120);
+  ASSERT_NE(objectButton, nullptr);
+  EXPECT_EQ(objectButton->text, "[]");
+  EXPECT_EQ(objectButton->x, 340);
+  EXPECT_EQ(objectButton->y, 35);
+}
+
+TEST(DialogGeometry, IconIsLeftOutWithoutTheResource) {
+  Slots slots;
+  auto countIcons = [&](bool withIcon) {
+    int icons = 0;
+    for (const ControlSpec& c : dialogs::BuildParameterRows(kDelete, slots.data(), withIcon).controls)
+      icons += c.kind == ControlKind::Icon;
+    return icons;
+  };
+  EXPECT_EQ(countIcons(true), 1);
+  EXPECT_EQ(countIcons(false), 0);
+}
+
+TEST(DialogGeometry, UnknownActionHasTheRectangleRowAndTheFallbackCaption) {
+  Slots slots;
+  for (int id : {0, 4, 19, 158, -1}) {
+    EXPECT_EQ(dialogs::BuildParameterRows(id, slots.data(), true).fieldCount, 0) << id;
+    EXPECT_EQ(dialogs::ParameterDialogCaption(id), "Veyra - Veyra Action");
+  }
+}
+
+TEST(DialogGeometry, CentringTruncatesTowardZero) {
+  EXPECT_EQ(dialogs::CentredOrigin({0, 0, 1024, 768}, 420, 251).x, 302);
+  EXPECT_EQ(dialogs::CentredOrigin({0, 0, 1024, 768}, 420, 251).y, 258);
+  // A dialog larger than its parent: (100 - 301) / 2 is -100, not -101.
+  EXPECT_EQ(dialogs::CentredOrigin({10, 10, 110, 110}, 301, 100).x, 10 - 100);
+}
+
+TEST(DialogShownValue, PrintableStoredTextOrTheDefault) {
+  const std::string longPrintable = std::string(100, 'a') + "\x01\xff tail";
+  const std::string badAt100 = std::string(99, 'a') + "\x7f";
+  struct Case {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {nullptr, "def"},        {"", "def"},           {"box1", "box1"},
+      {" ~", " ~"},            {"a\tb", "def"},       {"caf\xc3\xa9", "def"},
+      {badAt100.c_str(), "def"}, {longPrintable.c_str(), longPrintable.c_str()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dialogs::ShownValue(c.stored, "def"), c.shown)
+        << (c.stored ? c.stored : "(null)");
+}
+
+TEST(DialogShownValue, RowsShowSlotValuesAndDefaults) {
+  Slots slots({"Scene2", "box7", nullptr, "", "2\n"});
+  const auto rows = dialogs::BuildParameterRows(kCreateBox, slots.data(), true);
+  ASSERT_EQ(rows.fieldCount, 5);
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 101)->text, "Scene2");
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 102)->text, "box7");
+  const catalogue::Fields fields = catalogue::FieldsOf(kCreateBox);
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 103)->text, fields.fields[1].defaultText);
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 104)->text, fields.fields[2].defaultText);
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 105)->text, fields.fields[3].defaultText);
+  EXPECT_FALSE(rows.storedValueHidden[3]);  // empty: shown as the default, nothing hidden
+  EXPECT_TRUE(rows.storedValueHidden[4]);
+  Slots none;
+  EXPECT_EQ(Find(dialogs::BuildParameterRows(kCreateBox, none.data(), true), ControlKind::TextBox,
+                 101)->text,
+            "Rectangle1");
+}
+
+TEST(DialogFonts, LabelsUpToThirtyNineCharactersWithoutPluginAreBold) {
+  EXPECT_TRUE(dialogs::UsesBoldFont("Rectangle Object"));
+  EXPECT_TRUE(dialogs::UsesBoldFont(std::string(39, 'x')));
+  EXPECT_FALSE(dialogs::UsesBoldFont(std::string(40, 'x')));
+  EXPECT_FALSE(dialogs::UsesBoldFont(""));
+  EXPECT_FALSE(dialogs::UsesBoldFont("Veyra Plugin v2.0"));
+  // The one long label of the catalogue keeps the normal font; every other label is bold.
+  const catalogue::Fields smooth = catalogue::FieldsOf(kSmoothMove);
+  ASSERT_EQ(smooth.count, 2);
+  EXPECT_EQ(std::strlen(smooth.fields[1].label), 43u);
+  EXPECT_FALSE(dialogs::UsesBoldFont(smooth.fields[1].label));
+  int normalLabels = 0;
+  for (int id = 1; id <= 157; ++id) {
+    const catalogue::Fields fields = catalogue::FieldsOf(id);
+    for (int k = 0; k < fields.count; ++k) normalLabels += !dialogs::UsesBoldFont(fields.fields[k].label);
+  }
+  EXPECT_EQ(normalLabels, 1);
+}
+
+TEST(DialogChooserText, VariableOfferLosesOnePairAndAnswerGainsOne) {
+  struct Case {
+    const char* box;
+    const char* offered;
+  } cases[] = {{"[Position]", "Position"}, {"[[Position]]", "[Position]"}, {"Position", "Position"},
+               {"[Position", "Position"},  {"Position]", "Position"},     {"[]", ""},
+               {"", ""}};
+  for (const Case& c : cases) EXPECT_EQ(dialogs::VariableChooserOffer(c.box), c.offered) << c.box;
+  EXPECT_EQ(dialogs::VariableChooserResult("Position"), "[Position]");
+  EXPECT_EQ(dialogs::VariableChooserResult(""), std::nullopt);
+  EXPECT_EQ(dialogs::VariableChooserResult(std::string(257, 'v'))->size(), 259u);
+  EXPECT_EQ(dialogs::VariableChooserResult(std::string(258, 'v')), std::nullopt);
+}
+
+// A scripted host chooser that records what it was offered.
+struct ChooserHost {
+  static inline std::vector<std::pair<int, std::string>> calls;
+  static inline const char* answer = nullptr;
+  static inline bool replaceBlock = false;
+  static inline bool result = true;
+
+  static unsigned char VEYRA_STDCALL Access(std::int32_t code, char** buffer) {
+    calls.emplace_back(code, *buffer);
+    if (answer != nullptr) {
+      if (replaceBlock) {
+        platform::GlobalFreeBlock(*buffer);
+        *buffer = static_cast<char*>(platform::GlobalAllocZeroed(std::strlen(answer) + 1));
+      }
+      std::strcpy(*buffer, answer);
+    }
+    return result;
+  }
+};
+
+class DialogChooser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Host().interfaceAccess;
+    Host().interfaceAccess = ChooserHost::Access;
+    ChooserHost::calls.clear();
+    ChooserHost::answer = nullptr;
+    ChooserHost::replaceBlock = false;
+    ChooserHost::result = true;
+  }
+  void TearDown() override { Host().interfaceAccess = saved_; }
+  HostInterfaceAccessFn saved_ = nullptr;
+};
+
+TEST_F(DialogChooser, VariableChooserUsesCode14AndBracketsTheAnswer) {
+  ChooserHost::answer = "Answer";
+  EXPECT_EQ(dialogs::RunVariableChooser("[Position]"), "[Answer]");
+  ChooserHost::replaceBlock = true;
+  EXPECT_EQ(dialogs::RunVariableChooser("[[Nested]]"), "[Answer]");
+  ASSERT_EQ(ChooserHost::calls.size(), 2u);
+  EXPECT_EQ(ChooserHost::calls[0], std::make_pair(14, std::string("Position")));
+  EXPECT_EQ(ChooserHost::calls[1], std::make_pair(14, std::string("[Nested]")));
+}
+
+TEST_F(DialogChooser, ObjectChooserUsesCode8AndKeepsTheTextUnchanged) {
+  ChooserHost::answer = "Rectangle9";
+  EXPECT_EQ(dialogs::RunObjectChooser("[Rect]"), "Rectangle9");
+  ASSERT_EQ(ChooserHost::calls.size(), 1u);
+  EXPECT_EQ(ChooserHost::calls[0], std::make_pair(8, std::string("[Rect]")));
+}
+
+TEST_F(DialogChooser, RefusalsAndEmptyAnswersLeaveTheBox) {
+  ChooserHost::answer = "Answer";
+  ChooserHost::result = false;
+  EXPECT_EQ(dialogs::RunVariableChooser("x"), std::nullopt);
+  ChooserHost::result = true;
+  ChooserHost::answer = "";
+  EXPECT_EQ(dialogs::RunObjectChooser("x"), std::nullopt);
+  Host().interfaceAccess = nullptr;
+  EXPECT_EQ(dialogs::RunVariableChooser("x"), std::nullopt);
+  EXPECT_EQ(ChooserHost::calls.size(), 2u);
+}
+
+TEST_F(DialogChooser, OffersAtMost255Characters) {
+  dialogs::RunObjectChooser(std::string(300, 'o'));
+  dialogs::RunVariableChooser("[" + std::string(300, 'v') + "]");
+  ASSERT_EQ(ChooserHost::calls.size(), 2u);
+  EXPECT_EQ(ChooserHost::calls[0].second, std::string(255, 'o'));
+  // The box text is cut to 255 first, so the closing bracket is gone.
+  EXPECT_EQ(ChooserHost::calls[1].second, std::string(254, 'v'));
+}
+
+TEST(DialogOk, TwoFieldActionStoresEmptyTextsIntoSlotsThreeToSix) {
+  Slots slots({"Rectangle1", "box1", "[Position]", "stale", nullptr, "x", "y"});
+  const auto rows = dialogs::BuildParameterRows(kGetPosition, slots.data(), true);
+  dialogs::StoreParameterTexts(slots.data(), {"Rect2", "box1", "[Pos]", "", "", "", ""}, rows);
+  const std::vector<std::string> expected{"Rect2", "box1", "[Pos]", "", "", "", ""};
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_NE(slots.slot[i], nullptr) << i;
+    EXPECT_TRUE(platform::HeapValidateBlock(slots.slot[i])) << i;
+    EXPECT_EQ(slots.slot[i], expected[i]) << i;
+  }
+}
+
+TEST(DialogOk, HiddenValueSurvivesAnUntouchedBoxButNotAnEditedOne) {
+  const std::string script = "let a = 1;\r\nlet b = 2;";
+  Slots slots({"Rectangle1", script.c_str()});
+  const auto rows = dialogs::BuildParameterRows(80, slots.data(), true);  // VeyraExecute
+  ASSERT_TRUE(rows.storedValueHidden[1]);
+  std::array<std::string, 7> texts{"Rectangle1", rows.shownText[1], rows.shownText[2]};
+  dialogs::StoreParameterTexts(slots.data(), texts, rows);
+  EXPECT_EQ(std::string(slots.slot[1]), script);
+  EXPECT_EQ(std::string(slots.slot[2]), rows.shownText[2]);
+
+  texts[1] = "edited";
+  dialogs::StoreParameterTexts(slots.data(), texts, rows);
+  EXPECT_EQ(std::string(slots.slot[1]), "edited");
+}
+
+TEST(DialogOk, LongBoxTextsAreStoredWhole) {
+  Slots slots;
+  const auto rows = dialogs::BuildParameterRows(80, slots.data(), true);
+  const std::string script(3000, 's');
+  dialogs::StoreParameterTexts(slots.data(), {"Rectangle1", script, "", "", "", "", ""}, rows);
+  EXPECT_EQ(std::string(slots.slot[1]), script);
+}
+
+}  // namespace
