@@ -28,5 +28,23 @@ while IFS= read -r script; do
   rm -f "$log"
 done < <(find tests/e2e -name '*.vhs' | sort)
 
+# The example publications: each must run and leave a picture with more than a background.
+for example in examples/showcase/showcase.vhs examples/game/game.vhs; do
+  picture="${example%.vhs}.png"
+  picture="$(dirname "$example")/$(basename "$picture")"
+  rm -f "$picture"
+  log=$(mktemp)
+  if timeout 300 "$host" "$plugin" "$example" >"$log" 2>&1 && [ -f "$picture" ] &&
+     [ "$(convert "$picture" -format %k info:)" -gt 200 ]; then
+    passed=$((passed + 1))
+    echo "ok   $example ($(convert "$picture" -format '%wx%h, %k colours' info:))"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $example"
+    sed 's/^/     /' "$log" | tail -n 30
+  fi
+  rm -f "$log"
+done
+
 echo "e2e scripts: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]
