@@ -1,0 +1,21 @@
+// WebView2Loader.dll, loaded at run time so that a machine without it still loads the plug-in.
+#pragma once
+
+#include "platform/win32/webview2/webview2_interfaces.h"
+
+namespace webview2 {
+
+struct LoaderExports {
+  GetVersionFunction getAvailableBrowserVersion;
+  CreateEnvironmentFunction createEnvironment;
+};
+
+// The loader's exports, or nullptr while the library or one of them cannot be found. The copy
+// beside the plug-in comes first, then the system's search order; a miss is tried again later.
+const LoaderExports* Loader();
+
+// Initialises COM on the calling thread as a single-threaded apartment, once it has worked
+// (or the thread already runs another model); a failure is tried again on the next call.
+void EnsureComApartment();
+
+}  // namespace webview2

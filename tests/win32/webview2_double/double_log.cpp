@@ -1,0 +1,81 @@
+#include "double_log.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <utf8.h>
+
+namespace webview2_double {
+namespace {
+
+std::u16string Variable(const wchar_t* name, const char16_t* fallback) {
+  wchar_t buffer[8192];
+  const DWORD length = GetEnvironmentVariableW(name, buffer, sizeof buffer / sizeof buffer[0]);
+  if (length == 0 || length >= sizeof buffer / sizeof buffer[0]) return fallback;
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
+}
+
+std::vector<std::u16string> Split(const std::u16string& text, char16_t separator) {
+  std::vector<std::u16string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::u16string::npos; start = end + 1) {
+    parts.push_back(text.substr(start, end - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
+
+void Log(const std::string& line) {
+  const std::u16string path = Variable(L"WEBVIEW2_DOUBLE_LOG", u"");
+  if (path.empty()) return;
+  if (FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"ab")) {
+    std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+  }
+}
+
+std::string Quoted(const char16_t* text) {
+  if (!text) return "null";
+  std::string utf8;
+  const std::u16string wide(text);
+  utf8::utf16to8(wide.begin(), wide.end(), std::back_inserter(utf8));
+  std::string quoted = "\"";
+  for (char c : utf8) {
+    if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string HresultName(long result) {
+  if (result == 0) return "S_OK";
+  if (result == static_cast<long>(0x80004005)) return "E_FAIL";
+  if (result == static_cast<long>(0x80004002)) return "E_NOINTERFACE";
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(result));
+  return text;
+}
+
+bool Fails(const char* step) {
+  const std::u16string wanted(step, step + std::char_traits<char>::length(step));
+  for (const std::u16string& name : Split(Variable(L"WEBVIEW2_DOUBLE_FAIL", u""), u',')) {
+    if (name == wanted) return true;
+  }
+  return false;
+}
+
+std::u16string ScriptResult() { return Variable(L"WEBVIEW2_DOUBLE_RESULT", u"null"); }
+
+std::vector<std::u16string> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", u"ready"), u'|'); }
+
+}  // namespace webview2_double

@@ -1,0 +1,29 @@
+// What the test double of WebView2Loader.dll is told by the test (environment variables) and
+// what it writes back: one line per call into the log file the test reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace webview2_double {
+
+// WEBVIEW2_DOUBLE_LOG: the log file, appended to. Without it nothing is written.
+void Log(const std::string& line);
+
+// UTF-16 text as a quoted UTF-8 log field; line breaks and quotes escaped.
+std::string Quoted(const char16_t* text);
+std::string HresultName(long result);
+
+// WEBVIEW2_DOUBLE_FAIL: names of the steps that fail (version, environment, controller,
+// mapping, script), separated by commas.
+bool Fails(const char* step);
+
+// WEBVIEW2_DOUBLE_RESULT: the JSON text every script answers; "null" when not set.
+std::u16string ScriptResult();
+
+// WEBVIEW2_DOUBLE_MESSAGES: the page messages posted after each navigation, separated by "|";
+// "<not-a-string>" stands for a message that is not a string. "ready" when not set.
+constexpr char16_t kNotAString[] = u"<not-a-string>";
+std::vector<std::u16string> PageMessages();
+
+}  // namespace webview2_double
