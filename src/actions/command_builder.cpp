@@ -1,0 +1,61 @@
+#include "actions/command.h"
+
+#include <string_view>
+
+#include "actions/command_rows.h"
+#include "actions/switch_rules.h"
+#include "actions/text_literal.h"
+#include "host/host_string.h"
+#include "scene/scene_api.h"
+
+namespace actions {
+namespace {
+
+std::string_view TextOr(const char* text, const char* fallback) {
+  if (text) return text;
+  return fallback ? fallback : "";
+}
+
+void AppendArg(std::string& out, const Arg& arg, char* const* slots) {
+  const char* slotText = SlotText(slots, arg.slot);
+  switch (arg.kind) {
+    case ArgKind::Slot: AppendTextLiteral(out, TextOr(slotText, arg.text)); break;
+    case ArgKind::SlotUrl: AppendTextLiteral(out, PathToUrl(slotText ? slotText : "")); break;
+    case ArgKind::Bare: out += arg.text; break;
+    case ArgKind::Text: AppendTextLiteral(out, arg.text); break;
+    case ArgKind::SlotVerbatim: out += TextOr(slotText, nullptr); break;
+    case ArgKind::LenientSwitch: out += LenientSwitch(slotText) ? "true" : "false"; break;
+    case ArgKind::StrictSwitch: out += StrictSwitch(slotText) ? "true" : "false"; break;
+    case ArgKind::End: break;
+  }
+}
+
+void AppendArgs(std::string& out, const CommandRow& row, const char* separator, char* const* slots) {
+  for (int i = 0; i < kMaxArgs && row.args[i].kind != ArgKind::End; ++i) {
+    if (i > 0) out += separator;
+    AppendArg(out, row.args[i], slots);
+  }
+}
+
+}  // namespace
+
+std::optional<Command> BuildCommand(int actionId, char* const* slots) {
+  const CommandRow* row = FindCommandRow(actionId);
+  if (!row) return std::nullopt;
+
+  Command command;
+  if (row->function) {
+    command.text = row->function;
+    command.text += '(';
+    AppendArgs(command.text, *row, ",", slots);
+    command.text += ')';
+  } else {
+    AppendArgs(command.text, *row, "", slots);
+  }
+  if (row->resultSlot > 0) {
+    if (const char* name = SlotText(slots, row->resultSlot)) command.resultVariable = name;
+  }
+  return command;
+}
+
+}  // namespace actions
