@@ -1,0 +1,365 @@
+// Model loading: the seven formats from the project's own fixtures and from other exporters'
+// files, served at a drive host with and without a Content-Length.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { launchBrowser, openScene } from './harness.mjs';
+import { serveDrive } from './fixture_server.mjs';
+import { repoRoot } from '../../tools/page/library_scripts.mjs';
+
+const FIXTURES = path.join(repoRoot, 'tests/page/fixtures');
+const MODELS = path.join(repoRoot, '../shared/models');
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+// Records, at each "loaded:" message, whether the model is already in the scene and the dictionary.
+function recordLoadedState() {
+  const post = window.chrome.webview.postMessage;
+  window.__loadedState = {};
+  window.chrome.webview.postMessage = (m) => {
+    if (m.startsWith('loaded:')) {
+      const n = m.slice('loaded:'.length);
+      window.__loadedState[n] = Boolean(objects[n]) && objects[n].parent === scene;
+    }
+    post(m);
+  };
+}
+
+async function withDrive(body, { contentLength = true, library } = {}) {
+  const scene = await openScene(browser, { library });
+  const drive = await serveDrive(scene, { '/fixtures/': FIXTURES, '/models/': MODELS }, { contentLength });
+  try {
+    await scene.run(recordLoadedState);
+    await body(scene, drive);
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } finally {
+    await drive.close();
+    await scene.close();
+  }
+}
+
+// Runs one load call (arguments that start with "/" become drive URLs) and returns the messages
+// it posted up to its "loaded:" or error message.
+async function load(scene, drive, fn, ...args) {
+  const name = args[0];
+  const values = args.map((a) => (a.startsWith('/') ? drive.url(a) : a));
+  await scene.takeMessages();
+  await scene.run(({ fn, values }) => { window[fn](...values); }, { fn, values });
+  const end = (m) => m === 'loaded:' + name || (m.startsWith('error:') && m.includes(':' + name + ':'));
+  await scene.waitForMessage(end);
+  const fresh = await scene.takeMessages();
+  return fresh.slice(0, fresh.findIndex(end) + 1);
+}
+
+// The messages without their progress reports, which depend on the transfer.
+const withoutProgress = (messages) => messages.filter((m) => !m.startsWith('progress:'));
+
+const modelFacts = (n) => {
+  const model = objects[n];
+  const meshes = [];
+  model.traverse((o) => { if (o.isMesh) meshes.push(o); });
+  const record = mixers.find((r) => r.name === n);
+  const material = meshes[0] && (Array.isArray(meshes[0].material) ? meshes[0].material[0] : meshes[0].material);
+  return {
+    scale: model.scale.toArray(),
+    position: model.position.toArray(),
+    meshes: meshes.length,
+    shadows: meshes.every((m) => m.castShadow && m.receiveShadow),
+    clips: record ? record.clips.map((c) => c.name) : null,
+    playing: record ? record.mixer._actions.filter((a) => a.isRunning()).map((a) => a.getClip().name) : null,
+    material: material && {
+      type: material.type, color: material.color && material.color.getHexString(),
+      vertexColors: material.vertexColors, hasMap: Boolean(material.map),
+      specular: material.specular && material.specular.getHex(), shininess: material.shininess,
+    },
+    loadedState: window.__loadedState[n],
+  };
+};
+
+// format call, the "loading:" expectation, and what the loaded model must show.
+const OWN_FIXTURES = [
+  { title: 'glTF with a .bin and three clips', call: ['loadModel', 'gltf', '/fixtures/gltf/animated.gltf', '2'],
+    loading: true, scale: 2, clips: ['Spin', 'Hop', 'Grow'], material: { type: 'MeshStandardMaterial', color: 'ff7f00' } },
+  { title: 'GLB with three clips', call: ['loadModel', 'glb', '/fixtures/gltf/animated.glb', '1.5'],
+    loading: true, scale: 1.5, clips: ['Spin', 'Hop', 'Grow'] },
+  { title: 'GLB without clips, scale "0" takes 1', call: ['loadModel', 'still', '/fixtures/gltf/static.glb', '0'],
+    loading: true, scale: 1, clips: null },
+  { title: 'OBJ with MTL and texture', call: ['loadOBJ', 'obj', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '3'],
+    loading: false, scale: 3, clips: null, material: { type: 'MeshPhongMaterial', hasMap: true },
+    requested: '/fixtures/obj/checker.png' },
+  { title: 'ASCII STL in a given colour', call: ['loadSTL', 'stla', '/fixtures/stl/cube_ascii.stl', '1', 'ff0000'],
+    loading: true, scale: 1, clips: null,
+    material: { type: 'MeshPhongMaterial', color: 'ff0000', specular: 0x111111, shininess: 200 } },
+  { title: 'binary STL in the default colour', call: ['loadSTL', 'stlb', '/fixtures/stl/cube_binary.stl', '', ''],
+    loading: true, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
+  { title: 'PLY with vertex colours ignores the colour argument', call: ['loadPLY', 'plyc', '/fixtures/ply/coloured.ply', '1', 'ff0000'],
+    loading: false, scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
+  { title: 'binary PLY without colours', call: ['loadPLY', 'plyb', '/fixtures/ply/plain_binary.ply', '1', '00ff00'],
+    loading: false, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: '00ff00', vertexColors: false } },
+  { title: 'ASCII FBX with two clips', call: ['loadFBX', 'fbxa', '/fixtures/fbx/cube_ascii.fbx', '0.5'],
+    loading: true, scale: 0.5, clips: ['Turn', 'Slide'] },
+  { title: 'binary FBX with compressed arrays and two clips', call: ['loadFBX', 'fbxb', '/fixtures/fbx/cube_binary.fbx', '1'],
+    loading: true, scale: 1, clips: ['Turn', 'Slide'], material: { type: 'MeshPhongMaterial', color: '00cc00' } },
+  { title: '3DS with a texture beside it', call: ['load3DS', 'tds', '/fixtures/3ds/cube.3ds', '1'],
+    loading: false, scale: 1, clips: null, material: { hasMap: true }, requested: '/fixtures/3ds/checker.png' },
+];
+
+const OTHER_EXPORTERS = [
+  { call: ['loadModel', 'boxTextured', '/models/glTF2/BoxTextured-glTF-Binary/BoxTextured.glb', '1'], loading: true, clips: null, material: { hasMap: true } },
+  { call: ['loadModel', 'morphCube', '/models/glTF2/AnimatedMorphCube/glTF/AnimatedMorphCube.gltf', '1'], loading: true, clipCount: 1 },
+  { call: ['loadOBJ', 'box', '/models/OBJ/box.obj', '', '1'], loading: false, clips: null },
+  { call: ['loadOBJ', 'usemtl', '/models/OBJ/cube_usemtl.obj', '/models/OBJ/cube_usemtl.mtl', '1'], loading: false, clips: null },
+  { call: ['loadSTL', 'triangle', '/models/STL/triangle.stl', '1', ''], loading: true, clips: null },
+  { call: ['loadSTL', 'spider', '/models/STL/Spider_binary.stl', '1', ''], loading: true, clips: null },
+  { call: ['loadPLY', 'plyCube', '/models/PLY/cube.ply', '1', ''], loading: false, clips: null, material: { type: 'MeshPhongMaterial' } },
+  { call: ['loadPLY', 'plyBinary', '/models/PLY/cube_binary.ply', '1', ''], loading: false, clips: null },
+  { call: ['loadPLY', 'floatColour', '/models/PLY/float-color.ply', '1', ''], loading: false, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
+  { call: ['loadFBX', 'compressed', '/models/FBX/boxWithCompressedCTypeArray.FBX', '1'], loading: true, clips: null },
+  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], loading: false, clips: null, requested: '/models/3DS/TEST.PNG' },
+  { call: ['load3DS', 'rotating', '/models/3DS/RotatingCube.3DS', '1'], loading: false, clips: null },
+];
+
+function assertLoaded(messages, facts, c, drive) {
+  const [fn, name, url] = c.call;
+  const expected = [...(c.loading ? [`loading:${name}:${drive.url(url)}`] : []), `loaded:${name}`];
+  assert.deepEqual(withoutProgress(messages), expected);
+  assert.equal(facts.loadedState, true, '"loaded:" comes after the model is in the scene and the dictionary');
+  assert.ok(facts.meshes > 0, 'at least one mesh');
+  assert.equal(facts.shadows, true, 'every mesh casts and receives shadows');
+  assert.deepEqual(facts.position, [0, 0, 0]);
+  if (c.scale !== undefined) assert.deepEqual(facts.scale, [c.scale, c.scale, c.scale]);
+  if (c.clips !== undefined) assert.deepEqual(facts.clips, c.clips, `${fn} mixer record`);
+  if (c.clipCount !== undefined) assert.equal(facts.clips.length, c.clipCount);
+  if (facts.clips) assert.deepEqual(facts.playing, [facts.clips[0]], 'the first clip plays');
+  for (const [key, value] of Object.entries(c.material || {})) assert.equal(facts.material[key], value, `material ${key}`);
+  if (c.requested) assert.ok(drive.requests.includes(c.requested), `${c.requested} fetched (got ${drive.requests})`);
+}
+
+describe('each format loads', () => {
+  test('the project fixtures in all seven families', (t) => withDrive(async (scene, drive) => {
+    for (const c of OWN_FIXTURES) {
+      const messages = await load(scene, drive, ...c.call);
+      const facts = await scene.run(modelFacts, c.call[1]);
+      await t.test(c.title, () => assertLoaded(messages, facts, c, drive));
+    }
+    assert.equal(await scene.run(() => getModelAnims('glb')), 'Spin,Hop,Grow');
+    assert.equal(await scene.run(() => getModelAnims('fbxb')), 'Turn,Slide');
+    assert.equal(await scene.run(() => getModelAnims('still')), '');
+  }));
+
+  test('files made by other exporters', (t) => withDrive(async (scene, drive) => {
+    for (const c of OTHER_EXPORTERS) {
+      const messages = await load(scene, drive, ...c.call);
+      const facts = await scene.run(modelFacts, c.call[1]);
+      await t.test(c.call[2], () => assertLoaded(messages, facts, c, drive));
+    }
+  }));
+
+  test('clips of a loaded model advance with the frames', () => withDrive(async (scene, drive) => {
+    await load(scene, drive, 'loadModel', 'm', '/fixtures/gltf/animated.glb', '1');
+    await scene.run(() => { clock.getDelta = () => 0.25; });
+    await scene.frames(2);
+    // Spin turns from identity to half a turn about y over one second: at 0.5 s a quarter turn.
+    const q = await scene.run(() => objects.m.children[0].quaternion.toArray());
+    assert.ok(Math.abs(q[1] - Math.SQRT1_2) < 1e-3 && Math.abs(q[3] - Math.SQRT1_2) < 1e-3, `quaternion ${q}`);
+  }));
+});
+
+// One call per format, for the transfer and failure tests.
+const ONE_PER_FORMAT = [
+  ['loadModel', 'gltf', '/fixtures/gltf/animated.glb', '1'],
+  ['loadOBJ', 'obj', '/fixtures/obj/cube.obj', '', '1'],
+  ['loadSTL', 'stl', '/fixtures/stl/cube_binary.stl', '1', ''],
+  ['loadPLY', 'ply', '/fixtures/ply/plain_binary.ply', '1', ''],
+  ['loadFBX', 'fbx', '/fixtures/fbx/cube_binary.fbx', '1'],
+  ['load3DS', 'tds', '/fixtures/3ds/cube.3ds', '1'],
+  ['loadSVG', 'svg', '/fixtures/svg/drawing.svg', '', '', ''],
+];
+
+const PROGRESS = /^progress:([^:]+):(\d+)$/;
+
+describe('progress', () => {
+  test('a known size gives whole percentages ending at 100, for every format', () => withDrive(async (scene, drive) => {
+    for (const call of ONE_PER_FORMAT) {
+      const progress = (await load(scene, drive, ...call)).filter((m) => m.startsWith('progress:'));
+      assert.ok(progress.length > 0, `${call[0]} reports progress`);
+      for (const m of progress) {
+        const [, name, percent] = PROGRESS.exec(m) || [];
+        assert.equal(name, call[1], m);
+        assert.ok(Number(percent) >= 0 && Number(percent) <= 100, m);
+      }
+      assert.equal(progress.at(-1), `progress:${call[1]}:100`);
+    }
+  }));
+
+  test('without a Content-Length no format reports progress, and all still load', () => withDrive(async (scene, drive) => {
+    for (const call of ONE_PER_FORMAT) {
+      const messages = await load(scene, drive, ...call);
+      assert.deepEqual(messages.filter((m) => m.startsWith('progress:')), [], call[0]);
+      assert.equal(messages.at(-1), 'loaded:' + call[1]);
+    }
+  }, { contentLength: false }));
+});
+
+describe('failures', () => {
+  // [call, prefix, whether the format posts "loading:" first]
+  const BROKEN = [
+    [['loadModel', 'g', '/fixtures/broken/broken.gltf', '1'], 'error:load_failed:', true],
+    [['loadSTL', 's', '/fixtures/broken/broken.stl', '1', ''], 'error:stl_load_failed:', true],
+    [['loadPLY', 'p', '/fixtures/broken/broken.ply', '1', ''], 'error:ply_load_failed:', false],
+    [['loadFBX', 'f', '/fixtures/broken/broken.fbx', '1'], 'error:fbx_load_failed:', true],
+    [['loadFBX', 'r', '/models/FBX/box.fbx', '1'], 'error:fbx_load_failed:', true],
+    [['load3DS', 't', '/fixtures/broken/broken.3ds', '1'], 'error:3ds_load_failed:', false],
+    [['loadSVG', 'v', '/fixtures/broken/broken.svg', '', '', ''], 'error:svg_load_failed:', false],
+  ];
+  const MISSING = [
+    [['loadModel', 'g', '/fixtures/none.glb', '1'], 'error:load_failed:', true],
+    [['loadOBJ', 'o', '/fixtures/none.obj', '', '1'], 'error:obj_load_failed:', false],
+    [['loadSTL', 's', '/fixtures/none.stl', '1', ''], 'error:stl_load_failed:', true],
+    [['loadPLY', 'p', '/fixtures/none.ply', '1', ''], 'error:ply_load_failed:', false],
+    [['loadFBX', 'f', '/fixtures/none.fbx', '1'], 'error:fbx_load_failed:', true],
+    [['load3DS', 't', '/fixtures/none.3ds', '1'], 'error:3ds_load_failed:', false],
+    [['loadSVG', 'v', '/fixtures/none.svg', '', '', ''], 'error:svg_load_failed:', false],
+  ];
+
+  async function assertFailures(scene, drive, table, messageOf) {
+    for (const [call, prefix, loading] of table) {
+      const [, name, url] = call;
+      const messages = await load(scene, drive, ...call);
+      const error = messages.at(-1);
+      assert.ok(error.startsWith(prefix + name + ':'), error);
+      messageOf(error.slice((prefix + name + ':').length), call);
+      assert.deepEqual(withoutProgress(messages).slice(0, -1), loading ? [`loading:${name}:${drive.url(url)}`] : []);
+      assert.equal(await scene.run((n) => objectExists(n), name), 'false', `${call[0]} adds nothing`);
+    }
+  }
+
+  test('a broken file posts the format\'s error with the loader\'s message', () => withDrive(async (scene, drive) => {
+    await assertFailures(scene, drive, BROKEN, (text, call) => {
+      assert.ok(text.length > 0 && text !== 'unknown', `${call[0]}: "${text}"`);
+    });
+    assert.equal(await scene.run(() => getObjectList()), '');
+  }));
+
+  test('a missing file posts the format\'s error with "unknown"', () => withDrive(async (scene, drive) => {
+    await assertFailures(scene, drive, MISSING, (text) => assert.equal(text, 'unknown'));
+  }));
+
+  test('without the loader libraries each format posts only its own error', () => {
+    const withheld = /examples\/js\/loaders\//;
+    return withDrive(async (scene, drive) => {
+      const cases = [
+        [['loadModel', 'g', '/fixtures/gltf/static.glb', '1'], ['error:GLTFLoader not available']],
+        [['loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1'], ['error:OBJLoader not available']],
+        [['loadSTL', 's', '/fixtures/stl/cube_binary.stl', '1', ''], null, 'error:STLLoader not available'],
+        [['loadPLY', 'p', '/fixtures/ply/coloured.ply', '1', ''], ['error:PLYLoader not available']],
+        [['loadFBX', 'f', '/fixtures/fbx/cube_binary.fbx', '1'], null, 'error:FBXLoader not available'],
+        [['load3DS', 't', '/fixtures/3ds/cube.3ds', '1'], ['error:TDSLoader not available']],
+        [['loadSVG', 'v', '/fixtures/svg/drawing.svg', '', '', ''], ['error:SVGLoader not available']],
+      ];
+      for (const [call, expected, afterLoading] of cases) {
+        await scene.takeMessages();
+        const values = call.map((a) => (a.startsWith('/') ? drive.url(a) : a));
+        await scene.run(({ fn, values }) => { window[fn](...values.slice(1)); }, { fn: call[0], values });
+        await scene.page.waitForTimeout(100);
+        const want = expected || [`loading:${call[1]}:${values[2]}`, afterLoading];
+        assert.deepEqual(await scene.takeMessages(), want, call[0]);
+      }
+      assert.deepEqual(drive.requests, [], 'nothing is fetched');
+    }, { library: (url, bytes) => (withheld.test(url) ? null : bytes) });
+  });
+});
+
+describe('OBJ materials', () => {
+  const materialOf = (n) => {
+    let found = null;
+    objects[n].traverse((o) => { if (o.isMesh) found = Array.isArray(o.material) ? o.material[0] : o.material; });
+    return { name: found.name, hasMap: Boolean(found.map) };
+  };
+
+  test('an MTL that fails posts "warn:mtl_failed:" and the OBJ loads without materials', () => withDrive(async (scene, drive) => {
+    const messages = await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/none.mtl', '1');
+    assert.deepEqual(withoutProgress(messages), ['warn:mtl_failed:o', 'loaded:o']);
+    assert.deepEqual(await scene.run(materialOf, 'o'), { name: 'checker', hasMap: false }, "the OBJ loader's own material");
+  }));
+
+  test('an empty MTL URL loads the OBJ alone, without a warning', () => withDrive(async (scene, drive) => {
+    const messages = await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '', '1');
+    assert.deepEqual(withoutProgress(messages), ['loaded:o']);
+    assert.deepEqual(drive.requests, ['/fixtures/obj/cube.obj']);
+  }));
+
+  test('MTL textures are fetched from the MTL file\'s folder', () => withDrive(async (scene, drive) => {
+    await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1');
+    assert.deepEqual(await scene.run(materialOf, 'o'), { name: 'checker', hasMap: true });
+    assert.deepEqual(drive.requests, ['/fixtures/obj/cube.mtl', '/fixtures/obj/cube.obj', '/fixtures/obj/checker.png']);
+  }));
+});
+
+describe('SVG extrusion', () => {
+  const drawingFacts = (n) => {
+    const group = objects[n];
+    const box = new THREE.Box3().setFromObject(group).getSize(new THREE.Vector3());
+    return {
+      type: group.type,
+      scale: group.scale.toArray(),
+      colours: group.children.map((m) => m.material.color.getHexString()),
+      sides: group.children.map((m) => m.material.side === THREE.DoubleSide),
+      shadows: group.children.map((m) => [m.castShadow, m.receiveShadow]),
+      size: box.toArray().map((v) => Number(v.toFixed(4))),
+    };
+  };
+
+  test('defaults: scale 0.01 flipped in y, own fill, grey for fill "none", depth 0.2', () => withDrive(async (scene, drive) => {
+    assert.deepEqual(await load(scene, drive, 'loadSVG', 'd', '/fixtures/svg/drawing.svg', '0', '', ''),
+      ['progress:d:100', 'loaded:d']);
+    assert.deepEqual(await scene.run(drawingFacts, 'd'), {
+      type: 'Group',
+      scale: [0.01, -0.01, 0.01],
+      colours: ['00ff00', '333333'],
+      sides: [true, true],
+      shadows: [[true, false], [true, false]],
+      size: [1.9, 1, 0.002],
+    });
+    // The flip puts the drawing upright below the origin: y from -1 to 0.
+    const box = await scene.run(() => new THREE.Box3().setFromObject(objects.d).min.y);
+    assert.ok(Math.abs(box + 1) < 1e-6);
+  }));
+
+  test('a colour paints every path; scale and depth are taken', () => withDrive(async (scene, drive) => {
+    await load(scene, drive, 'loadSVG', 'd', '/fixtures/svg/drawing.svg', '0.1', 'ff0000', '5');
+    const facts = await scene.run(drawingFacts, 'd');
+    assert.deepEqual(facts.colours, ['ff0000', 'ff0000']);
+    assert.deepEqual(facts.scale, [0.1, -0.1, 0.1]);
+    assert.deepEqual(facts.size, [19, 10, 0.5]);
+  }));
+});
+
+test('a second load under one name takes the name and leaves the first in the scene', () => withDrive(async (scene, drive) => {
+  await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_ascii.stl', '1', '');
+  await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_binary.stl', '2', '');
+  const facts = await scene.run(() => {
+    const models = scene.children.filter((o) => o.isMesh);
+    return { inScene: models.length, named: objects.m.scale.x, first: models[0] !== objects.m };
+  });
+  assert.deepEqual(facts, { inScene: 2, named: 2, first: true });
+}));
+
+test('the committed fixtures are what the fixture writers make', () => {
+  const out = mkdtempSync(path.join(os.tmpdir(), 'veyra-fixtures-'));
+  try {
+    execFileSync(process.execPath, [path.join(repoRoot, 'tools/fixtures/make_fixtures.mjs'), out]);
+    const list = (dir, base = '') => readdirSync(dir).flatMap((f) =>
+      statSync(path.join(dir, f)).isDirectory() ? list(path.join(dir, f), base + f + '/') : [base + f]);
+    const made = list(out).sort();
+    assert.deepEqual(made, list(FIXTURES).sort());
+    for (const f of made) assert.ok(readFileSync(path.join(out, f)).equals(readFileSync(path.join(FIXTURES, f))), f);
+  } finally {
+    rmSync(out, { recursive: true, force: true });
+  }
+});
