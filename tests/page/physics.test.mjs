@@ -1,0 +1,286 @@
+// Physics with the real cannon.js world, collision tests and groups.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, openScene } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+// Every frame advances exactly one fixed physics step.
+function fixedFrameTime() { clock.getDelta = () => 1 / 60; }
+
+async function withScene(body, options = {}) {
+  const scene = await openScene(browser, options);
+  try {
+    await scene.run(fixedFrameTime);
+    await body(scene);
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } finally {
+    await scene.close();
+  }
+}
+
+const triple = (text) => text.split(',').map(Number);
+
+describe('world', () => {
+  test('enablePhysics: zeros take Earth gravity, setGravity takes zero; the world is kept', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      const first = enablePhysics('0', '0', '0');
+      const world = physicsWorld;
+      const earth = physicsWorld.gravity.toArray();
+      setGravity('0', '0', '0');
+      const none = physicsWorld.gravity.toArray();
+      enablePhysics('1', '-2', '3');
+      return {
+        first, earth, none, again: physicsWorld.gravity.toArray(), same: world === physicsWorld,
+        broadphase: physicsWorld.broadphase instanceof CANNON.NaiveBroadphase, iterations: physicsWorld.solver.iterations,
+      };
+    });
+    assert.deepEqual(result, {
+      first: true, earth: [0, -9.82, 0], none: [0, 0, 0], again: [1, -2, 3], same: true, broadphase: true, iterations: 10,
+    });
+    assert.deepEqual(await scene.takeMessages(), ['ready', 'physics:enabled', 'physics:enabled']);
+  }));
+
+  test('without a world the physics functions do nothing; without cannon.js enablePhysics fails', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setGravity('0', '1', '0');
+      return { added: addPhysicsBody('b', 'box', '1', '', ''), world: physicsWorld, enabled: enablePhysics('', '', '') };
+    });
+    assert.deepEqual(result, { added: false, world: null, enabled: false });
+    assert.deepEqual(await scene.takeMessages(), ['ready', 'error:Cannon.js not loaded']);
+  }, { library: (url, bytes) => (url.includes('cannon') ? null : bytes) }));
+
+  test('a box dropped onto a ground plane comes to rest on it; disablePhysics stops the world', () => withScene(async (scene) => {
+    await scene.run(() => {
+      enablePhysics('', '', '');
+      createPlane('floor', '10', '10', '888888');
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '0', '3', '0');
+      addPhysicsBody('floor', 'plane', '5', '', '');
+      addPhysicsBody('b', 'box', '1', '', '');
+    });
+    await scene.frames(240);
+    const rest = await scene.run(() => ({ y: objects.b.position.y, v: getVelocity('b'), floorMass: physicsBodies.floor.mass }));
+    assert.ok(Math.abs(rest.y - 0.5) < 0.02, `box centre at ${rest.y}`);
+    assert.ok(triple(rest.v).every((v) => Math.abs(v) < 0.05), rest.v);
+    assert.equal(rest.floorMass, 0, 'a plane is static whatever the mass');
+    await scene.run(() => { disablePhysics(); setVelocity('b', '0', '5', '0'); });
+    await scene.frames(10);
+    assert.ok(Math.abs((await scene.run(() => objects.b.position.y)) - rest.y) < 1e-9, 'no step while off');
+  }));
+});
+
+describe('bodies', () => {
+  test('shapes are sized from world-space bounds; defaults and zero take the default', () => withScene(async (scene) => {
+    const bodies = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('box', '1', '2', '3', 'ff0000');
+      createSphere('ball', '1', 'ff0000');
+      createCylinder('can', '0.5', '0.5', '2', 'ff0000');
+      createBox('scaled', '1', '1', '1', 'ff0000');
+      setScale('scaled', '2', '4', '6');
+      const added = [
+        addPhysicsBody('box', 'Box', '0', '0', '0'),
+        addPhysicsBody('ball', 'SPHERE', '2', '0.1', '0.9'),
+        addPhysicsBody('can', 'cylinder', '', '', ''),
+        addPhysicsBody('scaled', 'box', '3', '', ''),
+        addPhysicsBody('box', 'cone', '1', '', ''),
+        addPhysicsBody('nothing', 'box', '1', '', ''),
+      ];
+      const shape = (n) => physicsBodies[n].shapes[0];
+      return {
+        added,
+        box: shape('box').halfExtents.toArray(), boxMass: physicsBodies.box.mass,
+        boxMaterial: [physicsBodies.box.material.friction, physicsBodies.box.material.restitution],
+        ball: shape('ball').radius, ballMass: physicsBodies.ball.mass,
+        ballMaterial: [physicsBodies.ball.material.friction, physicsBodies.ball.material.restitution],
+        can: [shape('can') instanceof CANNON.Cylinder, physicsBodies.can.mass],
+        scaled: shape('scaled').halfExtents.toArray(),
+      };
+    });
+    assert.deepEqual(bodies.added, [true, true, true, true, false, false]);
+    assert.deepEqual(bodies.box, [0.5, 1, 1.5]);
+    assert.equal(bodies.boxMass, 1, 'mass "0" gives mass 1');
+    assert.deepEqual(bodies.boxMaterial, [0.5, 0.3]);
+    assert.ok(Math.abs(bodies.ball - 1) < 1e-6, `radius ${bodies.ball}`);
+    assert.equal(bodies.ballMass, 2);
+    assert.deepEqual(bodies.ballMaterial, [0.1, 0.9]);
+    assert.deepEqual(bodies.can, [true, 1]);
+    assert.deepEqual(bodies.scaled, [1, 2, 3]);
+  }));
+
+  test('the body starts at the object\'s position and orientation', () => withScene(async (scene) => {
+    const body = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '1', '2', '3');
+      setRotation('b', '0', '90', '0');
+      addPhysicsBody('b', 'box', '1', '', '');
+      const q = objects.b.quaternion;
+      const bq = physicsBodies.b.quaternion;
+      return { p: physicsBodies.b.position.toArray(), q: [bq.x - q.x, bq.y - q.y, bq.z - q.z, bq.w - q.w] };
+    });
+    assert.deepEqual(body.p, [1, 2, 3]);
+    assert.ok(body.q.every((d) => Math.abs(d) < 1e-12));
+  }));
+
+  test('velocity, impulse, force and freezing', () => withScene(async (scene) => {
+    await scene.run(() => {
+      enablePhysics('', '', '');
+      setGravity('0', '0', '0');
+      createBox('b', '1', '1', '1', 'ff0000');
+      addPhysicsBody('b', 'box', '2', '', '');
+    });
+    assert.equal(await scene.run(() => getVelocity('b')), '0.000,0.000,0.000');
+    assert.equal(await scene.run(() => getVelocity('none')), '0,0,0');
+    assert.equal(await scene.run(() => { setVelocity('b', '1', '2', '3'); return getVelocity('b'); }), '1.000,2.000,3.000');
+    // An impulse of 4 on a mass of 2 changes the velocity by 2 at once, without spin.
+    assert.deepEqual(await scene.run(() => {
+      applyImpulse('b', '4', '0', '0');
+      return [getVelocity('b'), physicsBodies.b.angularVelocity.toArray()];
+    }), ['3.000,2.000,3.000', [0, 0, 0]]);
+    await scene.run(() => { freezeBody('b'); applyForce('b', '0', '0', '120'); });
+    await scene.frames(1);
+    // 120 N on 2 kg for one step of 1/60 s: 1 unit per second; no spin.
+    const afterForce = await scene.run(() => [getVelocity('b'), physicsBodies.b.angularVelocity.length()]);
+    assert.deepEqual(afterForce, ['0.000,0.000,1.000', 0]);
+    await scene.run(() => setAngularVelocity('b', '0', '3', '0'));
+    assert.equal(await scene.run(() => physicsBodies.b.angularVelocity.y), 3);
+  }));
+
+  test('freezeBody stops a falling body for that moment only', () => withScene(async (scene) => {
+    await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '0', '50', '0');
+      addPhysicsBody('b', 'box', '1', '', '');
+    });
+    await scene.frames(30);
+    const falling = await scene.run(() => physicsBodies.b.velocity.y);
+    assert.ok(falling < -4, `falling at ${falling}`);
+    assert.equal(await scene.run(() => { freezeBody('b'); return getVelocity('b'); }), '0.000,0.000,0.000');
+    await scene.frames(1);
+    const again = await scene.run(() => physicsBodies.b.velocity.y);
+    assert.ok(Math.abs(again + 9.82 / 60) < 1e-6, `one step of gravity: ${again}`);
+  }));
+
+  test('mass, friction and restitution setters accept zero; a massless body ignores gravity and impulses', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('b', '1', '1', '1', 'ff0000');
+      addPhysicsBody('b', 'box', '1', '', '');
+      setPhysicsMass('b', '0');
+      setPhysicsFriction('b', '0');
+      setPhysicsRestitution('b', '0');
+      applyImpulse('b', '0', '10', '0');
+      return [physicsBodies.b.mass, physicsBodies.b.invMass, physicsBodies.b.material.friction, physicsBodies.b.material.restitution];
+    });
+    assert.deepEqual(result, [0, 0, 0, 0]);
+    await scene.frames(20);
+    assert.equal(await scene.run(() => getPosition('b')), '0.000,0.000,0.000');
+  }));
+
+  test('syncPhysicsBody copies the world pose and zeroes velocity; syncAllKinematic skips "floor"', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      enablePhysics('', '', '');
+      createPivotGroup('pivot', '', '1', '0', '0');
+      for (const n of ['floor', 'mover', 'dynamic']) {
+        createBox(n, '1', '1', '1', 'ff0000');
+        addPhysicsBody(n, 'box', '1', '', '');
+      }
+      setPhysicsMass('floor', '0');
+      setPhysicsMass('mover', '0');
+      for (const n of ['floor', 'mover', 'dynamic']) setPosition(n, '4', '5', '6');
+      physicsBodies.mover.velocity.set(1, 1, 1);
+      syncAllKinematic();
+      objects.pivot.add(objects.dynamic);
+      physicsBodies.dynamic.velocity.set(1, 1, 1);
+      syncPhysicsBody('dynamic');
+      syncPhysicsBody('nothing');
+      return {
+        floor: physicsBodies.floor.position.toArray(), mover: physicsBodies.mover.position.toArray(),
+        moverV: physicsBodies.mover.velocity.toArray(),
+        dynamic: physicsBodies.dynamic.position.toArray(), dynamicV: physicsBodies.dynamic.velocity.toArray(),
+      };
+    });
+    assert.deepEqual(result, {
+      floor: [0, 0, 0], mover: [4, 5, 6], moverV: [0, 0, 0], dynamic: [5, 5, 6], dynamicV: [0, 0, 0],
+    });
+  }));
+
+  test('removePhysicsBody takes the body out of the world and leaves the object', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('b', '1', '1', '1', 'ff0000');
+      addPhysicsBody('b', 'box', '1', '', '');
+      const body = physicsBodies.b;
+      removePhysicsBody('b');
+      removePhysicsBody('b');
+      return { inWorld: physicsWorld.bodies.includes(body), named: 'b' in physicsBodies, object: objectExists('b') };
+    });
+    assert.deepEqual(result, { inWorld: false, named: false, object: 'true' });
+    await scene.frames(10);
+    assert.equal(await scene.run(() => getPosition('b')), '0.000,0.000,0.000', 'no longer falls');
+  }));
+
+  test('sleep and wake follow cannon.js', () => withScene(async (scene) => {
+    const states = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('b', '1', '1', '1', 'ff0000');
+      addPhysicsBody('b', 'box', '1', '', '');
+      sleepBody('b');
+      const asleep = physicsBodies.b.sleepState;
+      wakeBody('b');
+      return [asleep, physicsBodies.b.sleepState];
+    });
+    assert.deepEqual(states, [2, 0]);
+  }));
+});
+
+describe('collision tests and groups', () => {
+  // Unit boxes along x, made inside the page.
+  const BOXES_AT = `window.boxesAt = (places) => {
+    for (const [n, x] of places) { createBox(n, '1', '1', '1', 'ff0000'); setPosition(n, String(x), '0', '0'); }
+  };`;
+
+  test('boxes that share a face collide; distance tests use positions', () => withScene(async (scene) => {
+    await scene.run(BOXES_AT);
+    const result = await scene.run((places) => {
+      boxesAt(places);
+      return [
+        checkCollision('a', 'touching'), checkCollision('a', 'apart'), checkCollision('a', 'none'),
+        checkCollisionRadius('a', 'apart', '1.5'), checkCollisionRadius('a', 'apart', '1.49'),
+        checkCollisionRadius('a', 'apart', 'far'), checkCollisionRadius('a', 'none', '9'),
+      ];
+    }, [['a', 0], ['touching', 1], ['apart', 1.5]]);
+    assert.deepEqual(result, [true, false, false, true, false, false, false]);
+  }));
+
+  test('groups hold names in order, once each, and skip the subject and missing names', () => withScene(async (scene) => {
+    await scene.run(BOXES_AT);
+    const result = await scene.run((places) => {
+      boxesAt(places);
+      for (const n of ['a', 'b', 'c', 'ghost', 'b', 'far']) setGroup(n, 'g');
+      const before = [getGroup('g'), countGroup('g')];
+      const hits = [checkGroupCollision('a', 'g'), checkGroupCollisionRadius('a', 'g', '1'), checkGroupCollision('missing', 'g')];
+      removeFromGroup('b', 'g');
+      removeFromGroup('zzz', 'g');
+      const after = [getGroup('g'), countGroup('g')];
+      clearGroup('g');
+      return {
+        before, hits, after, cleared: [getGroup('g'), countGroup('g'), 'g' in collisionGroups],
+        missing: [getGroup('never'), countGroup('never'), checkGroupCollision('a', 'never')],
+      };
+    }, [['a', 0], ['b', 0.5], ['c', 1], ['far', 5]]);
+    assert.deepEqual(result, {
+      before: ['a,b,c,ghost,far', 5],
+      hits: ['b,c', 'b,c', ''],
+      after: ['a,c,ghost,far', 4],
+      cleared: ['', 0, true],
+      missing: ['', 0, ''],
+    });
+  }));
+});
