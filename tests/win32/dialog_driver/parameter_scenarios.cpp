@@ -1,0 +1,188 @@
+// The parameter dialog through _nbEditAction: size, controls, fonts, write-back, choosers.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "scenarios.h"
+#include "test_host.h"
+#include "window_probe.h"
+
+namespace {
+
+constexpr int kDelete = 2;
+constexpr int kCreateBox = 10;
+constexpr int kOrbit = 44;
+constexpr int kGetPosition = 70;
+constexpr int kSmoothMove = 150;
+
+std::string CaptionOf(int actionId) {
+  return std::string("Veyra - ") + catalogue::DisplayNameOf(actionId);
+}
+
+bool RectIs(HWND child, int x, int y, int width, int height) {
+  const RECT r = ChildRect(child);
+  return r.left == x && r.top == y && r.right - r.left == width && r.bottom - r.top == height;
+}
+
+std::string Name(int actionId) { return catalogue::FindAction(actionId)->name; }
+
+void OpenForRectangle1(int actionId) {
+  HostSlots slots({"Rectangle1"});
+  Host().editAction(actionId, slots.slot);
+}
+
+void DriveGeometry(int actionId) {
+  const catalogue::Fields fields = catalogue::FieldsOf(actionId);
+  const int n = fields.count;
+  const std::string action = Name(actionId);
+  HWND dialog = WaitForDialog(CaptionOf(actionId));
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  const int h = 78 + 58 * n;
+  Check(window.right - window.left == 420, action + ": window is 420 pixels wide");
+  Check(window.bottom - window.top ==
+            h + 125 + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME),
+        action + ": window height is H + 125 + caption + 2 dialog frames");
+  bool idsPresent = GetDlgItem(dialog, 101) && GetDlgItem(dialog, 110) && GetDlgItem(dialog, 120) &&
+                    GetDlgItem(dialog, 130) && GetDlgItem(dialog, 1) && GetDlgItem(dialog, 2);
+  for (int k = 1; k <= n; ++k) idsPresent = idsPresent && GetDlgItem(dialog, 101 + k) && GetDlgItem(dialog, 110 + k);
+  Check(idsPresent, action + ": boxes 101.." + std::to_string(101 + n) + ", buttons 110.." +
+                        std::to_string(110 + n) + ", 120, help 130, OK and Cancel exist");
+  Check(!GetDlgItem(dialog, 102 + n) && !GetDlgItem(dialog, 111 + n), action + ": no box or button beyond the fields");
+  bool boxesPlaced = RectIs(GetDlgItem(dialog, 101), 15, 35, 322, 24);
+  bool defaultsShown = ItemText(dialog, 101) == "Rectangle1";
+  for (int k = 1; k <= n; ++k) {
+    boxesPlaced = boxesPlaced && RectIs(GetDlgItem(dialog, 101 + k), 15, 73 + 58 * (k - 1) + 20, 322, 24) &&
+                  RectIs(GetDlgItem(dialog, 110 + k), 340, 73 + 58 * (k - 1) + 20, 28, 26);
+    defaultsShown = defaultsShown && ItemText(dialog, 101 + k) == fields.fields[k - 1].defaultText;
+  }
+  Check(boxesPlaced, action + ": rows at y = 73 + 58 (k - 1)");
+  Check(defaultsShown, action + ": boxes hold the defaults of the null slots");
+  Check(RectIs(GetDlgItem(dialog, 130), 15, h, 390, 65) && RectIs(GetDlgItem(dialog, 1), 245, h + 80, 75, 26) &&
+            RectIs(GetDlgItem(dialog, 2), 330, h + 80, 75, 26),
+        action + ": help box at H, OK and Cancel at H + 80");
+  Check((GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON, action + ": OK is the default button");
+  Check((GetWindowLongA(GetDlgItem(dialog, 130), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW, action + ": help box is owner-drawn");
+  Pose(dialog, "parameter-dialog-" + action);
+  Click(dialog, 2);
+  WaitUntilGone(dialog);
+}
+
+}  // namespace
+
+void ParameterGeometryScenario() {
+  for (int actionId : {kDelete, kCreateBox, kOrbit})
+    WhileDriving([&] { OpenForRectangle1(actionId); }, [&] { DriveGeometry(actionId); });
+}
+
+void ParameterFontScenario() {
+  WhileDriving([] { OpenForRectangle1(kSmoothMove); }, [] {
+    HWND dialog = WaitForDialog(CaptionOf(kSmoothMove));
+    std::vector<std::string> bold, normal;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char cls[16] = {};
+      GetClassNameA(child, cls, sizeof cls);
+      const std::string text = TextOf(child);
+      if (lstrcmpiA(cls, "Static") != 0 || text.empty()) continue;
+      (FontWeight(child) >= FW_BOLD ? bold : normal).push_back(text);
+    }
+    const auto has = [](const std::vector<std::string>& list, const std::string& text) {
+      for (const auto& item : list) if (item.find(text) == 0) return true;
+      return false;
+    };
+    Check(has(bold, "Rectangle Object") && has(bold, catalogue::FieldsOf(kSmoothMove).fields[0].label),
+          "labels of up to 39 characters are bold");
+    Check(has(normal, "Direction (up/down/left/right/forward/back)"), "the 43-character direction label is normal");
+    Check(has(normal, "Veyra Plugin v2.0"), "the footer keeps the normal font");
+    Check(FontWeight(GetDlgItem(dialog, 101)) < FW_BOLD && FontWeight(GetDlgItem(dialog, 101)) > 0,
+          "text boxes have the normal message font");
+    Click(dialog, 2);
+    WaitUntilGone(dialog);
+  });
+}
+
+void ParameterWriteBackScenario() {
+  // OK rewrites slots 0 to 6 on the process heap, empty texts beyond the action's two fields.
+  HostSlots slots({"Rectangle1", "box1", nullptr, "stale", nullptr, "x", "y"});
+  WhileDriving([&] { Host().editAction(kGetPosition, slots.slot); }, [] {
+    HWND dialog = WaitForDialog(CaptionOf(kGetPosition));
+    SetItemText(dialog, 101, "RectA");
+    SetItemText(dialog, 102, "boxZ");
+    Check(ItemText(dialog, 103) == catalogue::FieldsOf(kGetPosition).fields[1].defaultText,
+          "a null slot shows the default");
+    SetItemText(dialog, 103, "[PosVar]");
+    Click(dialog, 1);
+    WaitUntilGone(dialog);
+  });
+  const char* expected[7] = {"RectA", "boxZ", "[PosVar]", "", "", "", ""};
+  bool stored = true;
+  for (int i = 0; i < 7; ++i) stored = stored && OnProcessHeap(slots.slot[i]) && std::strcmp(slots.slot[i], expected[i]) == 0;
+  Check(stored, "OK stores the three boxes and empty texts into slots 3 to 6 on the process heap");
+
+  // Cancel, Escape and the close box write nothing, whatever was edited.
+  const char* closers[] = {"Cancel", "Escape", "the close box"};
+  for (const char* closer : closers) {
+    HostSlots kept({"Rectangle1", "box1", "[Position]"});
+    char* before[7];
+    std::memcpy(before, kept.slot, sizeof before);
+    WhileDriving([&] { Host().editAction(kGetPosition, kept.slot); }, [&] {
+      HWND dialog = WaitForDialog(CaptionOf(kGetPosition));
+      SetItemText(dialog, 101, "Changed");
+      SetItemText(dialog, 102, "changed");
+      if (std::strcmp(closer, "Cancel") == 0) Click(dialog, 2);
+      else if (std::strcmp(closer, "Escape") == 0) PressKey(GetDlgItem(dialog, 101), VK_ESCAPE);
+      else CloseBox(dialog);
+      WaitUntilGone(dialog);
+    });
+    Check(std::memcmp(before, kept.slot, sizeof before) == 0 && std::strcmp(kept.slot[0], "Rectangle1") == 0 &&
+              std::strcmp(kept.slot[1], "box1") == 0 && std::strcmp(kept.slot[2], "[Position]") == 0,
+          std::string(closer) + " writes nothing");
+  }
+}
+
+void ParameterChooserScenario() {
+  HostSlots slots({"Rectangle1", "box1", "[Position]"});
+  TestHost& host = Host();
+  WhileDriving([&] { host.editAction(kGetPosition, slots.slot); }, [&] {
+    HWND dialog = WaitForDialog(CaptionOf(kGetPosition));
+    auto exchange = [&](int button, ChooserScript script) {
+      {
+        HostLock guard;
+        host.chooser = script;
+        host.chooserCalls.clear();
+      }
+      Click(dialog, button);
+      for (int i = 0; i < 400; ++i) {
+        Sleep(25);
+        HostLock guard;
+        if (!host.chooserCalls.empty()) break;
+      }
+      Sleep(100);
+      HostLock guard;
+      return host.chooserCalls;
+    };
+
+    auto calls = exchange(112, {true, "Answer", false});
+    Check(calls.size() == 1 && calls[0].code == 14 && calls[0].offered == "Position" && calls[0].blockSize >= 256,
+          "the variable chooser asks with code 14 for \"Position\" in a 256-byte block");
+    Check(ItemText(dialog, 103) == "[Answer]", "its answer is shown in one pair of brackets");
+
+    SetItemText(dialog, 102, "[[Nested]]");
+    calls = exchange(111, {true, "Other", true});
+    Check(calls.size() == 1 && calls[0].offered == "[Nested]", "doubled brackets lose only the outer pair");
+    Check(ItemText(dialog, 102) == "[Other]", "an answer in a new block is read from that block");
+
+    calls = exchange(120, {true, "Rect9", true});
+    Check(calls.size() == 1 && calls[0].code == 8 && calls[0].offered == "Rectangle1",
+          "the object chooser asks with code 8 for the box text unchanged");
+    Check(ItemText(dialog, 101) == "Rect9", "the object answer replaces the text without brackets");
+
+    calls = exchange(110, {false, "Ignored", false});
+    Check(calls.size() == 1 && calls[0].offered == "Rect9" && ItemText(dialog, 101) == "Rect9",
+          "a refused chooser leaves the box unchanged");
+    Click(dialog, 2);
+    WaitUntilGone(dialog);
+  });
+  Check(std::strcmp(slots.slot[2], "[Position]") == 0, "Cancel after choosing keeps the slots");
+}

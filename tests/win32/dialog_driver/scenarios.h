@@ -1,0 +1,9 @@
+// The driver's scenarios, each opening dialogs through the plug-in's exports.
+#pragma once
+
+void ParameterGeometryScenario();
+void ParameterFontScenario();
+void ParameterWriteBackScenario();
+void ParameterChooserScenario();
+void AboutScenario();
+void EditorScenario(const char* savePath);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Screenshots of the parameter dialog (VeyraDelete, VeyraCreateBox, VeyraOrbit), the About box
+# and the code editor, taken from the virtual display while the driver holds each window open.
+# The driver runs in a Wine desktop window, so that Wine draws the captions and frames itself.
+# Written to build/win32/screenshots/; each must have the window's size and not be blank.
+set -uo pipefail
+source "$(dirname "$0")/dialog_driver/driver_env.sh"
+out="$WIN32_BUILD/screenshots"
+mkdir -p "$out"
+handover=$(mktemp -d)
+trap 'rm -rf "$handover"' EXIT
+status=0
+
+# Takes the shot named $1 once the driver has posed the window; the driver waits meanwhile.
+take() {
+  local name=$1 waited=0
+  while [ ! -f "$handover/$name.ready" ]; do
+    sleep 0.2
+    waited=$((waited + 1))
+    [ $waited -lt 600 ] || { echo "FAIL: $name was never posed"; status=1; return; }
+  done
+  local geometry
+  geometry=$(tr -d '\r\n' <"$handover/$name.ready")
+  import -window root "$handover/screen.png"
+  convert "$handover/screen.png" -crop "$geometry" +repage "$out/$name.png"
+  touch "$handover/$name.done"
+  local size spread
+  size=$(identify -format '%wx%h' "$out/$name.png")
+  spread=$(convert "$out/$name.png" -colorspace Gray -format '%[fx:standard_deviation>0.05]' info:)
+  if [ "$size" = "${geometry%%+*}" ] && [ "$spread" = 1 ]; then
+    echo "ok   $out/$name.png ($size)"
+  else
+    echo "FAIL: $name.png is $size (window ${geometry%%+*}) or blank"
+    status=1
+  fi
+}
+
+shoot() {
+  local scenario=$1
+  shift
+  # The desktop does not pass the exit code on: the driver's summary line tells.
+  timeout 300 wine explorer /desktop=veyra-shots,1280x1024 "$driver" "$plugin" "$scenario" \
+    --shots "$(winepath -w "$handover")" --save "$(winepath -w "$handover/shot.js")" \
+    >"$handover/$scenario.log" 2>&1 &
+  local pid=$!
+  for name in "$@"; do take "$name"; done
+  wait $pid
+  grep -q '^0 failed' "$handover/$scenario.log" || { echo "FAIL: $scenario"; cat "$handover/$scenario.log"; status=1; }
+}
+
+shoot parameter-geometry parameter-dialog-VeyraDelete parameter-dialog-VeyraCreateBox parameter-dialog-VeyraOrbit
+shoot about about-box
+shoot editor code-editor
+exit $status
