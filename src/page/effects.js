@@ -299,8 +299,11 @@ function getChildren(n) {
 // ---- Rays ----
 
 // Nearest hit of the shared raycaster aimed through `mouse`, with the first name whose object
-// passes `owns`; null when nothing is hit.
+// passes `owns`; null when nothing is hit. World matrices are brought up to date first, so that
+// a query right after a move (before the next frame is drawn) sees the scene as it now stands.
 function nearestNamedHit(owns) {
+  scene.updateMatrixWorld();
+  camera.updateMatrixWorld();
   raycaster.setFromCamera(mouse, camera);
   var hits = raycaster.intersectObjects(Object.values(objects), true);
   if (hits.length === 0) return null;

@@ -1,0 +1,240 @@
+// Effects (particles, explosions, sprites, lines, labels), parenting, rays and information getters.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { launchBrowser, openScene } from './harness.mjs';
+import { serveDrive } from './fixture_server.mjs';
+import { repoRoot } from '../../tools/page/library_scripts.mjs';
+
+const FIXTURES = path.join(repoRoot, 'tests/page/fixtures');
+const MODELS = path.join(repoRoot, '../shared/models');
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser.close());
+
+async function withScene(body) {
+  const scene = await openScene(browser);
+  const drive = await serveDrive(scene, { '/fixtures/': FIXTURES, '/models/': MODELS });
+  try {
+    await scene.run(() => { clock.getDelta = () => 0.1; });
+    await body(scene, drive);
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } finally {
+    await drive.close();
+    await scene.close();
+  }
+}
+
+describe('particles', () => {
+  test('a continuous system keeps its typed arrays, rewrites them in place and keeps rising', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      createParticles('p', '12.7', '000000', '', '', '');
+      const p = objects.p;
+      const before = { position: p.geometry.attributes.position.array, vel: p.userData.vel, ages: p.userData.ages };
+      const startY = Array.from(before.position).filter((_, i) => i % 3 === 1);
+      const version = p.geometry.attributes.position.version;
+      window.__veyraFrames(10);
+      const after = p.geometry.attributes.position;
+      const endY = Array.from(after.array).filter((_, i) => i % 3 === 1);
+      return {
+        count: after.count, same: after.array === before.position && p.userData.vel === before.vel && p.userData.ages === before.ages,
+        typed: [after.array, p.userData.vel, p.userData.ages].every((a) => a instanceof Float32Array),
+        uploads: after.version - version, rose: endY.every((y, i) => y > startY[i]),
+        ages: Array.from(p.userData.ages).every((a) => a >= 0 && a < 2),
+        material: [p.material.color.getHex(), p.material.size, p.material.opacity, p.material.blending === THREE.AdditiveBlending],
+        registered: particleSystems.p === p && p.parent === scene,
+      };
+    });
+    assert.deepEqual(result, {
+      count: 12, same: true, typed: true, uploads: 10, rose: true, ages: true,
+      material: [0xffaa00, 0.1, 0.8, true], registered: true,
+    });
+    assert.equal(await scene.run(() => { createParticles('q', '0', '', '', '', ''); return objects.q.geometry.attributes.position.count; }), 50);
+  }));
+
+  test('an explosion fades and removes itself after its life', () => withScene(async (scene) => {
+    const start = await scene.run(() => {
+      const made = explode('e', '1', '2', '3', '', '', '', '');
+      return { made, count: objects.e.geometry.attributes.position.count, at: Array.from(objects.e.geometry.attributes.position.array.slice(0, 3)), colour: objects.e.material.color.getHex() };
+    });
+    assert.deepEqual(start, { made: true, count: 30, at: [1, 2, 3], colour: 0xff4400 });
+    await scene.frames(5);
+    const half = await scene.run(() => objects.e.material.opacity);
+    assert.ok(Math.abs(half - 0.5) < 1e-6, `opacity after half the life: ${half}`);
+    await scene.frames(5);
+    assert.deepEqual(await scene.run(() => [objectExists('e'), 'e' in particleSystems, scene.children.some((o) => o.isPoints)]),
+      ['false', false, false]);
+  }));
+
+  test('a negative count throws before anything is made; removeParticles clears both maps', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      let threw = false;
+      try { createParticles('bad', '-3', '', '', '', ''); } catch (e) { threw = e instanceof RangeError; }
+      createParticles('p', '5', '', '', '', '');
+      removeParticles('p');
+      return { threw, bad: objectExists('bad'), p: [objectExists('p'), 'p' in particleSystems], points: scene.children.filter((o) => o.isPoints).length };
+    });
+    assert.deepEqual(result, { threw: true, bad: 'false', p: ['false', false], points: 0 });
+  }));
+});
+
+describe('sprites, lines and labels', () => {
+  test('an image sprite arrives later; a failed image gives magenta; a colour sprite of "000000" is white', () => withScene(async (scene, drive) => {
+    const urls = { good: drive.url('/fixtures/images/checker.png'), bad: drive.url('/fixtures/broken/broken.png') };
+    assert.equal(await scene.run((u) => { createSprite('img', u.good, '2', '3'); createSprite('bad', u.bad, '', ''); return objectExists('img'); }, urls), 'false');
+    await scene.page.waitForFunction(() => objects.img && objects.bad);
+    const facts = await scene.run(() => {
+      createColorSprite('white', '000000', '', '4');
+      return ['img', 'bad', 'white'].map((n) => ({
+        map: Boolean(objects[n].material.map), colour: objects[n].material.color.getHex(), scale: objects[n].scale.toArray(),
+        transparent: objects[n].material.transparent, registered: sprites[n] === objects[n],
+      }));
+    });
+    assert.deepEqual(facts, [
+      { map: true, colour: 0xffffff, scale: [2, 3, 1], transparent: true, registered: true },
+      { map: false, colour: 0xff00ff, scale: [1, 1, 1], transparent: true, registered: true },
+      { map: false, colour: 0xffffff, scale: [1, 4, 1], transparent: true, registered: true },
+    ]);
+    assert.deepEqual(await scene.run(() => {
+      createText3D('label', 'x', '', '', '0', '0', '0');
+      setSpriteOpacity('white', '0.25');
+      setSpriteOpacity('label', '0.25');
+      return [objects.white.material.opacity, objects.label.material.opacity];
+    }), [0.25, 1]);
+  }));
+
+  test('lines: create, update in place, colour, remove', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      const made = createLine('l', '0', '0', '0', '1', '1', '0', 'ffffff', '1');
+      const array = objects.l.geometry.attributes.position.array;
+      const updated = updateLine('l', '1', '2', '3', '4', '5', '6');
+      setLineColor('l', 'zz');
+      return {
+        made, updated, missing: updateLine('box', '0', '0', '0', '0', '0', '0'), same: array === objects.l.geometry.attributes.position.array,
+        ends: Array.from(array), colour: objects.l.material.color.getHex(), centre: objects.l.geometry.boundingSphere.center.toArray(),
+      };
+    });
+    assert.deepEqual(result, { made: true, updated: true, missing: false, same: true, ends: [1, 2, 3, 4, 5, 6], colour: 0, centre: [2.5, 3.5, 4.5] });
+    assert.deepEqual(await scene.run(() => { removeLine('l'); return [objectExists('l'), 'l' in lines]; }), ['false', false]);
+  }));
+
+  test('labels draw centred text on a 512 x 128 canvas; "000000" draws white', () => withScene(async (scene) => {
+    // The colour of the drawn pixels, found by scanning the canvas.
+    const inked = (n) => {
+      const canvas = objects[n].material.map.image;
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const colours = new Set();
+      let minX = canvas.width, maxX = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 3] === 255) {
+          colours.add(((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0'));
+          const x = (i / 4) % canvas.width;
+          minX = Math.min(minX, x); maxX = Math.max(maxX, x);
+        }
+      }
+      return { size: [canvas.width, canvas.height], colours: [...colours], middle: (minX + maxX) / 2 };
+    };
+    await scene.run(`window.inked = ${inked.toString()}`);
+    const created = await scene.run(() => {
+      const made = createText3D('t', 'HI', '2', '000000', '1', '2', '3');
+      return { made, ink: inked('t'), scale: objects.t.scale.toArray(), position: objects.t.position.toArray(), data: { ...objects.t.userData } };
+    });
+    assert.equal(created.made, true);
+    assert.deepEqual(created.ink.size, [512, 128]);
+    assert.deepEqual(created.ink.colours, ['ffffff']);
+    assert.ok(Math.abs(created.ink.middle - 256) < 4, `text centred at ${created.ink.middle}`);
+    assert.deepEqual(created.scale, [8, 2, 1]);
+    assert.deepEqual(created.position, [1, 2, 3]);
+    assert.deepEqual(created.data, { isText: true, text: 'HI' });
+    const updated = await scene.run(() => [updateText3D('t', 'LO', '0000ff'), inked('t').colours, objects.t.userData.text, objects.t.scale.x, updateText3D('none', 'x', '')]);
+    assert.deepEqual(updated, [true, ['0000ff'], 'LO', 8, false]);
+    assert.deepEqual(await scene.run(() => { removeText3D('t'); return [objectExists('t'), 't' in textMeshes]; }), ['false', false]);
+  }));
+});
+
+describe('parenting', () => {
+  test('attach and detach keep the world position below an unrotated parent', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      createBox('parent', '1', '1', '1', 'ff0000');
+      createBox('child', '1', '1', '1', '00ff00');
+      createBox('grandchild', '1', '1', '1', '0000ff');
+      setPosition('parent', '1', '2', '3');
+      setPosition('child', '4', '4', '4');
+      const attached = [attachTo('child', 'parent'), attachTo('grandchild', 'child'), attachTo('child', 'none')];
+      const local = getPosition('child');
+      const relations = [getParent('child'), getParent('grandchild'), getParent('parent'), getChildren('parent'), getChildren('grandchild')];
+      const detached = [detach('child'), detach('child'), detach('none')];
+      return { attached, local, relations, detached, back: getPosition('child'), parent: getParent('child'),
+        setParent: [setParent('child', 'parent'), getParent('child'), setParent('child', ''), getParent('child'), setParent('none', 'parent')] };
+    });
+    assert.deepEqual(result, {
+      attached: [true, true, false],
+      local: '3.000,2.000,1.000',
+      relations: ['parent', 'child', '', 'child,grandchild', ''],
+      detached: [true, false, false],
+      back: '4.000,4.000,4.000',
+      parent: '',
+      setParent: [true, 'parent', true, '', false],
+    });
+  }));
+});
+
+describe('rays', () => {
+  test('raycast names a nested part "unknown" where a click reports the model', () => withScene(async (scene, drive) => {
+    await scene.run((u) => loadModel('model', u, '2'), drive.url('/models/glTF2/BoxTextured-glTF-Binary/BoxTextured.glb'));
+    await scene.waitForMessage('loaded:model');
+    await scene.run(() => { enableClick(true); setCameraPos('0', '0', '6'); });
+    const hit = await scene.run(() => [raycast('160', '120'), getObjectAtScreen('160', '120'), raycastFromCamera()]);
+    const [name, x, y, z] = hit[0].split(',');
+    assert.equal(name, 'unknown');
+    assert.ok([x, y, z].every((v) => /^-?\d+\.\d{3}$/.test(v)), hit[0]);
+    assert.ok(Math.abs(Number(z) - 1) < 1e-3, `front face at z = 1: ${hit[0]}`);
+    assert.equal(hit[1], 'unknown');
+    assert.match(hit[2], /^unknown,5\.000$/);
+    await scene.page.mouse.click(160, 120);
+    assert.match(await scene.waitForMessage(/^click:/), /^click:model:/);
+  }));
+
+  test('a direct hit gives the name; a miss gives empty text', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      setCameraPos('0', '0', '5');
+      return [raycast('160', '120'), raycastFromCamera(), raycast('1', '1'), getObjectAtScreen('1', '1')];
+    });
+    assert.deepEqual(result, ['b,0.000,0.000,0.500', 'b,4.500', '', '']);
+  }));
+});
+
+describe('information', () => {
+  test('getters give their exact text forms, and the not-found forms', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      createBox('a', '1', '2', '3', 'ff0000');
+      createBox('b', '1', '1', '1', 'ff0000');
+      setPosition('b', '3', '4', '0');
+      setRotation('b', '90', '-45', '10');
+      createPivotGroup('empty', '', '0', '0', '0');
+      return [
+        getPosition('a'), getPosition('b'), getPosition('none'), getRotation('b'), getRotation('none'),
+        getBounds('a'), getBounds('empty'), getBounds('none'), getDistance('a', 'b'), getDistance('a', 'a'), getDistance('a', 'none'),
+        getPositionX('b'), getPositionZ('b'), getPositionX('none'), getPositionZ('none'),
+        objectExists('a'), objectExists('none'), objectExists('toString'), getObjectList(),
+      ];
+    });
+    assert.deepEqual(result, [
+      '0.000,0.000,0.000', '3.000,4.000,0.000', '0,0,0', '90.0,-45.0,10.0', '0,0,0',
+      '1.000,2.000,3.000', '0.000,0.000,0.000', '0,0,0', '5.000', '0.000', '0',
+      '3.000', '0.000', '0', '0',
+      'true', 'false', 'false', 'a,b,empty',
+    ]);
+    assert.equal(await scene.run(() => { clearScene(); return getObjectList(); }), '');
+  }));
+
+  test('screenshot returns a PNG data URL of the canvas size', () => withScene(async (scene) => {
+    const url = await scene.run(() => { createBox('b', '1', '1', '1', 'ff0000'); return screenshot(); });
+    assert.match(url, /^data:image\/png;base64,/);
+    const png = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 240]);
+  }));
+});
