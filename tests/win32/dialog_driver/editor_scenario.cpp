@@ -18,6 +18,7 @@ constexpr int kStatus = 215;
 constexpr int kFind = 210;
 constexpr int kTemplate = 211;
 constexpr int kRun = 212;
+constexpr int kOpen = 202;
 constexpr int kSave = 203;
 
 // Waits for a message box with this title and text and answers it.
@@ -58,8 +59,9 @@ BOOL CALLBACK FirstEdit(HWND child, LPARAM found) {
   return TRUE;
 }
 
-void SaveAs(const std::string& path) {
-  HWND dialog = WaitForDialog("Save As");
+// Types the path into the common file dialog with this caption and confirms it.
+void ChooseFile(const std::string& caption, const std::string& path) {
+  HWND dialog = WaitForDialog(caption);
   HWND name = nullptr;
   EnumChildWindows(dialog, FirstEdit, reinterpret_cast<LPARAM>(&name));
   if (name == nullptr) Abort("the save dialog has no file name box");
@@ -116,7 +118,7 @@ void EditorScenario(const char* savePath) {
     Check(Answer("Find", "Text not found.", IDOK), "a missing text is reported");
 
     Click(editor, kSave);
-    SaveAs(path);
+    ChooseFile("Save As", path);
     Check(WaitForText(editor, "Veyra JavaScript Editor - " + FileNameOf(path)), "after Save the caption names the file, unmarked");
     Check(FileBytes(path) == script, "Save writes the text byte for byte");
     Click(editor, kRun);
@@ -125,6 +127,12 @@ void EditorScenario(const char* savePath) {
   Check(slots.slot[1] != nullptr && lstrcmpiA(slots.slot[1], path.c_str()) == 0 && OnProcessHeap(slots.slot[1]),
         "Run returns the saved path into slot 1");
 
+  // A file whose bytes stop at a NUL, beside the saved script.
+  const std::string withNul = path.substr(0, path.find_last_of("\\/") + 1) + "with-nul.html";
+  if (FILE* file = std::fopen(withNul.c_str(), "wb")) {
+    std::fwrite("<p>before</p>\0after", 1, 19, file);
+    std::fclose(file);
+  }
   HostSlots html({"Rectangle1", "[HTMLFile]"});
   WhileDriving([&] { Host().execAction(kEditHtml, html.slot); }, [&] {
     HWND editor = WaitForDialog("Veyra HTML Editor - Untitled");
@@ -132,8 +140,28 @@ void EditorScenario(const char* savePath) {
     Check(WaitForText(editor, "Veyra HTML Editor - Untitled *") &&
               ItemText(editor, kTextArea) == std::string(dialogs::kHtmlTemplate),
           "the HTML template is inserted byte for byte");
-    Click(editor, 2);
-    Check(Answer("Confirm", "Save changes before closing?", IDNO), "Close offers to save the changes");
+
+    Click(editor, kOpen);
+    Check(Answer("Confirm", "Save changes before opening new file?", IDNO), "Open offers to save the changes");
+    ChooseFile("Open", withNul);
+    Check(WaitForText(editor, "Veyra HTML Editor - with-nul.html") && ItemText(editor, kTextArea) == "<p>before</p>",
+          "Open shows the bytes before the first NUL and names the file, unmarked");
+
+    SetWindowPos(editor, nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client{};
+    GetClientRect(editor, &client);
+    const int w = client.right, h = client.bottom;
+    Check(ChildRectIs(GetDlgItem(editor, kTextArea), 5, 36, w - 10, h - 85) &&
+              ChildRectIs(GetDlgItem(editor, kStatus), 5, h - 45, w - 200, 20) &&
+              ChildRectIs(GetDlgItem(editor, kRun), w - 190, h - 47, 100, 26) &&
+              ChildRectIs(GetDlgItem(editor, 2), w - 80, h - 47, 70, 26) &&
+              ChildRectIs(GetDlgItem(editor, kTemplate), 515, 5, 65, 26),
+          "resizing lays out the text area, status line, Run and Close; the toolbar stays");
+    MINMAXINFO limits{};
+    SendMessageA(editor, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    Check(limits.ptMinTrackSize.x == 600 && limits.ptMinTrackSize.y == 400, "the editor is at least 600 x 400");
+
+    Click(editor, 2);  // unmodified: closes without asking
     WaitUntilGone(editor);
   });
   Check(html.slot[1] != nullptr && std::strcmp(html.slot[1], "[HTMLFile]") == 0, "Close returns no path");

@@ -20,11 +20,6 @@ std::string CaptionOf(int actionId) {
   return std::string("Veyra - ") + catalogue::DisplayNameOf(actionId);
 }
 
-bool RectIs(HWND child, int x, int y, int width, int height) {
-  const RECT r = ChildRect(child);
-  return r.left == x && r.top == y && r.right - r.left == width && r.bottom - r.top == height;
-}
-
 std::string Name(int actionId) { return catalogue::FindAction(actionId)->name; }
 
 void OpenForRectangle1(int actionId) {
@@ -50,17 +45,17 @@ void DriveGeometry(int actionId) {
   Check(idsPresent, action + ": boxes 101.." + std::to_string(101 + n) + ", buttons 110.." +
                         std::to_string(110 + n) + ", 120, help 130, OK and Cancel exist");
   Check(!GetDlgItem(dialog, 102 + n) && !GetDlgItem(dialog, 111 + n), action + ": no box or button beyond the fields");
-  bool boxesPlaced = RectIs(GetDlgItem(dialog, 101), 15, 35, 322, 24);
+  bool boxesPlaced = ChildRectIs(GetDlgItem(dialog, 101), 15, 35, 322, 24);
   bool defaultsShown = ItemText(dialog, 101) == "Rectangle1";
   for (int k = 1; k <= n; ++k) {
-    boxesPlaced = boxesPlaced && RectIs(GetDlgItem(dialog, 101 + k), 15, 73 + 58 * (k - 1) + 20, 322, 24) &&
-                  RectIs(GetDlgItem(dialog, 110 + k), 340, 73 + 58 * (k - 1) + 20, 28, 26);
+    boxesPlaced = boxesPlaced && ChildRectIs(GetDlgItem(dialog, 101 + k), 15, 73 + 58 * (k - 1) + 20, 322, 24) &&
+                  ChildRectIs(GetDlgItem(dialog, 110 + k), 340, 73 + 58 * (k - 1) + 20, 28, 26);
     defaultsShown = defaultsShown && ItemText(dialog, 101 + k) == fields.fields[k - 1].defaultText;
   }
   Check(boxesPlaced, action + ": rows at y = 73 + 58 (k - 1)");
   Check(defaultsShown, action + ": boxes hold the defaults of the null slots");
-  Check(RectIs(GetDlgItem(dialog, 130), 15, h, 390, 65) && RectIs(GetDlgItem(dialog, 1), 245, h + 80, 75, 26) &&
-            RectIs(GetDlgItem(dialog, 2), 330, h + 80, 75, 26),
+  Check(ChildRectIs(GetDlgItem(dialog, 130), 15, h, 390, 65) && ChildRectIs(GetDlgItem(dialog, 1), 245, h + 80, 75, 26) &&
+            ChildRectIs(GetDlgItem(dialog, 2), 330, h + 80, 75, 26),
         action + ": help box at H, OK and Cancel at H + 80");
   Check((GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON, action + ": OK is the default button");
   Check((GetWindowLongA(GetDlgItem(dialog, 130), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW, action + ": help box is owner-drawn");

@@ -125,6 +125,11 @@ RECT ChildRect(HWND child) {
   return r;
 }
 
+bool ChildRectIs(HWND child, int x, int y, int width, int height) {
+  const RECT r = ChildRect(child);
+  return r.left == x && r.top == y && r.right - r.left == width && r.bottom - r.top == height;
+}
+
 int FontWeight(HWND window) {
   auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   LOGFONTA description{};

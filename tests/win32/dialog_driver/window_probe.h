@@ -28,6 +28,7 @@ void CloseBox(HWND window);            // the caption's close box
 
 // The child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);
+bool ChildRectIs(HWND child, int x, int y, int width, int height);
 int FontWeight(HWND window);
 // Texts of every static control of a message box or dialog, joined by "|".
 std::string StaticTexts(HWND dialog);

@@ -1,0 +1,37 @@
+// On Linux the dialogs are documented no-ops: editing keeps every slot, the About box ends
+// with 0 and the editor ends at once without a path.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dialogs/dialogs.h"
+#include "host/host_string.h"
+#include "platform/platform.h"
+
+namespace {
+
+TEST(DialogLinuxStandIn, EditingKeepsTheSlots) {
+  char* slots[7] = {};
+  StoreHostString(&slots[0], "Rectangle1");
+  char* const before = slots[0];
+  ShowParameterDialog(10, slots);
+  ShowParameterDialog(10, nullptr);
+  EXPECT_EQ(slots[0], before);
+  EXPECT_STREQ(slots[0], "Rectangle1");
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(slots[i], nullptr);
+  platform::HeapFreeBlock(slots[0]);
+}
+
+TEST(DialogLinuxStandIn, AboutEndsWithZeroAndTheEditorWithoutAPath) {
+  EXPECT_EQ(ShowAboutBox(), 0);
+  char path[260];
+  std::memset(path, 'x', sizeof path);
+  bool run = true;
+  RunCodeEditor(EditorMode::Html, "Rectangle1", path, &run);
+  EXPECT_STREQ(path, "");
+  EXPECT_FALSE(run);
+  ReleaseDialogResources();  // nothing to release, twice is fine
+  ReleaseDialogResources();
+}
+
+}  // namespace
