@@ -9,7 +9,7 @@ expect_lines() {  # the probe's output must hold each line, in this order
   local output=$1; shift
   printf '%s\n' "$@" >"$scratch/wanted"
   local missing
-  missing=$(awk 'NR == FNR { want[n++] = $0; next } i < n && $0 == want[i] { i++ }
+  missing=$(awk 'BEGIN { i = 0 } NR == FNR { want[n++] = $0; next } i < n && $0 == want[i] { i++ }
                  END { if (i < n) print want[i] }' "$scratch/wanted" - <<<"$output")
   [ -z "$missing" ] || { sed 's/^/  probe: /' <<<"$output"; fail "probe did not print, in order: $missing"; }
 }

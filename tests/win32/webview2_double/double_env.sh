@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../wine_env.sh"
 DOUBLE_BUILD="$WIN32_BUILD/tests/win32/webview2_double"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap '[ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*"; [ -f "$scratch/log.txt" ] && sed 's/^/  log: /' "$scratch/log.txt"; exit 1; }
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The real VeyraPlugin.nbp in veyra-host.exe over the WebView2 loader double: the runtime
+# message without a runtime, and the whole scene path through the Win32 message pump, from
+# VeyraCreate to a script result in a host variable.
+set -euo pipefail
+source "$(dirname "$0")/webview2_double/double_env.sh"
+host="$WIN32_BUILD/veyra-host.exe"
+
+run_script() {  # folder, script text; veyra-host must succeed
+  printf '%s\n' "$2" >"$scratch/script.vhs"
+  local output
+  output=$(run_logged "$host" "$1/VeyraPlugin.nbp" "$scratch/script.vhs") || {
+    sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed"; }
+}
+
+# No loader beside the plug-in, and a loader that finds no runtime: the refusal, no browser.
+refusal='rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+expectbox "WebView2 Runtime required.*"
+VeyraGetPosition Rectangle1 box1 [Position]
+expect [Position] ""'
+run_script "$(make_folder bare bare "$WIN32_BUILD/VeyraPlugin.nbp")" "$refusal"
+[ ! -e "$scratch/log.txt" ] || fail "a loader was used"
+plugin=$(make_folder plugin "$WIN32_BUILD/VeyraPlugin.nbp")
+WEBVIEW2_DOUBLE_FAIL=version run_script "$plugin" "$refusal"
+log_lacks "CreateCoreWebView2EnvironmentWithOptions"
+
+# Two scenes over one environment. The script right after VeyraCreate waits for "ready" by
+# pumping, which brings environment, controller and page message; a message that is not a
+# string leaves the message variable alone.
+WEBVIEW2_DOUBLE_RESULT='"0.000,0.500,0.000"' WEBVIEW2_DOUBLE_MESSAGES='ready|<not-a-string>' run_script "$plugin" '
+rect Rectangle1 320 240
+rect Rectangle2 200 100
+VeyraCreate Rectangle1 [SceneMsg]
+VeyraGetPosition Rectangle1 box1 [Position]
+wait 300
+expect [Position] 0.000,0.500,0.000
+expect [SceneMsg] ready
+VeyraCreate Rectangle2 [Msg2]
+waitfor [Msg2] ready 10000
+VeyraDelete Rectangle1
+wait 100'
+log_count 1 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=null"
+log_has 'options arguments="--disable-web-security --allow-file-access-from-files --disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults"'
+log_has 'options target="124.0.2478.35"'
+log_has "options query newer=E_NOINTERFACE null"
+log_count 2 "Environment.CreateCoreWebView2Controller parent=window"
+log_has "Controller.put_Bounds 0,0,320,240"
+log_has "Controller.put_Bounds 0,0,200,100"
+log_count 2 "Controller.put_IsVisible 1"
+grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="[^"]+" folder="C:\\\\" access=1$' "$scratch/log.txt" ||
+  fail "drive C: is not mapped"
+page_host=$(sed -nE 's/^WebView3\.SetVirtualHostNameToFolderMapping host="([^"]+)" folder=".*\\\\VeyraPlugin\\\\" access=1$/\1/p' \
+  "$scratch/log.txt" | head -1)
+[ -n "$page_host" ] || fail "the page folder is not mapped"
+log_count 2 "WebView.Navigate \"https://$page_host/index.html\""
+log_order 'deliver message "ready"' "WebView.ExecuteScript"
+grep -qE '^WebView\.ExecuteScript ".*box1.*"$' "$scratch/log.txt" || fail "no script for box1"
+log_has 'deliver script result "\"0.000,0.500,0.000\"" returned=S_OK handler-left=0'
+for handler in environment controller; do log_has "deliver $handler created returned=S_OK handler-left=0"; done
+log_order "Controller.Close" "Controller destroyed"
+log_lacks "error:"
+
+# A browser without host mapping gets the page as a whole text; a failed script leaves the
+# result variable as it was.
+WEBVIEW2_DOUBLE_FAIL=mapping,script run_script "$plugin" '
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+VeyraGetPosition Rectangle1 box1 [Position]
+wait 300
+expect [Position] ""'
+grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page handed over as text"
+log_lacks "SetVirtualHostNameToFolderMapping"
+log_has "deliver script failure returned=S_OK handler-left=0"
+log_lacks "error:"
+echo "webview2 scene: all cases passed"
