@@ -83,7 +83,7 @@ describe('sprites, lines and labels', () => {
   test('an image sprite arrives later; a failed image gives magenta; a colour sprite of "000000" is white', () => withScene(async (scene, drive) => {
     const urls = { good: drive.url('/fixtures/images/checker.png'), bad: drive.url('/fixtures/broken/broken.png') };
     assert.equal(await scene.run((u) => { createSprite('img', u.good, '2', '3'); createSprite('bad', u.bad, '', ''); return objectExists('img'); }, urls), 'false');
-    await scene.page.waitForFunction(() => objects.img && objects.bad);
+    await scene.page.waitForFunction(() => objects.img && objects.bad, null, { polling: 20, timeout: 5000 });
     const facts = await scene.run(() => {
       createColorSprite('white', '000000', '', '4');
       return ['img', 'bad', 'white'].map((n) => ({

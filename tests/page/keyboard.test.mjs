@@ -47,12 +47,15 @@ test('enableKeyboard empties the key state and switches the handlers', () => wit
 }));
 
 test('focus goes back to the canvas at once and again 100 ms later', () => withScene(async (scene) => {
-  await scene.run(() => {
+  const focused = await scene.run(() => {
     const other = document.createElement('input');
     document.body.appendChild(other);
     enableKeyboard(true);
+    const atOnce = document.activeElement === renderer.domElement;
     other.focus();
+    return [atOnce, document.activeElement.tagName];
   });
-  assert.equal(await scene.run(() => document.activeElement.tagName), 'INPUT');
-  await scene.page.waitForFunction(() => document.activeElement === renderer.domElement, null, { timeout: 2000 });
+  assert.deepEqual(focused, [true, 'INPUT']);
+  // Polled by timer: the harness holds animation frames back.
+  await scene.page.waitForFunction(() => document.activeElement === renderer.domElement, null, { polling: 20, timeout: 5000 });
 }));
