@@ -31,7 +31,7 @@ constexpr int ParameterWindowHeight(int fieldCount, int captionHeight, int dialo
 
 enum class ControlKind { Label, TextBox, Button, DefaultButton, HelpBox, Icon, Footer };
 
-struct ControlSpec {
+struct DialogControl {
   ControlKind kind;
   int id;
   std::string text;
@@ -39,7 +39,7 @@ struct ControlSpec {
 };
 
 struct ParameterRows {
-  std::vector<ControlSpec> controls;  // in creation (and tab) order
+  std::vector<DialogControl> controls;  // in creation (and tab) order
   int fieldCount = 0;
   // Per slot: the text the box starts with, and whether a stored value could not be shown
   // (the box then starts with the default).

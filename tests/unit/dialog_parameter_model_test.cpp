@@ -17,7 +17,7 @@
 namespace {
 
 using dialogs::ControlKind;
-using dialogs::ControlSpec;
+using dialogs::DialogControl;
 
 constexpr int kDelete = 2;
 constexpr int kCreateBox = 10;
@@ -40,8 +40,8 @@ struct Slots {
   char** data() { return slot.data(); }
 };
 
-const ControlSpec* Find(const dialogs::ParameterRows& rows, ControlKind kind, int id) {
-  for (const ControlSpec& c : rows.controls)
+const DialogControl* Find(const dialogs::ParameterRows& rows, ControlKind kind, int id) {
+  for (const DialogControl& c : rows.controls)
     if (c.kind == kind && c.id == id) return &c;
   return nullptr;
 }
@@ -57,10 +57,10 @@ TEST(DialogGeometry, HelpBoxAndWindowHeightFollowTheFieldCount) {
     EXPECT_EQ(dialogs::HelpBoxTop(c.fields), c.helpTop);
     EXPECT_EQ(dialogs::ParameterWindowHeight(c.fields, 0, 0), c.heightWithoutFrame);
     EXPECT_EQ(dialogs::ParameterWindowHeight(c.fields, 19, 3), c.heightWithoutFrame + 25);
-    const ControlSpec* help = Find(rows, ControlKind::HelpBox, dialogs::kHelpBoxId);
+    const DialogControl* help = Find(rows, ControlKind::HelpBox, dialogs::kHelpBoxId);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->y, c.helpTop);
-    const ControlSpec* ok = Find(rows, ControlKind::DefaultButton, dialogs::kOkId);
+    const DialogControl* ok = Find(rows, ControlKind::DefaultButton, dialogs::kOkId);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->y, c.helpTop + 80);
   }
@@ -71,23 +71,23 @@ TEST(DialogGeometry, RowsOfSixFieldsInCreationOrder) {
   Slots slots;
   const auto rows = dialogs::BuildParameterRows(kOrbit, slots.data(), true);
   std::vector<int> tabIds;
-  for (const ControlSpec& c : rows.controls)
+  for (const DialogControl& c : rows.controls)
     if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Button ||
         c.kind == ControlKind::DefaultButton)
       tabIds.push_back(c.id);
   EXPECT_EQ(tabIds, (std::vector<int>{101, 120, 110, 102, 111, 103, 112, 104, 113, 105, 114, 106,
                                       115, 107, 116, 1, 2}));
-  const ControlSpec* sixthBox = Find(rows, ControlKind::TextBox, 107);
+  const DialogControl* sixthBox = Find(rows, ControlKind::TextBox, 107);
   ASSERT_NE(sixthBox, nullptr);
   EXPECT_EQ(sixthBox->x, 15);
   EXPECT_EQ(sixthBox->y, 73 + 58 * 5 + 20);
   EXPECT_EQ(sixthBox->width, 322);
   EXPECT_EQ(sixthBox->height, 24);
-  const ControlSpec* sixthButton = Find(rows, ControlKind::Button, 116);
+  const DialogControl* sixthButton = Find(rows, ControlKind::Button, 116);
   ASSERT_NE(sixthButton, nullptr);
   EXPECT_EQ(sixthButton->x, 340);
   EXPECT_EQ(sixthButton->y, sixthBox->y);
-  const ControlSpec* objectButton = Find(rows, ControlKind::Button, 120);
+  const DialogControl* objectButton = Find(rows, ControlKind::Button, 120);
   ASSERT_NE(objectButton, nullptr);
   EXPECT_EQ(objectButton->text, "[]");
   EXPECT_EQ(objectButton->x, 340);
@@ -98,7 +98,7 @@ TEST(DialogGeometry, IconIsLeftOutWithoutTheResource) {
   Slots slots;
   auto countIcons = [&](bool withIcon) {
     int icons = 0;
-    for (const ControlSpec& c : dialogs::BuildParameterRows(kDelete, slots.data(), withIcon).controls)
+    for (const DialogControl& c : dialogs::BuildParameterRows(kDelete, slots.data(), withIcon).controls)
       icons += c.kind == ControlKind::Icon;
     return icons;
   };

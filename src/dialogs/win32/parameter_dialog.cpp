@@ -48,7 +48,7 @@ WindowClass ClassOf(ControlKind kind) {
 }
 
 void CreateRowControls(HWND dialog, const ParameterGdi& gdi) {
-  for (const ControlSpec& control : openRows.controls) {
+  for (const DialogControl& control : openRows.controls) {
     const WindowClass cls = ClassOf(control.kind);
     HWND child = CreateWindowExA(cls.exStyle, cls.name, control.text.c_str(), cls.style, control.x,
                                  control.y, control.width, control.height, dialog,
