@@ -160,6 +160,28 @@ describe('each format loads', () => {
     }
   }));
 
+  test('a Draco-compressed GLB is decoded with the decoder from the examples\' draco folder', () => {
+    const fetched = [];
+    const library = (url, bytes) => { fetched.push(url); return bytes; };
+    return withDrive(async (scene, drive) => {
+      assert.deepEqual(withoutProgress(await load(scene, drive, 'loadModel', 'd', '/fixtures/gltf/draco.glb', '1')),
+        [`loading:d:${drive.url('/fixtures/gltf/draco.glb')}`, 'loaded:d']);
+      const mesh = await scene.run(() => {
+        const m = objects.d.children[0];
+        return { triangles: m.geometry.index.count / 3, size: new THREE.Box3().setFromObject(m).getSize(new THREE.Vector3()).toArray() };
+      });
+      assert.equal(mesh.triangles, 12);
+      mesh.size.forEach((v) => assert.ok(Math.abs(v - 1) < 1e-3, `size ${mesh.size}`));
+      assert.ok(fetched.some((u) => u.includes('/npm/three@0.128.0/examples/js/libs/draco/')), 'decoder fetched from host B');
+    }, { library });
+  });
+
+  test('without the Draco loader plain glTF loads and a Draco file fails', () => withDrive(async (scene, drive) => {
+    assert.equal((await load(scene, drive, 'loadModel', 'plain', '/fixtures/gltf/static.glb', '1')).at(-1), 'loaded:plain');
+    const error = (await load(scene, drive, 'loadModel', 'd', '/fixtures/gltf/draco.glb', '1')).at(-1);
+    assert.match(error, /^error:load_failed:d:.+/);
+  }, { library: (url, bytes) => (url.endsWith('/DRACOLoader.js') ? null : bytes) }));
+
   test('clips of a loaded model advance with the frames', () => withDrive(async (scene, drive) => {
     await load(scene, drive, 'loadModel', 'm', '/fixtures/gltf/animated.glb', '1');
     await scene.run(() => { clock.getDelta = () => 0.25; });
