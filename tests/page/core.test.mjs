@@ -91,7 +91,7 @@ describe('start-up', () => {
 
   test('resize adapts the camera and the renderer', () => withScene(async (scene) => {
     await scene.page.setViewportSize({ width: 400, height: 100 });
-    await scene.page.waitForFunction(() => camera.aspect === 4);
+    await scene.waitFor(() => camera.aspect === 4);
     assert.deepEqual(await scene.run(() => renderer.getSize(new THREE.Vector2()).toArray()), [400, 100]);
   }));
 
@@ -198,7 +198,7 @@ describe('pointer input', () => {
       await scene.run(() => setCameraTarget('0', '1', '0'));
       await scene.page.mouse.move(160, 120);
       await scene.page.mouse.wheel(dx, dy);
-      await scene.page.waitForFunction(() => camera.position.z !== 6);
+      await scene.waitFor(() => camera.position.z !== 6);
       assertClose(await scene.run(cameraPos), [0, 1 + 2 * factor, 6 * factor], 9);
     }));
   }

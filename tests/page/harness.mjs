@@ -15,6 +15,9 @@
 //   scene.takeMessages()     the messages posted since the last takeMessages() call
 //   scene.waitForMessage(predicate | string | RegExp)  resolves with the first matching message
 //   scene.run(fnOrString, arg)  evaluates in the page (page.evaluate); a string is run as a script
+//   scene.waitFor(fn, arg, timeout = 10000)  polls fn(arg) in the page every 20 ms until truthy
+//                            (page.waitForFunction polls by requestAnimationFrame by default,
+//                            which the harness holds: pass { polling: <ms> } when using it)
 //   scene.frames(n = 1)      runs n frames: each calls the pending requestAnimationFrame callbacks
 //   scene.setNow(ms)         fixes Date.now() in the page to ms (wall clock of timed moves)
 //   scene.pixelsAt(points)   takes a screenshot of the page and returns [r, g, b] at each [x, y]
@@ -134,6 +137,7 @@ export async function openScene(browser, options = {}) {
       }
     },
     run: (fn, arg) => (typeof fn === 'string' ? page.evaluate(fn) : page.evaluate(fn, arg)),
+    waitFor: (fn, arg, timeout = 10000) => page.waitForFunction(fn, arg, { polling: 20, timeout }),
     frames: (n = 1) => page.evaluate((count) => window.__veyraFrames(count), n),
     setNow: (ms) => page.evaluate((t) => { window.__veyraNow = t; }, ms),
     async pixelsAt(points) {

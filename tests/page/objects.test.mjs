@@ -182,7 +182,7 @@ describe('textures', () => {
       return objects.b.material.map;
     }, url);
     assert.equal(early, null, 'nothing has arrived at the call');
-    await scene.page.waitForFunction(mapArrived, 'b');
+    await scene.waitFor(mapArrived, 'b');
     const got = await scene.run(() => {
       const m = objects.b.material;
       return [m.color.getHex(), m.map.wrapS === THREE.RepeatWrapping, m.map.wrapT === THREE.RepeatWrapping, m.map.repeat.toArray()];
@@ -208,7 +208,7 @@ describe('textures', () => {
       createBox('late', '1', '1', '1', 'ff0000');
       setTexture('late', u);
     }, url);
-    await scene.page.waitForFunction(mapArrived, 'late');
+    await scene.waitFor(mapArrived, 'late');
     assert.deepEqual(await scene.run(() => [objects.b.material.map !== null, oldBox.material.map, goneBox.material.map]),
       [true, null, null]);
   }, { files }));
@@ -222,7 +222,7 @@ describe('textures', () => {
       setTexture('probe', u);
     }, [PAGE_ORIGIN + '/missing.png', url]);
     assert.equal((await refused).status(), 404);
-    await scene.page.waitForFunction(mapArrived, 'probe');
+    await scene.waitFor(mapArrived, 'probe');
     assert.equal(await scene.run(() => objects.b.material.map), null);
     assert.deepEqual(await scene.messages(), ['ready']);
   }, { files }));
