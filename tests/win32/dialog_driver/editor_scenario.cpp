@@ -121,11 +121,15 @@ void EditorScenario(const char* savePath) {
     ChooseFile("Save As", path);
     Check(WaitForText(editor, "Veyra JavaScript Editor - " + FileNameOf(path)), "after Save the caption names the file, unmarked");
     Check(FileBytes(path) == script, "Save writes the text byte for byte");
+    PostMessageA(GetDlgItem(editor, kTextArea), WM_CHAR, 'x', 1);  // typed, unlike WM_SETTEXT
+    Check(WaitForText(editor, "Veyra JavaScript Editor - " + FileNameOf(path) + " *"), "an edit marks the caption");
     Click(editor, kRun);
+    Check(Answer("Run Script", "Save before running?", IDNO), "Run offers to save the changes");
     WaitUntilGone(editor);
   });
   Check(slots.slot[1] != nullptr && lstrcmpiA(slots.slot[1], path.c_str()) == 0 && OnProcessHeap(slots.slot[1]),
-        "Run returns the saved path into slot 1");
+        "Run answered No returns the saved path into slot 1");
+  Check(FileBytes(path) == script, "and the file keeps what was last saved");
 
   // A file whose bytes stop at a NUL, beside the saved script.
   const std::string withNul = path.substr(0, path.find_last_of("\\/") + 1) + "with-nul.html";
@@ -146,6 +150,11 @@ void EditorScenario(const char* savePath) {
     ChooseFile("Open", withNul);
     Check(WaitForText(editor, "Veyra HTML Editor - with-nul.html") && ItemText(editor, kTextArea) == "<p>before</p>",
           "Open shows the bytes before the first NUL and names the file, unmarked");
+
+    Click(editor, kTemplate);
+    Check(Answer("Confirm", "Replace current content with template?", IDNO) &&
+              ItemText(editor, kTextArea) == "<p>before</p>",
+          "Template over a document asks first; No keeps it");
 
     SetWindowPos(editor, nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
     RECT client{};

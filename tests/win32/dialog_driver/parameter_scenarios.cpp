@@ -59,6 +59,11 @@ void DriveGeometry(int actionId) {
         action + ": help box at H, OK and Cancel at H + 80");
   Check((GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON, action + ": OK is the default button");
   Check((GetWindowLongA(GetDlgItem(dialog, 130), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW, action + ": help box is owner-drawn");
+  HDC dc = GetDC(GetDlgItem(dialog, 130));
+  const COLORREF paper = GetPixel(dc, 390 - 4, 65 - 3);
+  const COLORREF badge = GetPixel(dc, 13, 32);
+  ReleaseDC(GetDlgItem(dialog, 130), dc);
+  Check(paper == RGB(255, 253, 217) && badge == RGB(0, 150, 136), action + ": help box painted pale yellow with the teal badge");
   Pose(dialog, "parameter-dialog-" + action);
   Click(dialog, 2);
   WaitUntilGone(dialog);
@@ -114,6 +119,27 @@ void ParameterWriteBackScenario() {
   bool stored = true;
   for (int i = 0; i < 7; ++i) stored = stored && OnProcessHeap(slots.slot[i]) && std::strcmp(slots.slot[i], expected[i]) == 0;
   Check(stored, "OK stores the three boxes and empty texts into slots 3 to 6 on the process heap");
+
+  // A value that cannot be shown: the box shows the default, and an untouched OK keeps the value.
+  HostSlots hidden({"Rectangle1", "box1", "tab\there"});
+  WhileDriving([&] { Host().editAction(kGetPosition, hidden.slot); }, [] {
+    HWND dialog = WaitForDialog(CaptionOf(kGetPosition));
+    Check(ItemText(dialog, 103) == catalogue::FieldsOf(kGetPosition).fields[1].defaultText,
+          "a value with a control character shows the default");
+    Click(dialog, 1);
+    WaitUntilGone(dialog);
+  });
+  Check(std::strcmp(hidden.slot[2], "tab\there") == 0, "an untouched OK keeps the value that was not shown");
+
+  // An id outside the catalogue: the Rectangle Object row alone, under the fallback caption.
+  HostSlots unknown({"Rectangle1"});
+  WhileDriving([&] { Host().editAction(4, unknown.slot); }, [] {
+    HWND dialog = WaitForDialog("Veyra - Veyra Action");
+    Check(GetDlgItem(dialog, 101) && !GetDlgItem(dialog, 102) && GetDlgItem(dialog, 130),
+          "an unknown id shows the Rectangle Object row alone");
+    Click(dialog, 2);
+    WaitUntilGone(dialog);
+  });
 
   // Cancel, Escape and the close box write nothing, whatever was edited.
   const char* closers[] = {"Cancel", "Escape", "the close box"};
