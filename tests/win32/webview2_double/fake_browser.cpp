@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "double_log.h"
+#include "handler_check.h"
 #include "message_queue.h"
 
 namespace webview2_double {
@@ -83,17 +84,23 @@ const WebMessageEventArgsSlots* MessageArgsSlots() {
 
 // --- The browser: one object with two interfaces ------------------------------------------------
 
+struct FakeWebView;
+struct WebViewFace : WebView {
+  FakeWebView* owner;
+};
+struct WebView3Face : WebView3 {
+  FakeWebView* owner;
+};
+
 struct FakeWebView {
-  WebView webView;
-  WebView3 webView3;
+  WebViewFace webView;
+  WebView3Face webView3;
   RefCount refs = 1;
   std::vector<WebMessageHandler*> messageHandlers;
 };
 
-FakeWebView* Of(WebView* self) { return reinterpret_cast<FakeWebView*>(self); }
-FakeWebView* Of(WebView3* self) {
-  return reinterpret_cast<FakeWebView*>(reinterpret_cast<char*>(self) - offsetof(FakeWebView, webView3));
-}
+FakeWebView* Of(WebView* self) { return static_cast<WebViewFace*>(self)->owner; }
+FakeWebView* Of(WebView3* self) { return static_cast<WebView3Face*>(self)->owner; }
 
 RefCount AddRefWebView(FakeWebView* fake) { return ++fake->refs; }
 RefCount ReleaseWebView(FakeWebView* fake) {
@@ -164,6 +171,7 @@ Hresult VEYRA_STDCALL NavigateToString(WebView* self, InText html) {
 Hresult VEYRA_STDCALL ExecuteScript(WebView* self, InText script, ScriptCompletedHandler* handler) {
   Log("WebView.ExecuteScript " + Quoted(script) + (handler ? "" : " without handler"));
   if (!handler) return kOk;
+  CheckHandler(handler, "script");
   AddRefOf(handler);
   FakeWebView* fake = Of(self);
   AddRefWebView(fake);
@@ -181,6 +189,7 @@ Hresult VEYRA_STDCALL ExecuteScript(WebView* self, InText script, ScriptComplete
 
 Hresult VEYRA_STDCALL AddWebMessageReceived(WebView* self, WebMessageHandler* handler, EventRegistrationToken* token) {
   FakeWebView* fake = Of(self);
+  CheckHandler(handler, "web message");
   AddRefOf(handler);
   fake->messageHandlers.push_back(handler);
   token->value = static_cast<std::int64_t>(fake->messageHandlers.size());
@@ -217,7 +226,9 @@ FakeWebView* NewFakeWebView() {
   }();
   auto* fake = new FakeWebView{};
   fake->webView.slots = &webViewSlots;
+  fake->webView.owner = fake;
   fake->webView3.slots = &webView3Slots;
+  fake->webView3.owner = fake;
   return fake;
 }
 
@@ -298,6 +309,7 @@ using FakeEnvironment = Fake<Environment, EnvironmentState>;
 Hresult VEYRA_STDCALL CreateCoreWebView2Controller(Environment*, WindowHandle parent, ControllerCompletedHandler* handler) {
   Log(std::string("Environment.CreateCoreWebView2Controller parent=") +
       (IsWindow(static_cast<HWND>(parent)) ? "window" : "not-a-window"));
+  CheckHandler(handler, "controller");
   AddRefOf(handler);
   Post([handler] {
     Controller* controller = Fails("controller") ? nullptr : NewFakeController();

@@ -5,6 +5,7 @@
 
 #include "double_log.h"
 #include "fake_browser.h"
+#include "handler_check.h"
 #include "message_queue.h"
 
 using namespace webview2;
@@ -66,6 +67,7 @@ extern "C" Hresult VEYRA_STDCALL CreateCoreWebView2EnvironmentWithOptions(InText
       " userData=" + Quoted(userDataFolder));
   LogOptions(options);
   if (!handler) return kNullPointer;
+  webview2_double::CheckHandler(handler, "environment");
   AddRefOf(handler);
   webview2_double::Post([handler] {
     Environment* environment = webview2_double::Fails("environment") ? nullptr : webview2_double::NewFakeEnvironment();
