@@ -50,7 +50,6 @@ VeyraCreateText Rectangle1 title "Veyra" 1 ffffff 0 4.6
 VeyraGetPosition Rectangle1 crate [CratePos]
 VeyraGetObjects Rectangle1 [Objects]
 VeyraRaycast Rectangle1 480 330 [Hit]
-wait 1500
 expect [CratePos] -4.000,0.600,0.000
 print [Objects]
 print [Hit]

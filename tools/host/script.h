@@ -6,8 +6,11 @@
 //   10 Rectangle1 box1 1 1 1 ff0000    the same by ActionId
 //   wait 500                           pump messages for 500 ms
 //   waitfor [SceneMsg] ready 15000     pump until the variable has held the text (or timeout)
-//   expect [Position] 0.000,0.000,0.000   exit non-zero unless the variable holds the text
+//   expect [Position] 0.000,0.000,0.000   pump until the variable holds the text; exit non-zero
+//                                      when it does not within 5000 ms (or a given timeout)
 //   expectbox "Max scenes reached."    exit non-zero unless a message box showed that text
+//   poll [X] 3.000 10000 VeyraGetPosX Rectangle1 player [X]
+//                                      run the action every 100 ms until the variable holds the text
 //   print [Position]                   print name=value
 //   savepng [Shot] shot.png            write a variable holding a PNG data URL as a file
 //   answer 14 Position                 the host's answer to the next chooser request (8 or 14)

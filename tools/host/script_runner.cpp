@@ -123,9 +123,10 @@ bool RunLine(Context& context, const script::Line& line) {
     return false;
   }
   if (directive == "expect") {
-    if (!NeedWords(line, 3, "expect VARIABLE TEXT")) return false;
+    if (!NeedWords(line, 3, "expect VARIABLE TEXT [TIMEOUT_MS]")) return false;
     const std::string& value = Session().variables[w[1].text];
-    if (script::Matches(value, Expand(w[2].text, context.pubDir))) return true;
+    const std::string pattern = Expand(w[2].text, context.pubDir);
+    if (PumpUntil(context, IntArg(w, 3, 5000), [&] { return script::Matches(value, pattern); })) return true;
     Fail(line, w[1].text + " holds \"" + value + "\", expected \"" + w[2].text + "\"");
     return false;
   }
@@ -148,6 +149,19 @@ bool RunLine(Context& context, const script::Line& line) {
     std::string error;
     if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir)), &error)) return true;
     Fail(line, error);
+    return false;
+  }
+  if (directive == "poll") {
+    if (!NeedWords(line, 5, "poll VARIABLE TEXT TIMEOUT_MS ACTION...")) return false;
+    const std::string name = w[1].text;
+    const std::string pattern = Expand(w[2].text, context.pubDir);
+    script::Line action{line.number, Words(w.begin() + 4, w.end())};
+    const std::uint64_t end = hostsys::NowMs() + static_cast<std::uint64_t>(IntArg(w, 3, 0));
+    do {
+      if (!RunAction(context, action)) return false;
+      if (PumpUntil(context, 100, [&] { return script::Matches(Session().variables[name], pattern); })) return true;
+    } while (hostsys::NowMs() < end);
+    Fail(line, name + " holds \"" + Session().variables[name] + "\", expected \"" + pattern + "\"");
     return false;
   }
   if (directive == "answer") {
