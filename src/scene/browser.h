@@ -2,6 +2,16 @@
 // Implemented by the WebView2 backend (platform/win32), the Chromium backend
 // (platform/posix) and the unit tests' scripted fake. Completions and events are delivered
 // only from platform::PumpMessages, on the thread that pumps.
+//
+// What the scene code relies on besides the declarations (notes for backend writers):
+// - RuntimeAvailable is the first call of every scene creation; a backend that needs set-up
+//   on the calling thread (COM as a single-threaded apartment) can do it there.
+// - A completion may arrive after its scene was removed; the scene code then calls Close and
+//   Release on what it brought. Objects may also be released without Close (table reset) or
+//   never released at all (after the host's shutdown notice).
+// - ExecuteScript reports ok with the value's JSON text, "null" included (undefined, a thrown
+//   exception); ok false only when the browser could not run the script.
+// - Texts of any length pass both ways; the scene code cuts nothing.
 #pragma once
 
 #include <functional>

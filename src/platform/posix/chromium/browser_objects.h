@@ -1,0 +1,55 @@
+// The Chromium backend's browser objects. An environment is one Chromium process; a
+// controller and its browser object share one page target (a headless window) attached
+// over a flat DevTools session.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/posix/chromium/devtools_connection.h"
+#include "scene/browser.h"
+
+namespace chromium {
+
+struct Target {
+  std::shared_ptr<DevToolsConnection> connection;
+  std::string targetId;
+  std::string session;
+  bool closed = false;    // Close was called
+  bool detached = false;  // the session ended (target gone or browser quit)
+  bool visible = false;   // a headless window shows nothing: the flag is only kept
+  std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
+  std::vector<browser::MessageHandler> messageHandlers;
+  unsigned documentNumber = 0;  // of the latest NavigateToString
+  std::string documentText;
+
+  bool usable() const { return !closed && !detached && connection->alive(); }
+  ~Target();  // closes the target when nobody closed it
+};
+
+// Routes the session's events to the target: page messages, paused requests, the detach.
+void ListenToTarget(const std::shared_ptr<Target>& target);
+
+}  // namespace chromium
+
+namespace browser {
+
+struct Environment {
+  int refs = 1;
+  std::shared_ptr<chromium::DevToolsConnection> connection;
+};
+
+struct Controller {
+  int refs = 1;
+  std::shared_ptr<chromium::Target> target;
+  WebView* webView = nullptr;  // one reference held by the controller
+};
+
+struct WebView {
+  int refs = 1;
+  std::shared_ptr<chromium::Target> target;
+};
+
+}  // namespace browser

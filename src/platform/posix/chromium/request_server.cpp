@@ -1,0 +1,86 @@
+#include "platform/posix/chromium/request_server.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "platform/posix/chromium/base64.h"
+#include "platform/posix/chromium/content_types.h"
+#include "platform/posix/chromium/library_mirror.h"
+#include "platform/posix/chromium/settings.h"
+#include "platform/posix/chromium/url_parts.h"
+
+namespace chromium {
+namespace {
+
+struct Response {
+  int status;
+  std::string contentType;
+  std::string body;
+};
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+Response NotFound() { return {404, "text/plain", ""}; }
+
+Response FileResponse(const std::optional<std::string>& path) {
+  if (!path) return NotFound();
+  std::optional<std::string> body = ReadFile(*path);
+  if (!body) return NotFound();
+  return {200, ContentTypeOf(*path), std::move(*body)};
+}
+
+Response DocumentResponse(const Target& target, const std::string& path) {
+  if (path != "/" + std::to_string(target.documentNumber) + ".html") return NotFound();
+  return {200, "text/html; charset=utf-8", target.documentText};
+}
+
+const std::string* FolderOfHost(const Target& target, const std::string& host) {
+  for (const auto& [mappedHost, folder] : target.hostFolders) {
+    if (mappedHost == host) return &folder;
+  }
+  return nullptr;
+}
+
+// The response for a URL, or nothing when the request should go on to the network.
+std::optional<Response> ResponseFor(const Target& target, const std::string& url) {
+  const UrlParts parts = SplitUrl(url);
+  if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
+  if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
+  if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
+  if (std::optional<std::string> mirrored = MirroredFile(LibraryMirrorFolder(), url)) return FileResponse(mirrored);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ServePausedRequest(Target& target, const nlohmann::json& params) {
+  const std::string requestId = params.value("requestId", "");
+  const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
+  std::optional<Response> response = ResponseFor(target, url);
+  if (!response) {
+    target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}}, target.session);
+    return;
+  }
+  nlohmann::json headers = nlohmann::json::array({
+      {{"name", "Content-Type"}, {"value", response->contentType}},
+      {{"name", "Access-Control-Allow-Origin"}, {"value", "*"}},
+      {{"name", "Cache-Control"}, {"value", "no-store"}},
+  });
+  target.connection->Send("Fetch.fulfillRequest",
+                          {{"requestId", requestId},
+                           {"responseCode", response->status},
+                           {"responseHeaders", std::move(headers)},
+                           {"body", Base64Encode(response->body)}},
+                          target.session);
+}
+
+}  // namespace chromium

@@ -1,0 +1,16 @@
+// Answers the requests a page target pauses (Fetch interception): the text of the latest
+// NavigateToString, files of the folders mapped to virtual hosts, and the library mirror;
+// everything else continues to the network.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/posix/chromium/browser_objects.h"
+
+namespace chromium {
+
+inline constexpr char kDocumentHost[] = "document.veyra.example";  // NavigateToString texts
+
+void ServePausedRequest(Target& target, const nlohmann::json& params);
+
+}  // namespace chromium

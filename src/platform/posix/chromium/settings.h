@@ -1,0 +1,16 @@
+// The backend's settings, read from the environment each time they are needed.
+//   VEYRA_CHROMIUM         the Chromium executable (default: `chromium` found on PATH)
+//   VEYRA_LIBRARY_MIRROR   a folder holding node_modules/three and node_modules/cannon, served
+//                          in place of the two public script hosts of the page
+//   VEYRA_NO_HOST_MAPPING  when set (and not "0"), browsers offer no virtual host mapping
+#pragma once
+
+#include <string>
+
+namespace chromium {
+
+std::string ChromiumExecutable();   // empty when none is found
+std::string LibraryMirrorFolder();  // empty when not set
+bool HostMappingDisabled();
+
+}  // namespace chromium

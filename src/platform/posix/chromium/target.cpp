@@ -1,0 +1,46 @@
+#include <optional>
+
+#include "platform/posix/chromium/browser_objects.h"
+#include "platform/posix/chromium/page_bridge.h"
+#include "platform/posix/chromium/request_server.h"
+#include "platform/posix/chromium/text.h"
+#include "platform/posix/sim.h"
+
+namespace chromium {
+namespace {
+
+void DeliverPageMessage(const Target& target, const std::string& payload) {
+  // "s" and the text for a string; anything else is a message that is not a string.
+  std::optional<std::u16string> text;
+  if (!payload.empty() && payload[0] == 's') text = ToUtf16(payload.substr(1));
+  for (const browser::MessageHandler& handler : target.messageHandlers) {
+    platform::sim::PostTask([handler, text] { handler(text ? &*text : nullptr); });
+  }
+}
+
+}  // namespace
+
+Target::~Target() {
+  connection->RemoveSession(session);
+  if (!closed && !detached && connection->alive()) {
+    connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
+  }
+}
+
+void ListenToTarget(const std::shared_ptr<Target>& target) {
+  std::weak_ptr<Target> weak = target;
+  target->connection->SetSessionHandler(target->session, [weak](const std::string& method, const nlohmann::json& params) {
+    std::shared_ptr<Target> self = weak.lock();
+    if (!self) return;
+    if (method == "Fetch.requestPaused") {
+      ServePausedRequest(*self, params);
+    } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
+      DeliverPageMessage(*self, params.value("payload", ""));
+    } else if (method == "Target.detachedFromTarget") {
+      self->detached = true;
+      self->connection->RemoveSession(self->session);
+    }
+  });
+}
+
+}  // namespace chromium

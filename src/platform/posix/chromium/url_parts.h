@@ -1,0 +1,21 @@
+// The parts of an absolute URL that request serving looks at.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace chromium {
+
+struct UrlParts {
+  std::string scheme;  // lowercase
+  std::string host;    // lowercase, without port
+  std::string path;    // from the first slash, query and fragment removed, still escaped
+};
+
+UrlParts SplitUrl(const std::string& url);
+
+// The path below a folder for an escaped URL path: percent escapes decoded, then joined to
+// the folder. Nothing for a path with a ".." segment or an escaped NUL.
+std::optional<std::string> FileUnder(const std::string& folder, const std::string& escapedPath);
+
+}  // namespace chromium

@@ -1,0 +1,111 @@
+// The door's browser objects: host mappings, page messages, navigation and scripts.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/posix/chromium/browser_objects.h"
+#include "platform/posix/chromium/request_server.h"
+#include "platform/posix/chromium/script_value.h"
+#include "platform/posix/chromium/settings.h"
+#include "platform/posix/chromium/text.h"
+#include "platform/posix/sim.h"
+
+namespace browser {
+namespace {
+
+using chromium::Target;
+using nlohmann::json;
+
+void PostScriptDone(const ScriptDone& done, bool ok, const std::string& json) {
+  if (!done) return;
+  platform::sim::PostTask([done, ok, text = chromium::ToUtf16(json)] { done(ok, text); });
+}
+
+std::string LowerAscii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+void ReleaseObjects(const std::shared_ptr<Target>& target, const std::string& group) {
+  target->connection->Send("Runtime.releaseObjectGroup", {{"objectGroup", group}}, target->session);
+}
+
+// Asks the page for the JSON text of a result object.
+void StringifyInPage(const std::shared_ptr<Target>& target, const std::string& objectId, const std::string& group,
+                     const ScriptDone& done) {
+  target->connection->Send(
+      "Runtime.callFunctionOn",
+      {{"objectId", objectId}, {"functionDeclaration", chromium::kStringifyFunction}, {"returnByValue", true}},
+      target->session, [target, group, done](bool ok, const json& reply) {
+        ReleaseObjects(target, group);
+        const json value = ok ? reply.value("result", json::object()).value("value", json()) : json();
+        if (!value.is_string()) {
+          PostScriptDone(done, false, "");
+          return;
+        }
+        PostScriptDone(done, true, value.get<std::string>());
+      });
+}
+
+}  // namespace
+
+bool CanMapHosts(WebView*) { return !chromium::HostMappingDisabled(); }
+
+void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  auto& folders = webView->target->hostFolders;
+  const std::string name = LowerAscii(chromium::ToUtf8(host));
+  folders.erase(std::remove_if(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == name; }),
+                folders.end());
+  folders.emplace_back(name, chromium::ToUtf8(folder));
+}
+
+void AddMessageHandler(WebView* webView, MessageHandler handler) {
+  webView->target->messageHandlers.push_back(std::move(handler));
+}
+
+void Navigate(WebView* webView, const std::u16string& url) {
+  const std::shared_ptr<Target>& target = webView->target;
+  if (!target->usable()) return;
+  target->connection->Send("Page.navigate", {{"url", chromium::ToUtf8(url)}}, target->session);
+}
+
+void NavigateToString(WebView* webView, const std::u16string& html) {
+  // A fresh document, served from memory at an address of its own.
+  const std::shared_ptr<Target>& target = webView->target;
+  target->documentText = chromium::ToUtf8(html);
+  ++target->documentNumber;
+  const std::string url =
+      std::string("https://") + chromium::kDocumentHost + "/" + std::to_string(target->documentNumber) + ".html";
+  if (!target->usable()) return;
+  target->connection->Send("Page.navigate", {{"url", url}}, target->session);
+}
+
+void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {
+  std::shared_ptr<Target> target = webView->target;
+  if (!target->usable()) {
+    PostScriptDone(done, false, "");
+    return;
+  }
+  static unsigned runs = 0;
+  const std::string group = "veyra-script-" + std::to_string(++runs);
+  json evaluate = {{"expression", chromium::ToUtf8(script)},
+                   {"objectGroup", group},
+                   {"returnByValue", false},
+                   {"awaitPromise", false}};
+  target->connection->Send("Runtime.evaluate", std::move(evaluate), target->session,
+                           [target, group, done](bool ok, const json& reply) {
+                             if (!ok) {
+                               PostScriptDone(done, false, "");
+                               return;
+                             }
+                             std::optional<std::string> text = chromium::ScriptValueJson(reply);
+                             if (text || !done) {
+                               ReleaseObjects(target, group);
+                               PostScriptDone(done, true, text.value_or("null"));
+                               return;
+                             }
+                             StringifyInPage(target, reply["result"].value("objectId", ""), group, done);
+                           });
+}
+
+}  // namespace browser

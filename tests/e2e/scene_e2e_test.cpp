@@ -1,0 +1,100 @@
+// Scene hosting through the Chromium backend: creation, messages, scripts and their values.
+#include <string>
+
+#include "platform/posix/sim.h"
+#include "scene/scene_api.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+using SceneE2e = SceneHostTest;
+
+TEST_F(SceneE2e, SceneBecomesReadyAtTheRectangleSize) {
+  AddRectangle("Rectangle1", 320, 200);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  EXPECT_EQ(Variables()["[SceneMsg]"].front(), "ready");
+  EXPECT_EQ(Evaluate("rectangle1", "innerWidth + 'x' + innerHeight"), "320x200");
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE + ',' + typeof CANNON + ',' + typeof initScene"),
+            "object,object,function");
+}
+
+TEST_F(SceneE2e, ScriptValuesAreWrittenAsWebView2ReportsThem) {
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  const struct {
+    const char* script;
+    const char* written;
+  } cases[] = {
+      {"'1.000'", "1.000"},
+      {"''", ""},
+      {"'say \"hi\"'", "say \\\"hi\\\""},
+      {"'caf\\u00e9'", "caf\xC3\xA9"},
+      {"1.5 * 2", "3"},
+      {"0.1", "0.1"},
+      {"1e21", "1e+21"},
+      {"-0", "0"},
+      {"NaN", "null"},
+      {"true", "true"},
+      {"false", "false"},
+      {"null", "null"},
+      {"undefined", "null"},
+      {"var declared = 1;", "null"},
+      {"({a: 1, b: [2, 'x'], c: undefined})", "{\"a\":1,\"b\":[2,\"x\"]}"},
+      {"[1, 'two', null]", "[1,\"two\",null]"},
+      {"(function () { const o = {}; o.self = o; return o; })()", "null"},
+      {"throw new Error('no')", "null"},
+      {"Promise.resolve(5)", "{}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Evaluate("Rectangle1", c.script), c.written) << c.script;
+}
+
+TEST_F(SceneE2e, LongResultArrivesWhole) {
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  const std::string value = Evaluate("Rectangle1", "'0123456789'.repeat(20000) + 'end'");
+  EXPECT_EQ(value.size(), 200003u);
+  EXPECT_EQ(value.substr(value.size() - 3), "end");
+}
+
+TEST_F(SceneE2e, LongPageMessageArrivesWhole) {
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  ASSERT_TRUE(ExecuteJS("Rectangle1", "chrome.webview.postMessage('m'.repeat(5000)); 0", nullptr));
+  ASSERT_TRUE(PumpUntil([] { return LastValue("[SceneMsg]").size() == 5000; }));
+}
+
+TEST_F(SceneE2e, SixteenScenesLiveAndASeventeenthIsRefused) {
+  for (int i = 1; i <= 16; ++i) {
+    const std::string name = "Rect" + std::to_string(i);
+    AddRectangle(name, 160, 120);
+    ASSERT_TRUE(CreateRenderer(name.c_str(), ("[Msg" + std::to_string(i) + "]").c_str()));
+  }
+  AddRectangle("Rect17", 160, 120);
+  EXPECT_FALSE(CreateRenderer("Rect17", "[Msg17]"));
+  ASSERT_FALSE(platform::sim::MessageLog().empty());
+  EXPECT_EQ(platform::sim::MessageLog().back().text, "Max scenes reached.");
+  EXPECT_EQ(platform::sim::MessageLog().back().title, "Veyra");
+
+  // Sixteen pages start their WebGL in one software GPU process, one after the other.
+  ASSERT_TRUE(PumpUntil(
+      [] {
+        for (int i = 1; i <= 16; ++i) {
+          if (!WasWritten("[Msg" + std::to_string(i) + "]", "ready")) return false;
+        }
+        return true;
+      },
+      240));
+  EXPECT_EQ(Evaluate("Rect16", "typeof scene"), "object");
+}
+
+TEST_F(SceneE2e, RecreatingASceneReplacesItsBrowser) {
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[First]"));
+  ASSERT_TRUE(ExecuteJS("Rectangle1", "window.marker = 'old'; 0", nullptr));
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Second]"));
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof window.marker"), "undefined");
+}
+
+}  // namespace
+}  // namespace e2e

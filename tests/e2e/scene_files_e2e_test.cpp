@@ -1,0 +1,105 @@
+// Local files in scenes through the Chromium backend: mapped drives, HTML and script files,
+// and the page shown from text when the browser offers no host mapping.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/posix/sim.h"
+#include "scene/scene_api.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneFilesE2e : public SceneHostTest {
+ protected:
+  void SetUp() override {
+    SceneHostTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("veyra-e2e-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    platform::sim::SetDriveFolder('D', folder_.string());
+  }
+  void TearDown() override {
+    SceneHostTest::TearDown();
+    platform::sim::SetDriveFolder('D', "");
+    unsetenv("VEYRA_NO_HOST_MAPPING");
+    fs::remove_all(folder_);
+  }
+  void WriteFile(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  std::string DrivePath(const std::string& name) { return "D:\\" + name; }
+
+  fs::path folder_;
+};
+
+// A script that loads an image and posts its size, or "error".
+std::string ImageProbe(const std::string& url) {
+  return "(function () { const image = new Image(); image.crossOrigin = 'anonymous';"
+         " image.onload = () => chrome.webview.postMessage('image:' + image.naturalWidth + 'x' + image.naturalHeight);"
+         " image.onerror = () => chrome.webview.postMessage('image:error');"
+         " image.src = '" + url + "'; })()";
+}
+
+TEST_F(SceneFilesE2e, ImageOnAMappedDriveLoadsThroughItsAddress) {
+  WriteFile("my pic.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'></svg>");
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+
+  const std::string url = PathToUrl(DrivePath("my pic.svg").c_str());
+  EXPECT_EQ(url, "https://veyra-drive-d/my%20pic.svg");
+  ASSERT_TRUE(ExecuteJS("Rectangle1", ImageProbe(url), nullptr));
+  ASSERT_TRUE(PumpUntil([] { return LastValue("[Msg]").rfind("image:", 0) == 0; }));
+  EXPECT_EQ(LastValue("[Msg]"), "image:7x5");
+
+  ASSERT_TRUE(ExecuteJS("Rectangle1", ImageProbe(PathToUrl(DrivePath("missing.svg").c_str())), nullptr));
+  ASSERT_TRUE(PumpUntil([] { return Variables()["[Msg]"].size() >= 3; }));
+  EXPECT_EQ(LastValue("[Msg]"), "image:error");
+}
+
+TEST_F(SceneFilesE2e, LoadedHtmlFileReplacesThePageAndItsMessagesArrive) {
+  WriteFile("own.html",
+            "<!DOCTYPE html><html><body><script>"
+            "window.ownPage = 'yes'; chrome.webview.postMessage('from own page'); chrome.webview.postMessage({a: 1});"
+            "</script></body></html>");
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+
+  ASSERT_TRUE(LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "from own page"); }));
+  EXPECT_EQ(Evaluate("Rectangle1", "ownPage + ',' + typeof initScene"), "yes,undefined");
+  EXPECT_EQ(Variables()["[Msg]"].size(), 2u);  // "ready", then the one string message
+}
+
+TEST_F(SceneFilesE2e, LoadedScriptFileRunsInTheScene) {
+  WriteFile("run.js", "chrome.webview.postMessage('script ran in ' + typeof scene);");
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  ASSERT_TRUE(LoadScriptFile("Rectangle1", DrivePath("run.js").c_str()));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "script ran in object"); }));
+}
+
+TEST_F(SceneFilesE2e, EmptyFileIsRefusedWithTheReadMessage) {
+  WriteFile("empty.html", "");
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  EXPECT_FALSE(LoadHtmlFile("Rectangle1", DrivePath("empty.html").c_str()));
+  ASSERT_FALSE(platform::sim::MessageLog().empty());
+  EXPECT_EQ(platform::sim::MessageLog().back().text, "Could not read HTML file.");
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof initScene"), "function");  // the page stayed
+}
+
+TEST_F(SceneFilesE2e, PageFromTextWhenHostMappingIsOff) {
+  setenv("VEYRA_NO_HOST_MAPPING", "1", 1);
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  EXPECT_EQ(Evaluate("Rectangle1", "location.host === 'scene.veyra.example'"), "false");
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE + ',' + typeof initScene"), "object,function");
+}
+
+}  // namespace
+}  // namespace e2e

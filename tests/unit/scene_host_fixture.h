@@ -1,0 +1,114 @@
+// A host for the scene-hosting unit tests: rectangles answered through interface access 7,
+// host variables recorded in order, the fake browser reset, and pump rounds counted.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fake_browser.h"
+#include "host/host_context.h"
+#include "host/host_string.h"
+#include "platform/posix/sim.h"
+#include "scene/registry.h"
+#include "scene/scene_api.h"
+#include "scene/shared_environment.h"
+
+class SceneHostTest : public ::testing::Test {
+ public:
+  using Write = std::pair<std::string, std::string>;  // variable, value
+
+  static std::vector<Write>& Writes() {
+    static std::vector<Write> writes;
+    return writes;
+  }
+  // The host's answer to a window query for each rectangle name.
+  static std::map<std::string, std::string>& Answers() {
+    static std::map<std::string, std::string> answers;
+    return answers;
+  }
+
+ protected:
+  void SetUp() override {
+    ShutdownSceneHosting();
+    fake::ResetFake();
+    platform::sim::ClearMessageLog();
+    Writes().clear();
+    Answers().clear();
+    saved_ = Host();
+    Host().setVariable = [](const char* name, const char* value) { Writes().emplace_back(name, value); };
+    Host().interfaceAccess = [](std::int32_t code, char** buffer) -> unsigned char {
+      if (code != 7 || !*buffer) return 0;
+      auto answer = Answers().find(*buffer);
+      if (answer != Answers().end()) StoreHostString(buffer, answer->second);
+      return 1;
+    };
+    Host().mainWindow = 77;
+    Host().shutdown = false;
+  }
+
+  void TearDown() override {
+    StopCountingRounds();
+    Host().shutdown = false;
+    ShutdownSceneHosting();
+    platform::PumpMessages();
+    for (platform::Window window : windows_) platform::sim::DestroyHostWindow(window);
+    Host() = saved_;
+  }
+
+  platform::Window AddRectangle(const std::string& name, int width = 640, int height = 480) {
+    const platform::Window window = platform::sim::CreateHostWindow(width, height);
+    windows_.push_back(window);
+    Answers()[name] = std::to_string(window);
+    return window;
+  }
+
+  // Creates a scene over a new rectangle and lets the fake browser finish its creation.
+  browser::WebView* CreateLiveScene(const std::string& name, const char* messageVar = "[Msg]") {
+    AddRectangle(name);
+    EXPECT_TRUE(CreateRenderer(name.c_str(), messageVar));
+    platform::PumpMessages();
+    const int index = FindScene(name.c_str());
+    return index < 0 ? nullptr : Scenes()[index].webView.get();
+  }
+
+  browser::WebView* CreateReadyScene(const std::string& name, const char* messageVar = "[Msg]") {
+    browser::WebView* webView = CreateLiveScene(name, messageVar);
+    if (webView) fake::PostPageMessage(webView, std::u16string(u"ready"));
+    platform::PumpMessages();
+    return webView;
+  }
+
+  // Runs `onRound` with the round number once in every pump round from now on.
+  void CountRounds(std::function<void(int)> onRound) {
+    ASSERT_EQ(pipe(roundPipe_), 0);
+    ASSERT_EQ(write(roundPipe_[1], "x", 1), 1);  // never read: readable in every round
+    roundSource_ = platform::sim::AddReadSource(roundPipe_[0], [this, onRound] { onRound(++rounds_); });
+  }
+  int Rounds() const { return rounds_; }
+
+  std::string LastMessageBoxText() const {
+    const auto log = platform::sim::MessageLog();
+    return log.empty() ? std::string() : log.back().text;
+  }
+
+ private:
+  void StopCountingRounds() {
+    if (!roundSource_) return;
+    platform::sim::RemoveReadSource(roundSource_);
+    close(roundPipe_[0]);
+    close(roundPipe_[1]);
+    roundSource_ = 0;
+  }
+
+  HostContext saved_;
+  std::vector<platform::Window> windows_;
+  int roundPipe_[2] = {-1, -1};
+  int roundSource_ = 0;
+  int rounds_ = 0;
+};
