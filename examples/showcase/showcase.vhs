@@ -51,6 +51,8 @@ VeyraGetPosition Rectangle1 crate [CratePos]
 VeyraGetObjects Rectangle1 [Objects]
 VeyraRaycast Rectangle1 480 330 [Hit]
 expect [CratePos] -4.000,0.600,0.000
+expect [Objects] floor,crate,ball,pillar,spire,ring,crystal,*
+wait 500
 print [Objects]
 print [Hit]
 
