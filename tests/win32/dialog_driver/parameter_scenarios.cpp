@@ -77,7 +77,8 @@ void ParameterGeometryScenario() {
 }
 
 void ParameterFontScenario() {
-  WhileDriving([] { OpenForRectangle1(kSmoothMove); }, [] {
+  HGDIOBJ boldFont = nullptr, normalFont = nullptr;
+  WhileDriving([] { OpenForRectangle1(kSmoothMove); }, [&] {
     HWND dialog = WaitForDialog(CaptionOf(kSmoothMove));
     std::vector<std::string> bold, normal;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -97,9 +98,15 @@ void ParameterFontScenario() {
     Check(has(normal, "Veyra Plugin v2.0"), "the footer keeps the normal font");
     Check(FontWeight(GetDlgItem(dialog, 101)) < FW_BOLD && FontWeight(GetDlgItem(dialog, 101)) > 0,
           "text boxes have the normal message font");
+    normalFont = reinterpret_cast<HGDIOBJ>(SendDlgItemMessageA(dialog, 101, WM_GETFONT, 0, 0));
+    boldFont = reinterpret_cast<HGDIOBJ>(SendMessageA(GetWindow(dialog, GW_CHILD), WM_GETFONT, 0, 0));
     Click(dialog, 2);
     WaitUntilGone(dialog);
   });
+  Check(GetObjectType(normalFont) == OBJ_FONT && GetObjectType(boldFont) == OBJ_FONT,
+        "the dialog fonts outlive the dialog");
+  FreeLibrary(Host().plugin);
+  Check(GetObjectType(normalFont) == 0 && GetObjectType(boldFont) == 0, "unloading the library deletes them");
 }
 
 void ParameterWriteBackScenario() {
