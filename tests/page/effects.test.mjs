@@ -102,6 +102,15 @@ describe('sprites, lines and labels', () => {
       setSpriteOpacity('label', '0.25');
       return [objects.white.material.opacity, objects.label.material.opacity];
     }), [0.25, 1]);
+    // billboardUpdate turns every sprite's +z toward the camera; labels are not sprites of the registry.
+    const facing = await scene.run(() => {
+      billboardUpdate();
+      const toCamera = camera.position.clone().normalize();
+      const z = (n) => new THREE.Vector3(0, 0, 1).applyQuaternion(objects[n].quaternion).dot(toCamera);
+      return [z('img'), z('white'), objects.label.quaternion.w];
+    });
+    assert.ok(Math.abs(facing[0] - 1) < 1e-9 && Math.abs(facing[1] - 1) < 1e-9, `facing ${facing}`);
+    assert.equal(facing[2], 1);
   }));
 
   test('lines: create, update in place, colour, remove', () => withScene(async (scene) => {

@@ -24,7 +24,7 @@ function recordLoadedState() {
   window.chrome.webview.postMessage = (m) => {
     if (m.startsWith('loaded:')) {
       const n = m.slice('loaded:'.length);
-      window.__loadedState[n] = Boolean(objects[n]) && objects[n].parent === scene;
+      (window.__loadedState[n] = window.__loadedState[n] || []).push(Boolean(objects[n]) && objects[n].parent === scene);
     }
     post(m);
   };
@@ -128,7 +128,7 @@ function assertLoaded(messages, facts, c, drive) {
   const [fn, name, url] = c.call;
   const expected = [...(c.loading ? [`loading:${name}:${drive.url(url)}`] : []), `loaded:${name}`];
   assert.deepEqual(withoutProgress(messages), expected);
-  assert.equal(facts.loadedState, true, '"loaded:" comes after the model is in the scene and the dictionary');
+  assert.deepEqual(facts.loadedState, [true], 'one "loaded:", after the model is in the scene and the dictionary');
   assert.ok(facts.meshes > 0, 'at least one mesh');
   assert.equal(facts.shadows, true, 'every mesh casts and receives shadows');
   assert.deepEqual(facts.position, [0, 0, 0]);
