@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The win32 tier: every tests/win32/*.test.sh under Wine, inside one virtual X display.
 set -uo pipefail
-cd "$(dirname "$0")"
-
+here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/run.sh" "$@"
 fi
+cd "$here"
 source ./wine_env.sh
 
 passed=0
