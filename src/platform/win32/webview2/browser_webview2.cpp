@@ -2,6 +2,7 @@
 // delivers them through the message loop of the thread that made the call.
 #include <objbase.h>
 
+#include "platform/win32/webview2/com_apartment.h"
 #include "platform/win32/webview2/completion_handlers.h"
 #include "platform/win32/webview2/door_objects.h"
 #include "platform/win32/webview2/environment_options.h"

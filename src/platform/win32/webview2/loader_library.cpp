@@ -1,6 +1,5 @@
 #include "platform/win32/webview2/loader_library.h"
 
-#include <objbase.h>
 #include <windows.h>
 
 #include <string>
@@ -53,13 +52,6 @@ const LoaderExports* Loader() {
   exports = {};
   FreeLibrary(module);
   return nullptr;
-}
-
-void EnsureComApartment() {
-  static bool initialized = false;
-  if (initialized) return;
-  const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  initialized = SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
 }
 
 }  // namespace webview2

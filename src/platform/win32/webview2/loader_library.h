@@ -14,8 +14,4 @@ struct LoaderExports {
 // beside the plug-in comes first, then the system's search order; a miss is tried again later.
 const LoaderExports* Loader();
 
-// Initialises COM on the calling thread as a single-threaded apartment, once it has worked
-// (or the thread already runs another model); a failure is tried again on the next call.
-void EnsureComApartment();
-
 }  // namespace webview2
