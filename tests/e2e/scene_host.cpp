@@ -1,7 +1,10 @@
 #include "scene_host.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/host_context.h"
 #include "host/host_string.h"
@@ -61,6 +64,12 @@ bool PumpUntil(const std::function<bool()>& done, int seconds) {
 }
 
 void SceneHostTest::SetUp() {
+  // A cache folder of this process's own: tests running side by side rewrite no page file
+  // that another one's browser is reading.
+  tempFolder_ = std::filesystem::temp_directory_path() / ("veyra-e2e-temp-" + std::to_string(getpid()));
+  std::filesystem::create_directories(tempFolder_);
+  const std::string folder = tempFolder_.string() + "/";
+  platform::sim::SetTempFolder(std::u16string(folder.begin(), folder.end()));
   Host().setVariable = RecordVariable;
   Host().interfaceAccess = AnswerInterfaceAccess;
   Variables().clear();
@@ -72,6 +81,8 @@ void SceneHostTest::TearDown() {
   platform::PumpMessages();
   for (const auto& [name, window] : Rectangles()) platform::sim::DestroyHostWindow(window);
   Rectangles().clear();
+  platform::sim::SetTempFolder(u"");
+  std::filesystem::remove_all(tempFolder_);
 }
 
 bool SceneHostTest::CreateReadyScene(const std::string& rectName, const std::string& messageVar) {

@@ -1,6 +1,7 @@
 // The host side of the end-to-end tests: rectangles, variables and waiting on the pump.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,6 +34,9 @@ class SceneHostTest : public ::testing::Test {
   bool CreateReadyScene(const std::string& rectName, const std::string& messageVar);
   // Runs a script and waits for its value; the value, or "<no result>".
   std::string Evaluate(const std::string& rectName, const std::string& script);
+
+ private:
+  std::filesystem::path tempFolder_;
 };
 
 }  // namespace e2e
