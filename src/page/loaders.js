@@ -7,6 +7,11 @@ function colourOrDefault(text, fallback) {
   return (isNaN(value) || value === 0) ? fallback : value;
 }
 
+// A mesh colour: hexadecimal text, "cccccc" when empty or left out, black when unreadable.
+function meshColour(color) {
+  return parseInt(color === '' || color === undefined ? 'cccccc' : color, 16);
+}
+
 // The URL up to and including its last "/", or empty text.
 function folderOfUrl(url) {
   var text = String(url);
@@ -80,7 +85,7 @@ function loadOBJ(n, objUrl, mtlUrl, scale) {
 
 function loadSTL(n, url, scale, color) {
   var size = floatOr(scale, 1);
-  var colour = parseInt(color === '' ? 'cccccc' : color, 16);
+  var colour = meshColour(color);
   sendMsg('loading:' + n + ':' + url);
   if (typeof THREE.STLLoader === 'undefined') { sendMsg('error:STLLoader not available'); return; }
   new THREE.STLLoader().load(url, function (geometry) {
@@ -92,7 +97,7 @@ function loadSTL(n, url, scale, color) {
 
 function loadPLY(n, url, scale, color) {
   var size = floatOr(scale, 1);
-  var colour = parseInt(color === '' ? 'cccccc' : color, 16);
+  var colour = meshColour(color);
   if (typeof THREE.PLYLoader === 'undefined') { sendMsg('error:PLYLoader not available'); return; }
   new THREE.PLYLoader().load(url, function (geometry) {
     geometry.computeVertexNormals();

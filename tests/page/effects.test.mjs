@@ -239,11 +239,27 @@ describe('information', () => {
     assert.equal(await scene.run(() => { clearScene(); return getObjectList(); }), '');
   }));
 
-  test('screenshot returns a PNG data URL of the canvas size', () => withScene(async (scene) => {
+  test('screenshot returns a PNG data URL of the canvas, at its size, background included', () => withScene(async (scene) => {
     const url = await scene.run(() => { createBox('b', '1', '1', '1', 'ff0000'); return screenshot(); });
     assert.match(url, /^data:image\/png;base64,/);
     const png = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
     assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 240]);
+    // Decoded by the browser: the box in the middle, the background in the corner.
+    const picture = await scene.run(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+      return { size: [image.width, image.height], corner: at(2, 2), middle: at(160, 120) };
+    }, url);
+    assert.deepEqual(picture.size, [320, 240]);
+    assert.deepEqual(picture.corner, [0x1a, 0x1a, 0x2e]);
+    const [r, g, b] = picture.middle;
+    assert.ok(r > 100 && g < 40 && b < 40, `the red box in the middle: ${picture.middle}`);
   }));
 });
