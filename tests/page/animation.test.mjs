@@ -232,10 +232,12 @@ describe('model clips', () => {
 
   test('mixers advance by the frame time and survive removeObject', () => withScene(async (scene) => {
     await scene.run(addModel);
-    await scene.run(() => removeObject('m'));
-    await scene.page.waitForTimeout(50); // the clock must see time pass between two frames
-    await scene.frames(1);
-    assert.ok(await scene.run(() => mixers[0].mixer.time) > 0);
+    await scene.run(() => {
+      removeObject('m');
+      clock = { getDelta: () => 0.25 }; // a frame time of a quarter second
+    });
+    await scene.frames(2);
+    assert.equal(await scene.run(() => mixers[0].mixer.time), 0.5);
     assert.equal(await scene.run(() => getModelAnims('m')), 'spin,jump');
   }));
 });
