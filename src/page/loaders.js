@@ -32,16 +32,9 @@ function modelFailure(prefix, n) {
   };
 }
 
-// Scales the model, lets every mesh cast and receive shadows, registers it,
-// starts its first clip when it has any, and reports it loaded.
-function placeModel(n, model, scale, clips) {
-  model.scale.set(scale, scale, scale);
-  model.traverse(function (part) {
-    if (part.isMesh) {
-      part.castShadow = true;
-      part.receiveShadow = true;
-    }
-  });
+// Adds the model to the scene and the dictionary, starts its first clip when it has any,
+// and reports it loaded.
+function registerModel(n, model, clips) {
   scene.add(model);
   objects[n] = model;
   if (clips && clips.length > 0) {
@@ -50,6 +43,18 @@ function placeModel(n, model, scale, clips) {
     mixers.push({ name: n, mixer: mixer, clips: clips });
   }
   sendMsg('loaded:' + n);
+}
+
+// Scales the model, lets every mesh cast and receive shadows, and registers it.
+function placeModel(n, model, scale, clips) {
+  model.scale.set(scale, scale, scale);
+  model.traverse(function (part) {
+    if (part.isMesh) {
+      part.castShadow = true;
+      part.receiveShadow = true;
+    }
+  });
+  registerModel(n, model, clips);
 }
 
 function loadModel(n, url, scale) {
@@ -151,9 +156,8 @@ function loadSVG(n, url, scale, color, depth) {
         group.add(mesh);
       });
     });
+    // The drawing's y axis points down, the scene's up.
     group.scale.set(size, -size, size);
-    scene.add(group);
-    objects[n] = group;
-    sendMsg('loaded:' + n);
+    registerModel(n, group, null);
   }, modelProgress(n), modelFailure('error:svg_load_failed:', n));
 }
