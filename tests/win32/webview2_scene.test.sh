@@ -27,7 +27,7 @@ log_lacks "CreateCoreWebView2EnvironmentWithOptions"
 
 # Two scenes over one environment. The script right after VeyraCreate waits for "ready" by
 # pumping, which brings environment, controller and page message; a message that is not a
-# string leaves the message variable alone.
+# string leaves the message variable alone. Creating a scene again closes the old browser first.
 WEBVIEW2_DOUBLE_RESULT='"0.000,0.500,0.000"' WEBVIEW2_DOUBLE_MESSAGES='ready|<not-a-string>' run_script "$plugin" '
 rect Rectangle1 320 240
 rect Rectangle2 200 100
@@ -38,22 +38,27 @@ expect [Position] 0.000,0.500,0.000
 expect [SceneMsg] ready
 VeyraCreate Rectangle2 [Msg2]
 waitfor [Msg2] ready 10000
+VeyraCreate Rectangle1 [SceneMsg]
+wait 300
 VeyraDelete Rectangle1
 wait 100'
 log_count 1 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=null"
 log_has 'options arguments="--disable-web-security --allow-file-access-from-files --disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults"'
 log_has 'options target="124.0.2478.35"'
 log_has "options query newer=E_NOINTERFACE null"
-log_count 2 "Environment.CreateCoreWebView2Controller parent=window"
-log_has "Controller.put_Bounds 0,0,320,240"
-log_has "Controller.put_Bounds 0,0,200,100"
-log_count 2 "Controller.put_IsVisible 1"
+log_count 3 "Environment.CreateCoreWebView2Controller parent=window"
+log_count 2 "Controller.put_Bounds 0,0,320,240"
+log_count 1 "Controller.put_Bounds 0,0,200,100"
+log_count 3 "Controller.put_IsVisible 1"
+awk '/^Controller\.Close$/ && !closed { closed = NR } /^Environment\.CreateCoreWebView2Controller/ && ++asked == 3 { third = NR }
+     END { exit !(closed && third && closed < third) }' "$scratch/log.txt" || fail "the old browser was not closed before the new one was asked for"
+log_count 2 "Controller.Close"
 grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="[^"]+" folder="C:\\\\" access=1$' "$scratch/log.txt" ||
   fail "drive C: is not mapped"
 page_host=$(sed -nE 's/^WebView3\.SetVirtualHostNameToFolderMapping host="([^"]+)" folder=".*\\\\VeyraPlugin\\\\" access=1$/\1/p' \
   "$scratch/log.txt" | head -1)
 [ -n "$page_host" ] || fail "the page folder is not mapped"
-log_count 2 "WebView.Navigate \"https://$page_host/index.html\""
+log_count 3 "WebView.Navigate \"https://$page_host/index.html\""
 log_order 'deliver message "ready"' "WebView.ExecuteScript"
 grep -qE '^WebView\.ExecuteScript ".*box1.*"$' "$scratch/log.txt" || fail "no script for box1"
 log_has 'deliver script result "\"0.000,0.500,0.000\"" returned=S_OK handler-left=0'
