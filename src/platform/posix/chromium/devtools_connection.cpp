@@ -84,8 +84,12 @@ void DevToolsConnection::OnReadable() {
   }
   std::size_t start = 0;
   for (std::size_t end; alive_ && (end = inbox_.find('\0', start)) != std::string::npos; start = end + 1) {
-    if (std::optional<nlohmann::json> message = ParseDevToolsMessage(std::string_view(inbox_).substr(start, end - start))) {
+    std::optional<nlohmann::json> message = ParseDevToolsMessage(std::string_view(inbox_).substr(start, end - start));
+    if (!message || !message->is_object()) continue;
+    try {
       Dispatch(*message);
+    } catch (const nlohmann::json::exception&) {
+      // a message of an unexpected shape is dropped; the connection goes on
     }
   }
   inbox_.erase(0, start);
@@ -93,7 +97,7 @@ void DevToolsConnection::OnReadable() {
 
 void DevToolsConnection::Dispatch(const nlohmann::json& message) {
   if (message.contains("id")) {
-    auto found = pending_.find(message["id"].get<int>());
+    auto found = pending_.find(message.value("id", 0));
     if (found == pending_.end()) return;
     Reply reply = std::move(found->second.reply);
     pending_.erase(found);

@@ -1,7 +1,8 @@
 #include "platform/posix/chromium/request_server.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -13,6 +14,8 @@
 
 namespace chromium {
 namespace {
+
+constexpr std::uintmax_t kMaxBodyBytes = 64u << 20;
 
 struct Response {
   int status;
@@ -33,6 +36,12 @@ Response NotFound() { return {404, "text/plain", ""}; }
 
 Response FileResponse(const std::optional<std::string>& path) {
   if (!path) return NotFound();
+  // A body travels whole in one pipe message, in base64: very large files are refused
+  // rather than risk the connection.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*path, error)) return NotFound();
+  const auto size = std::filesystem::file_size(*path, error);
+  if (!error && size > kMaxBodyBytes) return {500, "text/plain", ""};
   std::optional<std::string> body = ReadFile(*path);
   if (!body) return NotFound();
   return {200, ContentTypeOf(*path), std::move(*body)};

@@ -104,7 +104,7 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
                                PostScriptDone(done, true, text.value_or("null"));
                                return;
                              }
-                             StringifyInPage(target, reply["result"].value("objectId", ""), group, done);
+                             StringifyInPage(target, reply.at("result").value("objectId", ""), group, done);
                            });
 }
 
