@@ -22,14 +22,16 @@ expect_lines "$(WEBVIEW2_DOUBLE_FAIL=version run_logged "$with/webview2_door_pro
 log_has "GetAvailableCoreWebView2BrowserVersionString folder=null"
 log_lacks "CreateCoreWebView2EnvironmentWithOptions"
 
-# The whole path; each completion waits for the pump, page messages arrive in order.
-output=$(WEBVIEW2_DOUBLE_RESULT='{"x":"a \"q\" b","n":[1,2]}' WEBVIEW2_DOUBLE_MESSAGES='ready|<not-a-string>|clicked:box1' \
-  run_logged "$with/webview2_door_probe.exe" 'getPosition("box1")')
+# The whole path; each completion waits for the pump, page messages arrive in order, texts
+# cross as UTF-16 beyond the first plane.
+output=$(WEBVIEW2_DOUBLE_RESULT='{"x":"a \"q\" Größe","n":[1,2]}' \
+  WEBVIEW2_DOUBLE_MESSAGES='ready|<not-a-string>|clicked:Würfel ✓ 😀' \
+  run_logged "$with/webview2_door_probe.exe" 'getPosition("Würfel 😀")')
 expect_lines "$output" "runtime available" \
   "environment pending until pumped" "environment ok" \
   "controller pending until pumped" "controller ok" "webview ok" "can map hosts" \
-  "ready pending until pumped" 'message "ready"' "message that is not a string" 'message "clicked:box1"' \
-  "script pending until pumped" 'script ok {"x":"a \"q\" b","n":[1,2]}' "released"
+  "ready pending until pumped" 'message "ready"' "message that is not a string" 'message "clicked:Würfel ✓ 😀"' \
+  "script pending until pumped" 'script ok {"x":"a \"q\" Größe","n":[1,2]}' "released"
 log_has "CreateCoreWebView2EnvironmentWithOptions folder=null userData=null"
 log_has 'options arguments="--probe-argument --second"'
 log_has 'options target="124.0.2478.35"'
@@ -42,11 +44,11 @@ log_has "Environment.CreateCoreWebView2Controller parent=window"
 log_has "Controller.put_Bounds 0,0,320,240"
 log_has "Controller.put_IsVisible 1"
 log_has 'WebView3.SetVirtualHostNameToFolderMapping host="veyra-drive-c.example" folder="C:\\" access=1'
-log_has 'WebView.ExecuteScript "getPosition(\"box1\")"'
+log_has 'WebView.ExecuteScript "getPosition(\"Würfel 😀\")"'
 log_has 'WebView.ExecuteScript "void 0" without handler'
 # Every handler is released to its end once the browser is done with it; so is every object.
 for handler in environment controller; do log_has "deliver $handler created returned=S_OK handler-left=0"; done
-log_has 'deliver script result "{\"x\":\"a \\\"q\\\" b\",\"n\":[1,2]}" returned=S_OK handler-left=0'
+log_has 'deliver script result "{\"x\":\"a \\\"q\\\" Größe\",\"n\":[1,2]}" returned=S_OK handler-left=0'
 log_count 3 "WebMessageEventArgs destroyed"
 log_order "Controller.Close" "Controller destroyed"
 for object in Controller WebView Environment; do log_has "$object destroyed"; done

@@ -27,15 +27,17 @@ log_lacks "CreateCoreWebView2EnvironmentWithOptions"
 
 # Two scenes over one environment. The script right after VeyraCreate waits for "ready" by
 # pumping, which brings environment, controller and page message; a message that is not a
-# string leaves the message variable alone. Creating a scene again closes the old browser first.
-WEBVIEW2_DOUBLE_RESULT='"0.000,0.500,0.000"' WEBVIEW2_DOUBLE_MESSAGES='ready|<not-a-string>' run_script "$plugin" '
+# string leaves the message variable alone; texts arrive as UTF-8. Creating a scene again
+# closes the old browser first.
+WEBVIEW2_DOUBLE_RESULT='"0.000,0.500,0.000 ✓"' WEBVIEW2_DOUBLE_MESSAGES='ready|clicked:Würfel 😀|<not-a-string>' \
+run_script "$plugin" '
 rect Rectangle1 320 240
 rect Rectangle2 200 100
 VeyraCreate Rectangle1 [SceneMsg]
-VeyraGetPosition Rectangle1 box1 [Position]
+VeyraGetPosition Rectangle1 Würfel [Position]
 wait 300
-expect [Position] 0.000,0.500,0.000
-expect [SceneMsg] ready
+expect [Position] "0.000,0.500,0.000 ✓"
+expect [SceneMsg] "clicked:Würfel 😀"
 VeyraCreate Rectangle2 [Msg2]
 waitfor [Msg2] ready 10000
 VeyraCreate Rectangle1 [SceneMsg]
@@ -60,8 +62,8 @@ page_host=$(sed -nE 's/^WebView3\.SetVirtualHostNameToFolderMapping host="([^"]+
 [ -n "$page_host" ] || fail "the page folder is not mapped"
 log_count 3 "WebView.Navigate \"https://$page_host/index.html\""
 log_order 'deliver message "ready"' "WebView.ExecuteScript"
-grep -qE '^WebView\.ExecuteScript ".*box1.*"$' "$scratch/log.txt" || fail "no script for box1"
-log_has 'deliver script result "\"0.000,0.500,0.000\"" returned=S_OK handler-left=0'
+grep -qE '^WebView\.ExecuteScript ".*Würfel.*"$' "$scratch/log.txt" || fail "no script for the object Würfel"
+log_has 'deliver script result "\"0.000,0.500,0.000 ✓\"" returned=S_OK handler-left=0'
 for handler in environment controller; do log_has "deliver $handler created returned=S_OK handler-left=0"; done
 log_order "Controller.Close" "Controller destroyed"
 log_lacks "error:"

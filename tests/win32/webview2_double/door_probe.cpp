@@ -2,6 +2,7 @@
 // message queue between steps, and prints what arrives, one line per event, for a test to check.
 // Argument: the script text to execute (default "1+1").
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -49,9 +50,11 @@ bool AwaitCompletion(const char* what, const bool& done) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const std::string script8 = argc > 1 ? argv[1] : "1+1";
-  const std::u16string script(script8.begin(), script8.end());
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  const std::u16string script = argc > 1 && argv ? reinterpret_cast<const char16_t*>(argv[1]) : u"1+1";
+  LocalFree(argv);
 
   if (!browser::RuntimeAvailable()) {
     Print("runtime not available");

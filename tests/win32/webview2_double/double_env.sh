@@ -1,6 +1,7 @@
 # Sourced by the WebView2 tests: a scratch folder under the Wine prefix's reach, the loader
 # double's files, and checks over the double's call log.
 source "$(dirname "${BASH_SOURCE[0]}")/../wine_env.sh"
+export LC_ALL=C.UTF-8  # the double's settings hold UTF-8 texts for Wine to widen
 DOUBLE_BUILD="$WIN32_BUILD/tests/win32/webview2_double"
 scratch=$(mktemp -d)
 trap '[ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$scratch"' EXIT
