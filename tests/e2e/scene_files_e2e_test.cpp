@@ -21,18 +21,18 @@ class SceneFilesE2e : public SceneHostTest {
     SceneHostTest::SetUp();
     folder_ = fs::temp_directory_path() / ("veyra-e2e-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    platform::sim::SetDriveFolder('D', folder_.string());
+    platform::sim::SetDriveFolder('C', folder_.string());
   }
   void TearDown() override {
     SceneHostTest::TearDown();
-    platform::sim::SetDriveFolder('D', "");
+    platform::sim::SetDriveFolder('C', "/");
     unsetenv("VEYRA_NO_HOST_MAPPING");
     fs::remove_all(folder_);
   }
   void WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
   }
-  std::string DrivePath(const std::string& name) { return "D:\\" + name; }
+  std::string DrivePath(const std::string& name) { return "C:\\" + name; }
 
   fs::path folder_;
 };
@@ -51,7 +51,7 @@ TEST_F(SceneFilesE2e, ImageOnAMappedDriveLoadsThroughItsAddress) {
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
 
   const std::string url = PathToUrl(DrivePath("my pic.svg").c_str());
-  EXPECT_EQ(url, "https://veyra-drive-d/my%20pic.svg");
+  EXPECT_EQ(url, "https://veyra-drive-c/my%20pic.svg");
   ASSERT_TRUE(ExecuteJS("Rectangle1", ImageProbe(url), nullptr));
   ASSERT_TRUE(PumpUntil([] { return LastValue("[Msg]").rfind("image:", 0) == 0; }));
   EXPECT_EQ(LastValue("[Msg]"), "image:7x5");
