@@ -276,6 +276,12 @@ describe('failures', () => {
     await assertFailures(scene, drive, MISSING, (text) => assert.equal(text, 'unknown'));
   }));
 
+  test('compressed FBX arrays need fflate: without it the binary file fails and ASCII still loads', () => withDrive(async (scene, drive) => {
+    assert.deepEqual(withoutProgress(await load(scene, drive, 'loadFBX', 'b', '/fixtures/fbx/cube_binary.fbx', '1')),
+      [`loading:b:${drive.url('/fixtures/fbx/cube_binary.fbx')}`, 'error:fbx_load_failed:b:fflate is not defined']);
+    assert.equal((await load(scene, drive, 'loadFBX', 'a', '/fixtures/fbx/cube_ascii.fbx', '1')).at(-1), 'loaded:a');
+  }, { library: (url, bytes) => (url.endsWith('/fflate.min.js') ? null : bytes) }));
+
   test('without the loader libraries each format posts only its own error', () => {
     const withheld = /examples\/js\/loaders\//;
     return withDrive(async (scene, drive) => {
