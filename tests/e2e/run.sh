@@ -5,12 +5,13 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 
 export VEYRA_LIBRARY_MIRROR="$PWD"
-host=build/linux/veyra-host
-plugin=build/linux/VeyraPlugin.so
+build=${VEYRA_BUILD_DIR:-build/linux}  # scripts/asan.sh runs the tier against build/linux-asan
+host=$build/veyra-host
+plugin=$build/VeyraPlugin.so
 status=0
 
-if ctest --test-dir build/linux -N -L e2e | grep -q 'Total Tests: [1-9]'; then
-  ctest --test-dir build/linux --output-on-failure -L e2e -j4 || status=1
+if ctest --test-dir "$build" -N -L e2e | grep -q 'Total Tests: [1-9]'; then
+  ctest --test-dir "$build" --output-on-failure -L e2e -j4 || status=1
 fi
 
 passed=0
