@@ -19,7 +19,6 @@ struct Target {
   std::string session;
   bool closed = false;    // Close was called
   bool detached = false;  // the session ended (target gone or browser quit)
-  bool visible = false;   // a headless window shows nothing: the flag is only kept
   std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
   std::vector<browser::MessageHandler> messageHandlers;
   unsigned documentNumber = 0;  // of the latest NavigateToString

@@ -115,7 +115,9 @@ void SetBounds(Controller* controller, int width, int height) {
   target->connection->Send("Emulation.setDeviceMetricsOverride", MetricsOf(width, height), target->session);
 }
 
-void SetVisible(Controller* controller, bool visible) { controller->target->visible = visible; }
+// A headless window is never on screen and its page always counts as visible: there is
+// nothing to show, and hiding is not offered.
+void SetVisible(Controller*, bool) {}
 
 void Close(Controller* controller) {
   const std::shared_ptr<Target>& target = controller->target;
