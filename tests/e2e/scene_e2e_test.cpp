@@ -1,4 +1,6 @@
 // Scene hosting through the Chromium backend: creation, messages, scripts and their values.
+#include <stdlib.h>
+
 #include <string>
 
 #include "platform/posix/sim.h"
@@ -94,6 +96,17 @@ TEST_F(SceneE2e, RecreatingASceneReplacesItsBrowser) {
   ASSERT_TRUE(ExecuteJS("Rectangle1", "window.marker = 'old'; 0", nullptr));
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Second]"));
   EXPECT_EQ(Evaluate("Rectangle1", "typeof window.marker"), "undefined");
+}
+
+TEST_F(SceneE2e, MissingBrowserIsReportedAsMissingRuntime) {
+  setenv("VEYRA_CHROMIUM", "/nonexistent/chromium", 1);
+  AddRectangle("Rectangle1", 200, 150);
+  const bool created = CreateRenderer("Rectangle1", "[SceneMsg]");
+  unsetenv("VEYRA_CHROMIUM");
+  EXPECT_FALSE(created);
+  ASSERT_EQ(platform::sim::MessageLog().size(), 1u);
+  EXPECT_EQ(platform::sim::MessageLog()[0].text,
+            "WebView2 Runtime required.\n\nDownload: https://developer.microsoft.com/microsoft-edge/webview2/");
 }
 
 }  // namespace
