@@ -1,0 +1,38 @@
+# Camera: position, target, reset, zoom, pan, and the two lenient switches.
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 60000
+
+VeyraCameraPosition Rectangle1 1 2 3
+VeyraExecute Rectangle1 "camera.position.toArray().join(',')" [Moved]
+waitfor [Moved] 1,2,3
+VeyraCameraReset Rectangle1
+VeyraZoom Rectangle1 0.5
+VeyraExecute Rectangle1 "camera.position.toArray().join(',')" [Zoomed]
+waitfor [Zoomed] 0,1.5,3
+VeyraCameraPosition Rectangle1 null null null
+VeyraExecute Rectangle1 "camera.position.toArray().join(',')" [Default]
+waitfor [Default] 0,3,6
+
+VeyraCameraTarget Rectangle1 1 0 0
+VeyraPan Rectangle1 10 5
+VeyraExecute Rectangle1 "[camTarget.x,camTarget.y,camTarget.z].join(',')" [Target]
+waitfor [Target] 0,0.5,0
+VeyraCameraTarget Rectangle1 null null null
+
+VeyraMouseControl Rectangle1 no
+VeyraExecute Rectangle1 "String(mouseEnabled)" [MouseOff]
+waitfor [MouseOff] false
+VeyraMouseControl Rectangle1 null
+VeyraExecute Rectangle1 "String(mouseEnabled)" [MouseOn]
+waitfor [MouseOn] true
+
+# with click reporting on, a click in the middle of the view hits the box at the origin; the
+# click comes after two frames, as a user's click comes on a drawn view
+VeyraCreateBox Rectangle1 box
+VeyraEnableClick Rectangle1 YES
+VeyraExecute Rectangle1 "requestAnimationFrame(function(){requestAnimationFrame(function(){var c=renderer.domElement,r=c.getBoundingClientRect();c.dispatchEvent(new MouseEvent('click',{clientX:r.left+r.width/2,clientY:r.top+r.height/2,bubbles:true}));});});"
+waitfor [SceneMsg] "click:box:*"
+VeyraEnableClick Rectangle1 ""
+VeyraExecute Rectangle1 "String(clickEnabled)" [ClickOff]
+waitfor [ClickOff] false

@@ -1,0 +1,36 @@
+# Models: the seven loaders read files of the publication's folder through drive-host addresses.
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 60000
+
+VeyraLoadModel Rectangle1 cube "[PubDir]files/animated.glb" 1
+waitfor [SceneMsg] loaded:cube 20000
+VeyraGetModelAnims Rectangle1 cube [Clips]
+waitfor [Clips] Spin,Hop,Grow
+VeyraPlayModelAnim Rectangle1 cube Hop
+VeyraStopModelAnim Rectangle1 cube
+
+VeyraLoadOBJ Rectangle1 crate "[PubDir]files/cube.obj" "[PubDir]files/cube.mtl" 2
+waitfor [SceneMsg] loaded:crate 20000
+VeyraGetBounds Rectangle1 crate [CrateSize]
+waitfor [CrateSize] 2.000,2.000,2.000
+
+VeyraLoadOBJ Rectangle1 plain "[PubDir]files/cube.obj" null
+waitfor [SceneMsg] loaded:plain 20000
+
+VeyraLoadSTL Rectangle1 part "[PubDir]files/cube_ascii.stl"
+waitfor [SceneMsg] loaded:part 20000
+VeyraLoadPLY Rectangle1 scan "[PubDir]files/coloured.ply"
+waitfor [SceneMsg] loaded:scan 20000
+VeyraLoadFBX Rectangle1 rig "[PubDir]files/cube_binary.fbx"
+waitfor [SceneMsg] loaded:rig 20000
+VeyraLoad3DS Rectangle1 chest "[PubDir]files/cube.3ds"
+waitfor [SceneMsg] loaded:chest 20000
+VeyraLoadSVG Rectangle1 logo "[PubDir]files/drawing.svg"
+waitfor [SceneMsg] loaded:logo 20000
+
+VeyraGetObjects Rectangle1 [Models]
+waitfor [Models] cube,crate,plain,part,scan,rig,chest,logo
+
+VeyraLoadModel Rectangle1 ghost "[PubDir]files/missing.glb"
+waitfor [SceneMsg] "error:load_failed:ghost:*" 20000

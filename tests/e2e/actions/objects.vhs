@@ -1,0 +1,46 @@
+# Objects: the six primitives with their defaults, names as written, visibility, removal, clearing.
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 60000
+
+VeyraCreateBox Rectangle1
+VeyraCreateSphere Rectangle1
+VeyraCreateCylinder Rectangle1
+VeyraCreatePlane Rectangle1
+VeyraCreateCone Rectangle1
+VeyraCreateTorus Rectangle1
+VeyraGetObjects Rectangle1 [Names]
+waitfor [Names] box,sphere,cyl,plane,cone,torus
+VeyraGetBounds Rectangle1 box [BoxSize]
+waitfor [BoxSize] 1.000,1.000,1.000
+VeyraGetBounds Rectangle1 plane [PlaneSize]
+waitfor [PlaneSize] 10.000,0.000,10.000
+VeyraExecute Rectangle1 "['box','sphere','cyl','plane','cone','torus'].map(function(n){return objects[n].material.color.getHexString()}).join(',')" [Colours]
+waitfor [Colours] ff0000,00ff00,0000ff,888888,ffff00,ff00ff
+
+# a quote and a backslash in a name arrive as written
+VeyraCreateBox Rectangle1 "crate's lid" 2 1 1 ffffff
+VeyraCreateSphere Rectangle1 "back\\slash" 0.5
+VeyraObjectExists Rectangle1 "back\\slash" [Backslash]
+waitfor [Backslash] true
+VeyraGetBounds Rectangle1 "crate's lid" [CrateSize]
+waitfor [CrateSize] 2.000,1.000,1.000
+VeyraRemove Rectangle1 "back\\slash"
+
+# only "true", "True" and "1" show; a null slot sends "true"
+VeyraSetVisible Rectangle1 box yes
+VeyraExecute Rectangle1 "String(objects.box.visible)" [Hidden]
+waitfor [Hidden] false
+VeyraSetVisible Rectangle1 box null
+VeyraExecute Rectangle1 "String(objects.box.visible)" [Shown]
+waitfor [Shown] true
+
+VeyraRemove Rectangle1 cone
+VeyraGetObjects Rectangle1 [AfterRemove]
+waitfor [AfterRemove] "box,sphere,cyl,plane,torus,crate's lid"
+
+VeyraClear Rectangle1
+VeyraGetObjects Rectangle1 [AfterClear]
+waitfor [AfterClear] ""
+VeyraExecute Rectangle1 "scene.children.length" [Lights]
+waitfor [Lights] 2

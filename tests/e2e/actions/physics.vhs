@@ -1,0 +1,45 @@
+# Physics: a falling ball, velocity, impulse, force, synchronising, removing the body.
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 60000
+
+VeyraCreatePlane Rectangle1 floor 20 20
+VeyraCreateSphere Rectangle1 ball 0.5
+VeyraSetPosition Rectangle1 ball 0 5 0
+VeyraEnablePhysics Rectangle1
+waitfor [SceneMsg] physics:enabled
+VeyraExecute Rectangle1 "var g=physicsWorld.gravity;[g.x,g.y,g.z].join(',')" [Gravity]
+waitfor [Gravity] 0,-9.82,0
+VeyraAddPhysicsBody Rectangle1 floor plane 0
+VeyraAddPhysicsBody Rectangle1 ball sphere
+VeyraExecute Rectangle1 "var w=setInterval(function(){if(objects.ball.position.y<4.5){clearInterval(w);sendMsg('ball:fell');}},20);"
+waitfor [SceneMsg] ball:fell 20000
+
+VeyraSetGravity Rectangle1 0 0 0
+VeyraSetPosition Rectangle1 ball 0 50 0
+VeyraSyncPhysics Rectangle1 ball
+VeyraExecute Rectangle1 "var p=physicsBodies.ball.position;[p.x,p.y,p.z].join(',')" [Synced]
+waitfor [Synced] 0,50,0
+VeyraGetVelocity Rectangle1 ball [AtRest]
+waitfor [AtRest] 0.000,0.000,0.000
+VeyraSetVelocity Rectangle1 ball 2 0 0
+VeyraExecute Rectangle1 "String(physicsBodies.ball.velocity.x>1.5)" [Moving]
+waitfor [Moving] true
+VeyraApplyImpulse Rectangle1 ball 0 null 0
+VeyraExecute Rectangle1 "String(physicsBodies.ball.velocity.y>9)" [Kicked]
+waitfor [Kicked] true
+VeyraFreezeBody Rectangle1 ball
+VeyraGetVelocity Rectangle1 ball [Frozen]
+waitfor [Frozen] 0.000,0.000,0.000
+
+# with the world no longer stepped, a force stays on the body
+VeyraDisablePhysics Rectangle1
+VeyraExecute Rectangle1 "String(physicsEnabled)" [Off]
+waitfor [Off] false
+VeyraApplyForce Rectangle1 ball 0 null 0
+VeyraExecute Rectangle1 "physicsBodies.ball.force.y" [Force]
+waitfor [Force] 10
+
+VeyraRemovePhysicsBody Rectangle1 ball
+VeyraGetVelocity Rectangle1 ball [NoBody]
+waitfor [NoBody] 0,0,0
