@@ -67,6 +67,30 @@ describe('particles', () => {
       ['false', false, false]);
   }));
 
+  test('a second explosion under one name freezes the first; the ending one deletes whatever holds the name', () => withScene(async (scene) => {
+    const result = await scene.run(() => {
+      explode('e', '0', '0', '0', '5', '', '', '');
+      const first = objects.e;
+      window.__veyraFrames(2);
+      explode('e', '0', '0', '0', '5', '', '', '');
+      const frozen = Array.from(first.geometry.attributes.position.array);
+      createParticles('hidden', '5', '', '', '', '');
+      const hiddenSystem = objects.hidden;
+      const hiddenStart = Array.from(hiddenSystem.geometry.attributes.position.array);
+      removeObject('hidden');
+      window.__veyraFrames(5);
+      createBox('e', '1', '1', '1', 'ff0000');
+      window.__veyraFrames(6);
+      return {
+        firstStill: first.parent === scene && Array.from(first.geometry.attributes.position.array).every((v, i) => v === frozen[i]),
+        nameGone: objectExists('e'), boxLeft: scene.children.some((o) => o.isMesh),
+        hiddenMoved: hiddenSystem.geometry.attributes.position.array.some((v, i) => v !== hiddenStart[i]),
+        hiddenRegistered: 'hidden' in particleSystems && objectExists('hidden') === 'false',
+      };
+    });
+    assert.deepEqual(result, { firstStill: true, nameGone: 'false', boxLeft: true, hiddenMoved: true, hiddenRegistered: true });
+  }));
+
   test('a negative count throws before anything is made; removeParticles clears both maps', () => withScene(async (scene) => {
     const result = await scene.run(() => {
       let threw = false;

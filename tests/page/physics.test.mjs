@@ -59,12 +59,16 @@ describe('world', () => {
       createPlane('floor', '10', '10', '888888');
       createBox('b', '1', '1', '1', 'ff0000');
       setPosition('b', '0', '3', '0');
+      createBox('beyond', '1', '1', '1', 'ff0000');
+      setPosition('beyond', '40', '2', '0');
       addPhysicsBody('floor', 'plane', '5', '', '');
       addPhysicsBody('b', 'box', '1', '', '');
+      addPhysicsBody('beyond', 'box', '1', '', '');
     });
     await scene.frames(240);
-    const rest = await scene.run(() => ({ y: objects.b.position.y, v: getVelocity('b'), floorMass: physicsBodies.floor.mass }));
+    const rest = await scene.run(() => ({ y: objects.b.position.y, v: getVelocity('b'), floorMass: physicsBodies.floor.mass, beyond: objects.beyond.position.y }));
     assert.ok(Math.abs(rest.y - 0.5) < 0.02, `box centre at ${rest.y}`);
+    assert.ok(Math.abs(rest.beyond - 0.5) < 0.02, `the plane body is unbounded: ${rest.beyond}`);
     assert.ok(triple(rest.v).every((v) => Math.abs(v) < 0.05), rest.v);
     assert.equal(rest.floorMass, 0, 'a plane is static whatever the mass');
     await scene.run(() => { disablePhysics(); setVelocity('b', '0', '5', '0'); });
