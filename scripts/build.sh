@@ -9,7 +9,5 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake --preset linux >/dev/null
 cmake --build build/linux -j"$jobs"
-cmake --build build/linux -j"$jobs" --target VeyraPlugin
 cmake --preset win32 >/dev/null
 cmake --build build/win32 -j"$jobs"
-cmake --build build/win32 -j"$jobs" --target VeyraPlugin
