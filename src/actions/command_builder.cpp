@@ -1,7 +1,5 @@
 #include "actions/command.h"
 
-#include <string_view>
-
 #include "actions/command_rows.h"
 #include "actions/switch_rules.h"
 #include "actions/text_literal.h"
@@ -11,21 +9,21 @@
 namespace actions {
 namespace {
 
-std::string_view TextOr(const char* text, const char* fallback) {
-  if (text) return text;
+// A slot's text; for a null slot the fallback, or the empty text when there is none.
+const char* ValueOf(const char* slotText, const char* fallback = nullptr) {
+  if (slotText) return slotText;
   return fallback ? fallback : "";
 }
 
 void AppendArg(std::string& out, const Arg& arg, char* const* slots) {
-  const char* slotText = SlotText(slots, arg.slot);
   switch (arg.kind) {
-    case ArgKind::Slot: AppendTextLiteral(out, TextOr(slotText, arg.text)); break;
-    case ArgKind::SlotUrl: AppendTextLiteral(out, PathToUrl(slotText ? slotText : "")); break;
+    case ArgKind::Slot: AppendTextLiteral(out, ValueOf(SlotText(slots, arg.slot), arg.text)); break;
+    case ArgKind::SlotUrl: AppendTextLiteral(out, PathToUrl(ValueOf(SlotText(slots, arg.slot)))); break;
     case ArgKind::Bare: out += arg.text; break;
     case ArgKind::Text: AppendTextLiteral(out, arg.text); break;
-    case ArgKind::SlotVerbatim: out += TextOr(slotText, nullptr); break;
-    case ArgKind::LenientSwitch: out += LenientSwitch(slotText) ? "true" : "false"; break;
-    case ArgKind::StrictSwitch: out += StrictSwitch(slotText) ? "true" : "false"; break;
+    case ArgKind::SlotVerbatim: out += ValueOf(SlotText(slots, arg.slot)); break;
+    case ArgKind::LenientSwitch: out += LenientSwitch(SlotText(slots, arg.slot)) ? "true" : "false"; break;
+    case ArgKind::StrictSwitch: out += StrictSwitch(SlotText(slots, arg.slot)) ? "true" : "false"; break;
     case ArgKind::End: break;
   }
 }
