@@ -3,19 +3,19 @@ import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { launchBrowser, openScene } from './harness.mjs';
-import { serveDrive } from './fixture_server.mjs';
+import { makeModelFixtures, serveDrive } from './fixture_server.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
-const FIXTURES = path.join(repoRoot, 'tests/page/fixtures');
 const MODELS = path.join(repoRoot, '../shared/models');
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+let fixtures;
+before(async () => { fixtures = makeModelFixtures(); browser = await launchBrowser(); });
+after(async () => { await browser.close(); fixtures.remove(); });
 
 async function withScene(body) {
   const scene = await openScene(browser);
-  const drive = await serveDrive(scene, { '/fixtures/': FIXTURES, '/models/': MODELS });
+  const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS });
   try {
     await scene.run(() => { clock.getDelta = () => 0.1; });
     await body(scene, drive);

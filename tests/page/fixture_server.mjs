@@ -9,10 +9,15 @@
 //   await drive.close()
 //
 // A path outside the mounts, or a file that does not exist, gets 404.
+//
+//   const fixtures = makeModelFixtures();  // the model fixtures, written into a temporary folder
+//   fixtures.dir; fixtures.remove()
 import http from 'node:http';
-import { existsSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { PAGE_ORIGIN } from './harness.mjs';
+import { writeModelFixtures } from '../../tools/fixtures/make_fixtures.mjs';
 
 export const DRIVE_HOST = 'https://veyra-drive-c';
 
@@ -62,4 +67,10 @@ export async function serveDrive(scene, mounts, { contentLength = true } = {}) {
     requests,
     close: () => (server ? new Promise((resolve) => server.close(resolve)) : Promise.resolve()),
   };
+}
+
+export function makeModelFixtures() {
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'veyra-fixtures-'));
+  writeModelFixtures(dir);
+  return { dir, remove: () => rmSync(dir, { recursive: true, force: true }) };
 }

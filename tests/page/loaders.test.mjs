@@ -2,20 +2,17 @@
 // files, served at a drive host with and without a Content-Length.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
 import { launchBrowser, openScene } from './harness.mjs';
-import { serveDrive } from './fixture_server.mjs';
+import { makeModelFixtures, serveDrive } from './fixture_server.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
-const FIXTURES = path.join(repoRoot, 'tests/page/fixtures');
 const MODELS = path.join(repoRoot, '../shared/models');
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+let fixtures;
+before(async () => { fixtures = makeModelFixtures(); browser = await launchBrowser(); });
+after(async () => { await browser.close(); fixtures.remove(); });
 
 // Records, at each "loaded:" message, whether the model is already in the scene and the dictionary.
 function recordLoadedState() {
@@ -32,7 +29,7 @@ function recordLoadedState() {
 
 async function withDrive(body, { contentLength = true, library } = {}) {
   const scene = await openScene(browser, { library });
-  const drive = await serveDrive(scene, { '/fixtures/': FIXTURES, '/models/': MODELS }, { contentLength });
+  const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS }, { contentLength });
   try {
     await scene.run(recordLoadedState);
     await body(scene, drive);
@@ -381,17 +378,3 @@ test('a second load under one name takes the name and leaves the first in the sc
   });
   assert.deepEqual(facts, { inScene: 2, named: 2, first: true });
 }));
-
-test('the committed fixtures are what the fixture writers make', () => {
-  const out = mkdtempSync(path.join(os.tmpdir(), 'veyra-fixtures-'));
-  try {
-    execFileSync(process.execPath, [path.join(repoRoot, 'tools/fixtures/make_fixtures.mjs'), out]);
-    const list = (dir, base = '') => readdirSync(dir).flatMap((f) =>
-      statSync(path.join(dir, f)).isDirectory() ? list(path.join(dir, f), base + f + '/') : [base + f]);
-    const made = list(out).sort();
-    assert.deepEqual(made, list(FIXTURES).sort());
-    for (const f of made) assert.ok(readFileSync(path.join(out, f)).equals(readFileSync(path.join(FIXTURES, f))), f);
-  } finally {
-    rmSync(out, { recursive: true, force: true });
-  }
-});
