@@ -1,6 +1,12 @@
 
 // ---- Effects: particles, explosions, sprites, lines, text labels ----
 
+// A particle count: parseInt, with NaN and zero taking the fallback.
+function countOr(text, fallback) {
+  var value = parseInt(text);
+  return isNaN(value) || value === 0 ? fallback : value;
+}
+
 // Registers a particle system made from its typed arrays, at the origin.
 function addParticleSystem(n, positions, velocities, ages, life, material, isExplosion) {
   var geometry = new THREE.BufferGeometry();
@@ -18,8 +24,7 @@ function addParticleSystem(n, positions, velocities, ages, life, material, isExp
 }
 
 function createParticles(n, count, color, size, spread, life) {
-  var total = parseInt(count);
-  if (isNaN(total) || total === 0) total = 50;
+  var total = countOr(count, 50);
   var extent = floatOr(spread, 2);
   var lifetime = floatOr(life, 2);
   var positions = new Float32Array(total * 3);
@@ -42,8 +47,7 @@ function createParticles(n, count, color, size, spread, life) {
 }
 
 function explode(n, x, y, z, count, color, speed, life) {
-  var total = parseInt(count);
-  if (isNaN(total) || total === 0) total = 30;
+  var total = countOr(count, 30);
   var centre = [parseFloat(x), parseFloat(y), parseFloat(z)];
   var topSpeed = floatOr(speed, 5);
   var positions = new Float32Array(total * 3);
