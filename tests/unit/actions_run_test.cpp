@@ -10,6 +10,7 @@
 #include "actions/dispatcher.h"
 #include "actions_slots.h"
 #include "fake_browser.h"
+#include "host/exports.h"
 #include "host/host_context.h"
 #include "host/host_string.h"
 #include "platform/posix/sim.h"
@@ -122,11 +123,11 @@ TEST_F(ActionRun, LongScriptAndLongNameArriveExactly) {
   EXPECT_EQ(variables["[Out]"], "42");
 }
 
-TEST_F(ActionRun, UnassignedIdsRunNothing) {
+TEST_F(ActionRun, UnassignedIdsRunNothingAndReportTrue) {
   SlotArray slots{"Rectangle1", "a", "b", "c", "d", "e", "f"};
   for (int id : {0, 4, 9, 19, 37, 39, 50, 59, 76, 79, 85, 88, 113, 119, 123, 124, 128, 129, 134, 138, 139,
                  144, 148, 149, 158, -1}) {
-    RunAction(id, slots.get());
+    EXPECT_EQ(_nbExecAction(id, slots.get()), 1) << id;
   }
   PumpRounds();
   EXPECT_TRUE(Scripts().empty());
