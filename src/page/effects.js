@@ -107,12 +107,17 @@ function stepParticleSystem(n, system, dt) {
   }
 }
 
-function removeParticles(n) {
-  var system = ownEntry(particleSystems, n);
-  if (!system) return;
-  scene.remove(system);
-  delete particleSystems[n];
+// Takes a registered effect out of the scene, its registry and the dictionary.
+function removeRegistered(registry, n) {
+  var effect = ownEntry(registry, n);
+  if (!effect) return;
+  scene.remove(effect);
+  delete registry[n];
   delete objects[n];
+}
+
+function removeParticles(n) {
+  removeRegistered(particleSystems, n);
 }
 
 // ---- Sprites ----
@@ -187,11 +192,7 @@ function setLineColor(n, color) {
 }
 
 function removeLine(n) {
-  var line = ownEntry(lines, n);
-  if (!line) return;
-  scene.remove(line);
-  delete lines[n];
-  delete objects[n];
+  removeRegistered(lines, n);
 }
 
 // ---- Text labels drawn onto a canvas ----
@@ -237,11 +238,7 @@ function updateText3D(n, text, color) {
 }
 
 function removeText3D(n) {
-  var label = ownEntry(textMeshes, n);
-  if (!label) return;
-  scene.remove(label);
-  delete textMeshes[n];
-  delete objects[n];
+  removeRegistered(textMeshes, n);
 }
 
 // ---- Parenting ----
