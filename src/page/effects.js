@@ -100,11 +100,7 @@ function stepParticleSystem(n, system, dt) {
   attribute.needsUpdate = true;
   if (!data.isExplosion) return;
   system.material.opacity = 1 - data.ages[0] / data.life;
-  if (!alive) {
-    scene.remove(system);
-    delete objects[n];
-    delete particleSystems[n];
-  }
+  if (!alive) removeRegistered(particleSystems, n);
 }
 
 // Takes a registered effect out of the scene, its registry and the dictionary.
