@@ -1,0 +1,114 @@
+// Browser faults: Chromium killed under a live scene, and a page that never posts "ready".
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "faults_actions.h"
+#include "platform/posix/sim.h"
+#include "scene/scene_api.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kGetPosition = 70;
+constexpr int kCreateBox = 10;
+constexpr int kDelete = 2;
+constexpr int kCreate = 1;
+
+using BrowserFaults = SceneHostTest;
+
+void PumpFor(std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    platform::sim::WaitForMessages(20);
+    platform::PumpMessages();
+  }
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A live scene whose Chromium is killed; returns with the box's position read once.
+void KillBrowserUnderALiveScene() {
+  AddRectangle("Rectangle1", 320, 200);
+  ASSERT_TRUE(CreateRenderer("Rectangle1", "[SceneMsg]"));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[SceneMsg]", "ready"); }));
+  Act(kCreateBox, {"Rectangle1", "box1"});
+  Act(kGetPosition, {"Rectangle1", "box1", "[Before]"});
+  ASSERT_TRUE(PumpUntil([] { return !Variables()["[Before]"].empty(); }));
+  ASSERT_EQ(LastValue("[Before]"), "0.000,0.000,0.000");
+
+  const std::vector<pid_t> browsers = ChildBrowserProcesses();
+  ASSERT_FALSE(browsers.empty());
+  for (pid_t pid : browsers) kill(pid, SIGKILL);
+}
+
+TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneActionsReturnAndTheSceneIsDeleted) {
+  ASSERT_NO_FATAL_FAILURE(KillBrowserUnderALiveScene());
+  // The scene is ready, so no action waits; their values never come.
+  for (int i = 0; i < 3; ++i) {
+    Act(kGetPosition, {"Rectangle1", "box1", "[Gone]"});
+    PumpFor(std::chrono::milliseconds(500));
+  }
+  EXPECT_TRUE(Variables()["[Gone]"].empty());
+
+  Act(kDelete, {"Rectangle1"});
+  EXPECT_EQ(FindScene("Rectangle1"), -1);
+  // A new scene over the dead browser still ends its ready wait and leaves the plug-in usable.
+  Act(kCreate, {"Rectangle1", "[SceneMsg2]"});
+  const auto start = std::chrono::steady_clock::now();
+  Act(kCreateBox, {"Rectangle1", "box2"});
+  EXPECT_LT(SecondsSince(start), 40.0);  // the bound only catches a hang
+  Act(kDelete, {"Rectangle1"});
+  EXPECT_EQ(FindScene("Rectangle1"), -1);
+}
+
+// Disabled until renderer creation replaces a shared environment whose browser has quit: the
+// environment is kept for the life of the library, so every later controller request fails.
+TEST_F(BrowserFaults, DISABLED_ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
+  ASSERT_NO_FATAL_FAILURE(KillBrowserUnderALiveScene());
+  PumpFor(std::chrono::milliseconds(500));
+  Act(kDelete, {"Rectangle1"});
+  Act(kCreate, {"Rectangle1", "[SceneMsg2]"});
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[SceneMsg2]", "ready"); }));
+  Act(kCreateBox, {"Rectangle1", "box2"});
+  EXPECT_EQ(Evaluate("Rectangle1", "getPosition('box2')"), "0.000,0.000,0.000");
+}
+
+TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {
+  // Without its libraries (an empty mirror answers 404) the page never starts.
+  const std::string mirror = std::getenv("VEYRA_LIBRARY_MIRROR") ? std::getenv("VEYRA_LIBRARY_MIRROR") : "";
+  char emptyMirror[] = "/tmp/veyra-empty-mirror-XXXXXX";
+  ASSERT_NE(mkdtemp(emptyMirror), nullptr);
+  setenv("VEYRA_LIBRARY_MIRROR", emptyMirror, 1);
+
+  AddRectangle("Stuck", 200, 150);
+  ASSERT_TRUE(CreateRenderer("Stuck", "[StuckMsg]"));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(ExecuteJS("Stuck", "1 + 1", "[StuckValue]"));
+  const double waited = SecondsSince(start);
+  // The wait counts 1000 sleeps of 10 ms; the bound above it only catches a hang.
+  EXPECT_GE(waited, 10.0);
+  EXPECT_LT(waited, 40.0);
+  EXPECT_FALSE(WasWritten("[StuckMsg]", "ready"));
+  // The script was still handed over after the wait.
+  ASSERT_TRUE(PumpUntil([] { return !Variables()["[StuckValue]"].empty(); }));
+  EXPECT_EQ(LastValue("[StuckValue]"), "2");
+
+  setenv("VEYRA_LIBRARY_MIRROR", mirror.c_str(), 1);
+  rmdir(emptyMirror);
+  AddRectangle("Working", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Working", "[WorkingMsg]"));
+  Act(kCreateBox, {"Working", "box1", "2"});
+  EXPECT_EQ(Evaluate("Working", "getPosition('box1')"), "0.000,0.000,0.000");
+  Act(kDelete, {"Stuck"});
+  EXPECT_EQ(FindScene("Stuck"), -1);
+  EXPECT_EQ(Evaluate("Working", "Object.keys(objects).length"), "1");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,162 @@
+// Every fixed limit at its edge and past it: 63/64-character names, long commands, page
+// messages around 1,024 bytes, results around 4,096 bytes and of 1 MB, the 260-unit cache path.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "faults_actions.h"
+#include "platform/posix/sim.h"
+#include "scene/registry.h"
+#include "scene/scene_api.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kCreateBox = 10;
+constexpr int kExecute = 80;
+constexpr int kGetPosition = 70;
+
+using Limits = SceneHostTest;
+
+std::string NameOfLength(const std::string& stem, std::size_t length) {
+  std::string name = stem;
+  while (name.size() < length) name += static_cast<char>('a' + name.size() % 26);
+  return name.substr(0, length);
+}
+
+TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndLookupsCompareTheWholeName) {
+  const std::string edge = NameOfLength("Rect", 63);
+  const std::string past = NameOfLength("Long", 64);
+  AddRectangle(edge, 160, 120);
+  AddRectangle(past, 160, 120);
+  ASSERT_TRUE(CreateReadyScene(edge, "[EdgeMsg]"));
+  ASSERT_TRUE(CreateReadyScene(past, "[PastMsg]"));
+
+  EXPECT_EQ(Evaluate(edge, "'edge'"), "edge");
+  EXPECT_EQ(std::string(Scenes()[FindScene(edge.c_str())].rectName), edge);
+  // The 64-character scene is stored under its first 63 characters only.
+  EXPECT_EQ(FindScene(past.c_str()), -1);
+  EXPECT_EQ(Evaluate(past, "'past'"), "<not run>");
+  EXPECT_EQ(Evaluate(past.substr(0, 63), "'past'"), "past");
+}
+
+TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {
+  AddRectangle("Rectangle1", 160, 120);
+  const std::string edgeMsg = NameOfLength("[M", 62) + "]";
+  ASSERT_EQ(edgeMsg.size(), 63u);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", edgeMsg));
+
+  const std::string pastMsg = NameOfLength("[N", 63) + "]";
+  AddRectangle("Rectangle2", 160, 120);
+  ASSERT_TRUE(CreateRenderer("Rectangle2", pastMsg.c_str()));
+  ASSERT_TRUE(PumpUntil([&] { return WasWritten(pastMsg.substr(0, 63), "ready"); }));
+  EXPECT_TRUE(Variables()[pastMsg].empty());
+
+  for (std::size_t length : {63u, 64u, 200u}) {
+    const std::string variable = NameOfLength("[Result", length);
+    const std::string kept = variable.substr(0, 63);  // the same for every length here
+    Variables().erase(kept);
+    ASSERT_TRUE(ExecuteJS("Rectangle1", "'v' + " + std::to_string(length), variable.c_str()));
+    ASSERT_TRUE(PumpUntil([&] { return !Variables()[kept].empty(); })) << length;
+    EXPECT_EQ(LastValue(kept), "v" + std::to_string(length));
+    if (length > 63) {
+      EXPECT_TRUE(Variables()[variable].empty()) << length;
+    }
+  }
+}
+
+TEST_F(Limits, CommandsPastFourKilobytesRunWhole) {
+  AddRectangle("Rectangle1", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  // A script command of exactly n bytes whose value is n: '<n - 12 x>'.length+12
+  for (std::size_t n : {4095u, 4096u, 5000u, 100000u}) {
+    const std::string script = "'" + std::string(n - 12, 'x') + "'.length+12";
+    ASSERT_EQ(script.size(), n);
+    Act(kExecute, {"Rectangle1", script, "[Value]"});
+    ASSERT_TRUE(PumpUntil([] { return !Variables()["[Value]"].empty(); })) << n;
+    EXPECT_EQ(LastValue("[Value]"), std::to_string(n));
+    Variables().erase("[Value]");
+  }
+  // A built command past the buffer: a box named with 5,000 bytes, one a quote.
+  const std::string name = NameOfLength("crate's", 5000);
+  Act(kCreateBox, {"Rectangle1", name});
+  Act(kGetPosition, {"Rectangle1", name, "[Position]"});
+  ASSERT_TRUE(PumpUntil([] { return !Variables()["[Position]"].empty(); }));
+  EXPECT_EQ(LastValue("[Position]"), "0.000,0.000,0.000");
+  EXPECT_EQ(Evaluate("Rectangle1", "Object.keys(objects)[0].length"), "5000");
+}
+
+TEST_F(Limits, PageMessagesAroundOneKilobyteArriveWhole) {
+  AddRectangle("Rectangle1", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  // Byte lengths of UTF-8: 1022 + a two-byte letter ends at 1024 and straddles byte 1023.
+  const struct {
+    std::size_t asciiBytes;
+    const char* tail;  // JavaScript text appended
+    std::size_t utf8Bytes;
+  } cases[] = {{1023, "", 1023}, {1024, "", 1024}, {1022, "\\u00e9", 1024}, {1021, "\\u20ac", 1024}, {1025, "", 1025}};
+  for (const auto& c : cases) {
+    const std::string script = "chrome.webview.postMessage('m'.repeat(" + std::to_string(c.asciiBytes) + ") + '" +
+                               c.tail + "'); 0";
+    Variables().erase("[SceneMsg]");
+    ASSERT_TRUE(ExecuteJS("Rectangle1", script, nullptr));
+    ASSERT_TRUE(PumpUntil([] { return !Variables()["[SceneMsg]"].empty(); })) << c.utf8Bytes;
+    const std::string message = LastValue("[SceneMsg]");
+    EXPECT_EQ(message.size(), c.utf8Bytes);
+    EXPECT_EQ(message.substr(0, c.asciiBytes), std::string(c.asciiBytes, 'm'));
+  }
+}
+
+TEST_F(Limits, ResultsAroundFourKilobytesAndOfOneMegabyteArriveWhole) {
+  AddRectangle("Rectangle1", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
+  const struct {
+    const char* script;
+    std::size_t bytes;
+    const char* ending;
+  } cases[] = {
+      {"'r'.repeat(4095)", 4095, "r"},
+      {"'r'.repeat(4096)", 4096, "r"},
+      {"'r'.repeat(4094) + '\\u00e9'", 4096, "\xC3\xA9"},  // a letter across byte 4095
+      {"'r'.repeat(1048575) + 'z'", 1048576, "z"},
+  };
+  for (const auto& c : cases) {
+    const std::string value = Evaluate("Rectangle1", c.script);
+    EXPECT_EQ(value.size(), c.bytes) << c.script;
+    const std::string ending = c.ending;
+    EXPECT_EQ(value.substr(value.size() - ending.size()), ending) << c.script;
+  }
+}
+
+TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageText) {
+  // The page file is <temp>VeyraPlugin/index.html: 22 units after the temporary folder.
+  for (std::size_t pathUnits : {259u, 260u}) {  // without the terminator
+    const std::size_t folderUnits = pathUnits - 22;
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("veyra-limit-" + std::to_string(getpid()));
+    std::string folder = base.string();
+    while (folder.size() + 1 < folderUnits) {
+      const std::size_t room = folderUnits - folder.size() - 1;  // before the final slash
+      folder += room >= 2 ? "/" + std::string(std::min<std::size_t>(room - 1, 50), 'd') : "d";
+    }
+    folder += "/";
+    ASSERT_EQ(folder.size(), folderUnits);
+    std::filesystem::create_directories(folder);
+    platform::sim::SetTempFolder(std::u16string(folder.begin(), folder.end()));
+
+    const std::string rect = "Rect" + std::to_string(pathUnits);
+    AddRectangle(rect, 160, 120);
+    ASSERT_TRUE(CreateReadyScene(rect, "[Msg" + std::to_string(pathUnits) + "]")) << pathUnits;
+    const bool fits = pathUnits + 1 <= 260;
+    EXPECT_EQ(Scenes()[FindScene(rect.c_str())].pageServed, fits) << pathUnits;
+    EXPECT_EQ(std::filesystem::exists(folder + "VeyraPlugin/index.html"), fits) << pathUnits;
+    EXPECT_EQ(Evaluate(rect, "typeof createBox"), "function") << pathUnits;
+    std::filesystem::remove_all(base);
+  }
+}
+
+}  // namespace
+}  // namespace e2e

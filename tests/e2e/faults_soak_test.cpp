@@ -1,0 +1,89 @@
+// Soak: 10,000 actions over 16 scenes with scenes deleted and created again as they run. Every
+// result reaches its variable with its own scene's value, and the process's resident memory
+// after the run stays within a bound of what it was after the first round.
+#include <cstdio>
+#include <string>
+
+#include "faults_actions.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kCreate = 1;
+constexpr int kDelete = 2;
+constexpr int kCreateBox = 10;
+constexpr int kSetPosition = 20;
+constexpr int kSetRotation = 21;
+constexpr int kGetPosition = 70;
+
+constexpr int kScenes = 16;
+constexpr int kActions = 10000;
+constexpr int kChurnEveryRounds = 12;  // a scene is made again every 12 rounds of 32 actions
+constexpr long kGrowthBoundKib = 8 * 1024;  // measured: under 1 MiB
+
+using Soak = SceneHostTest;
+
+std::string RectOf(int scene) { return "Rect" + std::to_string(scene); }
+std::string ResultOf(int scene) { return "[Pos" + std::to_string(scene) + "]"; }
+std::string PositionOf(int scene) { return std::to_string(scene) + ".000,0.000,0.000"; }
+
+// The scene's page with its one box at x = scene; by delete and create, or create alone.
+bool MakeScene(int scene, bool deleteFirst) {
+  const std::string messageVar = "[Msg" + std::to_string(scene) + "]";
+  if (deleteFirst) Act(kDelete, {RectOf(scene)});
+  Variables().erase(messageVar);
+  Act(kCreate, {RectOf(scene), messageVar});
+  if (!PumpUntil([&] { return WasWritten(messageVar, "ready"); })) return false;
+  Act(kCreateBox, {RectOf(scene), "box"});
+  Act(kSetPosition, {RectOf(scene), "box", std::to_string(scene)});
+  return true;
+}
+
+TEST_F(Soak, TenThousandActionsOverSixteenScenesWithChurn) {
+  for (int scene = 0; scene < kScenes; ++scene) {
+    AddRectangle(RectOf(scene), 160, 120);
+    ASSERT_TRUE(MakeScene(scene, false)) << scene;
+  }
+
+  int actions = 0;
+  int results = 0;
+  int remade = 0;
+  long baselineKib = 0;
+  for (int round = 0; actions < kActions; ++round) {
+    // One round: a rotation and a position query in every scene, then every value awaited.
+    for (int scene = 0; scene < kScenes && actions < kActions; ++scene) {
+      Variables().erase(ResultOf(scene));
+      Act(kSetRotation, {RectOf(scene), "box", std::to_string(round % 360)});
+      Act(kGetPosition, {RectOf(scene), "box", ResultOf(scene)});
+      actions += 2;
+    }
+    ASSERT_TRUE(PumpUntil([] {
+      for (int scene = 0; scene < kScenes; ++scene) {
+        if (Variables()[ResultOf(scene)].empty()) return false;
+      }
+      return true;
+    })) << "round " << round;
+    for (int scene = 0; scene < kScenes; ++scene) {
+      ASSERT_EQ(LastValue(ResultOf(scene)), PositionOf(scene)) << "round " << round;
+      ++results;
+    }
+    if (round == 0) baselineKib = ResidentKib();
+    if (round % kChurnEveryRounds == kChurnEveryRounds - 1) {
+      const int scene = (round / kChurnEveryRounds) % kScenes;
+      ASSERT_TRUE(MakeScene(scene, remade % 2 == 0)) << "remaking " << scene;
+      actions += remade % 2 == 0 ? 4 : 3;
+      ++remade;
+    }
+  }
+  const long endKib = ResidentKib();
+  std::printf("soak: %d actions, %d results, %d scenes made again; resident %ld KiB after round 0, "
+              "%ld KiB at the end (growth %ld KiB, bound %ld KiB)\n",
+              actions, results, remade, baselineKib, endKib, endKib - baselineKib, kGrowthBoundKib);
+  RecordProperty("resident_growth_kib", static_cast<int>(endKib - baselineKib));
+  EXPECT_GE(remade, 20);
+  EXPECT_LE(endKib - baselineKib, kGrowthBoundKib);
+}
+
+}  // namespace
+}  // namespace e2e
