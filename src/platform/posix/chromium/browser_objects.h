@@ -31,12 +31,20 @@ struct Target {
 // Routes the session's events to the target: page messages, paused requests, the detach.
 void ListenToTarget(const std::shared_ptr<Target>& target);
 
+// Starts a Chromium process with the extra browser arguments and connects to it.
+std::shared_ptr<DevToolsConnection> LaunchBrowser(const std::string& browserArguments);
+
+// The environment's connection; when its browser has quit, a new one is started in its place
+// (targets of the old one stay dead).
+std::shared_ptr<DevToolsConnection> LiveConnection(browser::Environment* environment);
+
 }  // namespace chromium
 
 namespace browser {
 
 struct Environment {
   int refs = 1;
+  std::string browserArguments;
   std::shared_ptr<chromium::DevToolsConnection> connection;
 };
 

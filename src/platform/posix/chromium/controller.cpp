@@ -70,7 +70,7 @@ void Release(WebView* object) {
 }
 
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
-  std::shared_ptr<DevToolsConnection> connection = environment->connection;
+  std::shared_ptr<DevToolsConnection> connection = chromium::LiveConnection(environment);
   int width = 0;
   int height = 0;
   if (!platform::GetClientSize(parent, &width, &height)) {

@@ -5,6 +5,19 @@
 #include "platform/posix/chromium/text.h"
 #include "platform/posix/sim.h"
 
+namespace chromium {
+
+std::shared_ptr<DevToolsConnection> LaunchBrowser(const std::string& browserArguments) {
+  return DevToolsConnection::Open(StartChromium(ChromiumExecutable(), browserArguments));
+}
+
+std::shared_ptr<DevToolsConnection> LiveConnection(browser::Environment* environment) {
+  if (!environment->connection->alive()) environment->connection = LaunchBrowser(environment->browserArguments);
+  return environment->connection;
+}
+
+}  // namespace chromium
+
 namespace browser {
 
 void AddRef(Environment* object) { ++object->refs; }
@@ -16,20 +29,22 @@ void Release(Environment* object) {
 bool RuntimeAvailable() { return !chromium::ChromiumExecutable().empty(); }
 
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
-  auto connection = chromium::DevToolsConnection::Open(
-      chromium::StartChromium(chromium::ChromiumExecutable(), chromium::ToUtf8(browserArguments)));
+  const std::string arguments = chromium::ToUtf8(browserArguments);
+  auto connection = chromium::LaunchBrowser(arguments);
   // The first reply tells that the browser is up and listening.
-  connection->Send("Browser.getVersion", nlohmann::json::object(), "", [connection, done](bool ok, const nlohmann::json&) {
-    platform::sim::PostTask([connection, done, ok] {
-      if (!ok) {
-        done(false, nullptr);
-        return;
-      }
-      auto* environment = new Environment;
-      environment->connection = connection;
-      done(true, environment);
-    });
-  });
+  connection->Send("Browser.getVersion", nlohmann::json::object(), "",
+                   [connection, arguments, done](bool ok, const nlohmann::json&) {
+                     platform::sim::PostTask([connection, arguments, done, ok] {
+                       if (!ok) {
+                         done(false, nullptr);
+                         return;
+                       }
+                       auto* environment = new Environment;
+                       environment->browserArguments = arguments;
+                       environment->connection = connection;
+                       done(true, environment);
+                     });
+                   });
 }
 
 }  // namespace browser
