@@ -1,0 +1,266 @@
+// The scene benchmarks, each against a baseline measured in the same run and the same Chromium:
+//   roundtrip  2,000 VeyraGetPosition actions, _nbExecAction to the text in the variable, against
+//              the same statement as bare Runtime.evaluate round trips on the scene's session
+//   start      VeyraCreate to "ready", against a bare page with the same script elements
+//   frame      ms per frame over 300 frames of a scene built with actions, against the same
+//              content written directly against three.js (bench/frame_baseline.html)
+// Each prints RESULT lines; no figure passes or fails.
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "actions/command.h"
+#include "bare_browser.h"
+#include "bench_host.h"
+#include "page/page_text.h"
+#include "platform/posix/sim.h"
+#include "scene/scene_api.h"
+
+namespace bench {
+namespace {
+
+constexpr int kCreate = 1;
+constexpr int kDelete = 2;
+constexpr int kCreateBox = 10;
+constexpr int kCreateSphere = 11;
+constexpr int kCreatePlane = 13;
+constexpr int kSetPosition = 20;
+constexpr int kRotate = 40;
+constexpr int kGetPosition = 70;
+constexpr int kExecute = 80;
+constexpr int kEnablePhysics = 90;
+constexpr int kAddPhysicsBody = 93;
+constexpr int kCreateParticles = 120;
+
+__attribute__((format(printf, 1, 2))) void Result(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::printf("RESULT ");
+  std::vprintf(format, args);
+  std::printf("\n");
+  std::fflush(stdout);
+  va_end(args);
+}
+
+void PumpFor(int milliseconds) {
+  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  PumpUntil([&] { return Clock::now() >= end; }, milliseconds + 1000);
+}
+
+// ---- round trip ----------------------------------------------------------------------------
+
+double PlugInRoundTripMs(Slots& slots) {
+  Variable& variable = Variables()["[Position]"];
+  const int before = variable.writes;
+  const auto start = Clock::now();
+  Exec(kGetPosition, slots);
+  if (!PumpUntil([&] { return variable.writes > before; })) return -1;
+  return Milliseconds(variable.writtenAt - start);
+}
+
+double BareRoundTripMs(const std::string& statement) {
+  const auto start = Clock::now();
+  if (EvaluateOnSession("Rectangle1", statement).empty()) return -1;
+  return Milliseconds(Clock::now() - start);
+}
+
+bool RoundTrip(int actions) {
+  AddRectangle("Rectangle1", 640, 480);
+  if (!CreateReadyScene("Rectangle1", "[SceneMsg]")) return false;
+  Exec(kCreateBox, {"Rectangle1", "box1"});
+  Slots slots{"Rectangle1", "box1", "[Position]"};
+  const std::string statement = actions::BuildCommand(kGetPosition, slots.get())->text;
+
+  for (int i = 0; i < 100; ++i) {  // warm-up of both paths
+    PlugInRoundTripMs(slots);
+    BareRoundTripMs(statement);
+  }
+  // Blocks of 100, alternating which path goes first, so that drift falls on both.
+  std::vector<double> plugIn;
+  std::vector<double> bare;
+  for (int block = 0; static_cast<int>(plugIn.size()) < actions; ++block) {
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool plugInPass = (block + pass) % 2 == 0;
+      for (int i = 0; i < 100; ++i) {
+        const double ms = plugInPass ? PlugInRoundTripMs(slots) : BareRoundTripMs(statement);
+        if (ms < 0) return false;
+        (plugInPass ? plugIn : bare).push_back(ms);
+      }
+    }
+  }
+  if (Variables()["[Position]"].value != "0.000,0.000,0.000") return false;
+  const Summary p = Summarise(plugIn);
+  const Summary b = Summarise(bare);
+  Result("round trip: %zu actions; plug-in median %.3f ms p99 %.3f ms; bare Runtime.evaluate median %.3f ms p99 %.3f ms",
+         plugIn.size(), p.median, p.p99, b.median, b.p99);
+  Result("round trip ratio: median %.3f, p99 %.3f (target <= 1.1)", p.median / b.median, p.p99 / b.p99);
+  Exec(kDelete, {"Rectangle1"});
+  return true;
+}
+
+// ---- scene start -----------------------------------------------------------------------------
+
+// The page's script elements, in order, in an otherwise empty document that posts "ready".
+std::string BarePageText(int* scripts) {
+  const std::string page(ScenePageText());
+  const std::regex element("<script src=\"[^\"]*\"[^>]*></script>");
+  std::string text = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\">\n</head>\n<body>\n";
+  *scripts = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), element); it != std::sregex_iterator(); ++it) {
+    text += it->str() + "\n";
+    ++*scripts;
+  }
+  return text + "<script>chrome.webview.postMessage('ready');</script>\n</body>\n</html>\n";
+}
+
+double PlugInStartMs() {
+  Variables().erase("[StartMsg]");
+  const auto start = Clock::now();
+  Exec(kCreate, {"Starting", "[StartMsg]"});
+  if (!PumpUntil([] { return Variables()["[StartMsg]"].value == "ready"; })) return -1;
+  const double ms = Milliseconds(Variables()["[StartMsg]"].writtenAt - start);
+  Exec(kDelete, {"Starting"});
+  return ms;
+}
+
+double BareStartMs(platform::Window window, const std::string& folder) {
+  Variables().erase("[BareMsg]");
+  const auto start = Clock::now();
+  BarePage* page = OpenBarePage(window, folder, "bare.html", "[BareMsg]");
+  const bool ready = PumpUntil([] { return Variables()["[BareMsg]"].value == "ready"; });
+  const double ms = Milliseconds(Variables()["[BareMsg]"].writtenAt - start);
+  CloseBarePage(page);
+  return ready ? ms : -1;
+}
+
+bool SceneStart(int runs) {
+  const platform::Window window = AddRectangle("Starting", 640, 480);
+  if (PlugInStartMs() < 0) return false;  // the first one also starts Chromium
+
+  const std::string folder = std::filesystem::temp_directory_path() / ("veyra-bench-" + std::to_string(getpid())) / "";
+  std::filesystem::create_directories(folder);
+  int scripts = 0;
+  std::ofstream(folder + "bare.html") << BarePageText(&scripts);
+
+  std::vector<double> plugIn;
+  std::vector<double> bare;
+  for (int run = 0; run < runs; ++run) {
+    const double first = run % 2 == 0 ? PlugInStartMs() : BareStartMs(window, folder);
+    const double second = run % 2 == 0 ? BareStartMs(window, folder) : PlugInStartMs();
+    if (first < 0 || second < 0) return false;
+    plugIn.push_back(run % 2 == 0 ? first : second);
+    bare.push_back(run % 2 == 0 ? second : first);
+  }
+  std::filesystem::remove_all(folder);
+  const Summary p = Summarise(plugIn);
+  const Summary b = Summarise(bare);
+  Result("scene start: %d runs; VeyraCreate to ready median %.1f ms; bare page with the same %d scripts median %.1f ms; ratio %.3f (target <= 1.1)",
+         runs, p.median, scripts, b.median, p.median / b.median);
+  return true;
+}
+
+// ---- frame cost ------------------------------------------------------------------------------
+
+// Posts "frames:<ms per frame>" after 300 animation frames.
+constexpr char kMeasureFrames[] =
+    "(function(){var n=0,t0=0;function f(t){if(n===0)t0=t;"
+    "if(n===300){chrome.webview.postMessage('frames:'+((t-t0)/300).toFixed(3));return;}"
+    "n++;requestAnimationFrame(f);}requestAnimationFrame(f);})();0";
+
+std::string Coordinate(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+// The benchmark scene, built with actions; the same content as bench/frame_baseline.html.
+void BuildFrameScene(const std::string& rect) {
+  for (int i = 0; i < 1000; ++i) {
+    const std::string name = "b" + std::to_string(i);
+    Exec(kCreateBox, {rect, name, "0.15", "0.15", "0.15", "44aaff"});
+    Exec(kSetPosition, {rect, name, Coordinate((i % 10 - 4.5) * 0.3), Coordinate((i / 10 % 10) * 0.3 + 0.2),
+                        Coordinate((i / 100 - 4.5) * 0.3)});
+    Exec(kRotate, {rect, name, "1", "2", "0"});
+  }
+  Exec(kCreateParticles, {rect, "sparks", "2000", "ffaa00", "0.05", "4"});
+  Exec(kEnablePhysics, {rect, "0", "-9.82", "0"});
+  Exec(kCreatePlane, {rect, "ground", "20", "20", "888888"});
+  Exec(kAddPhysicsBody, {rect, "ground", "plane", "0"});
+  for (int i = 0; i < 50; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    Exec(kCreateSphere, {rect, name, "0.15", "ff4444"});
+    Exec(kSetPosition, {rect, name, Coordinate((i % 10 - 4.5) * 0.6), Coordinate(4 + (i / 10) * 0.5), "1.5"});
+    Exec(kAddPhysicsBody, {rect, name, "sphere", "1"});
+  }
+}
+
+double FramesOf(const std::string& messageVar) {
+  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 120000)) return -1;
+  return std::atof(Variables()[messageVar].value.c_str() + 7);
+}
+
+double PlugInFrameMs() {
+  if (!CreateReadyScene("Frames", "[FrameMsg]")) return -1;
+  BuildFrameScene("Frames");
+  PumpFor(2000);  // shaders compiled, bodies falling
+  Exec(kExecute, {"Frames", kMeasureFrames});
+  const double ms = FramesOf("[FrameMsg]");
+  Exec(kDelete, {"Frames"});
+  return ms;
+}
+
+double HandWrittenFrameMs(platform::Window window, const std::string& folder) {
+  Variables().erase("[HandMsg]");
+  BarePage* page = OpenBarePage(window, folder, "frame_baseline.html", "[HandMsg]");
+  double ms = -1;
+  if (PumpUntil([] { return Variables()["[HandMsg]"].value == "ready"; })) {
+    PumpFor(2000);
+    RunInBarePage(page, kMeasureFrames);
+    ms = FramesOf("[HandMsg]");
+  }
+  CloseBarePage(page);
+  return ms;
+}
+
+bool FrameCost(int rounds, const std::string& benchFolder) {
+  const platform::Window window = AddRectangle("Frames", 640, 480);
+  std::vector<double> plugIn;
+  std::vector<double> hand;
+  for (int round = 0; round < rounds; ++round) {
+    const bool plugInFirst = round % 2 == 0;
+    const double first = plugInFirst ? PlugInFrameMs() : HandWrittenFrameMs(window, benchFolder);
+    const double second = plugInFirst ? HandWrittenFrameMs(window, benchFolder) : PlugInFrameMs();
+    if (first < 0 || second < 0) return false;
+    plugIn.push_back(plugInFirst ? first : second);
+    hand.push_back(plugInFirst ? second : first);
+  }
+  const Summary p = Summarise(plugIn);
+  const Summary h = Summarise(hand);
+  Result("frame cost: %d rounds of 300 frames; scene built with actions %.2f ms/frame; hand-written page %.2f ms/frame; ratio %.3f (target <= 1.05)",
+         rounds, p.median, h.median, p.median / h.median);
+  return true;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  const std::string which = argc > 1 ? argv[1] : "all";
+  const std::string benchFolder = argc > 2 ? argv[2] : VEYRA_BENCH_SOURCE_DIR;
+  bench::StartHost();
+  bool ok = true;
+  if (ok && (which == "all" || which == "roundtrip")) ok = bench::RoundTrip(2000);
+  if (ok && (which == "all" || which == "start")) ok = bench::SceneStart(10);
+  if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(2, benchFolder);
+  ShutdownSceneHosting();
+  platform::PumpMessages();
+  if (!ok) std::fprintf(stderr, "scene_bench: a measurement did not complete\n");
+  return ok ? 0 : 1;
+}
