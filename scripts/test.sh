@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything, then runs the four test tiers: unit, page, e2e, win32.
+# Builds everything, then runs the four test tiers (unit, page, e2e, win32), short fuzzing runs,
+# and the unit and e2e tiers again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,8 @@ run_tier unit  ctest --test-dir build/linux --output-on-failure -j"$(nproc)" -LE
 run_tier page  bash tests/page/run.sh
 run_tier e2e   bash tests/e2e/run.sh
 run_tier win32 bash tests/win32/run.sh
+run_tier fuzz  bash tests/fuzz/run.sh
+run_tier asan  bash scripts/asan.sh
 
 echo "tiers: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
