@@ -49,6 +49,19 @@ __attribute__((format(printf, 1, 2))) void Result(const char* format, ...) {
   va_end(args);
 }
 
+// One line of the table that scripts/bench.sh prints: name, figure, baseline, ratio, target.
+void Row(const std::string& name, const std::string& figure, const std::string& baseline, double ratio,
+         const std::string& target) {
+  std::printf("ROW\t%s\t%s\t%s\t%.3f\t%s\n", name.c_str(), figure.c_str(), baseline.c_str(), ratio, target.c_str());
+  std::fflush(stdout);
+}
+
+std::string Ms(double value, const char* unit = " ms") {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3f%s", value, unit);
+  return text;
+}
+
 void PumpFor(int milliseconds) {
   const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
   PumpUntil([&] { return Clock::now() >= end; }, milliseconds + 1000);
@@ -101,6 +114,8 @@ bool RoundTrip(int actions) {
   Result("round trip: %zu actions; plug-in median %.3f ms p99 %.3f ms; bare Runtime.evaluate median %.3f ms p99 %.3f ms",
          plugIn.size(), p.median, p.p99, b.median, b.p99);
   Result("round trip ratio: median %.3f, p99 %.3f (target <= 1.1)", p.median / b.median, p.p99 / b.p99);
+  Row("action round trip, median", Ms(p.median), Ms(b.median) + " bare Runtime.evaluate", p.median / b.median, "<= 1.1");
+  Row("action round trip, p99", Ms(p.p99), Ms(b.p99) + " bare Runtime.evaluate", p.p99 / b.p99, "<= 1.1");
   Exec(kDelete, {"Rectangle1"});
   return true;
 }
@@ -163,6 +178,8 @@ bool SceneStart(int runs) {
   const Summary b = Summarise(bare);
   Result("scene start: %d runs; VeyraCreate to ready median %.1f ms; bare page with the same %d scripts median %.1f ms; ratio %.3f (target <= 1.1)",
          runs, p.median, scripts, b.median, p.median / b.median);
+  Row("scene start, VeyraCreate to ready", Ms(p.median), Ms(b.median) + " bare page, " + std::to_string(scripts) + " scripts",
+      p.median / b.median, "<= 1.1");
   return true;
 }
 
@@ -202,12 +219,19 @@ void BuildFrameScene(const std::string& rect) {
 }
 
 double FramesOf(const std::string& messageVar) {
-  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 120000)) return -1;
+  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 120000)) {
+    std::fprintf(stderr, "no frame figure in %s (last message: %s)\n", messageVar.c_str(),
+                 Variables()[messageVar].value.c_str());
+    return -1;
+  }
   return std::atof(Variables()[messageVar].value.c_str() + 7);
 }
 
 double PlugInFrameMs() {
-  if (!CreateReadyScene("Frames", "[FrameMsg]")) return -1;
+  if (!CreateReadyScene("Frames", "[FrameMsg]")) {
+    std::fprintf(stderr, "the frame scene never became ready\n");
+    return -1;
+  }
   BuildFrameScene("Frames");
   PumpFor(2000);  // shaders compiled, bodies falling
   Exec(kExecute, {"Frames", kMeasureFrames});
@@ -224,6 +248,8 @@ double HandWrittenFrameMs(platform::Window window, const std::string& folder) {
     PumpFor(2000);
     RunInBarePage(page, kMeasureFrames);
     ms = FramesOf("[HandMsg]");
+  } else {
+    std::fprintf(stderr, "the hand-written page never became ready\n");
   }
   CloseBarePage(page);
   return ms;
@@ -245,6 +271,8 @@ bool FrameCost(int rounds, const std::string& benchFolder) {
   const Summary h = Summarise(hand);
   Result("frame cost: %d rounds of 300 frames; scene built with actions %.2f ms/frame; hand-written page %.2f ms/frame; ratio %.3f (target <= 1.05)",
          rounds, p.median, h.median, p.median / h.median);
+  Row("frame cost, 1000 boxes + 2000 particles + 50 bodies", Ms(p.median, " ms/frame"),
+      Ms(h.median, " ms/frame") + " hand-written three.js", p.median / h.median, "<= 1.05");
   return true;
 }
 
