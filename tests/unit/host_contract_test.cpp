@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST_F(HostContract, StoreHostStringFollowsTheHeapRule) {
   EXPECT_STREQ(foreign, "foreign");
   EXPECT_STREQ(foreignSlot, "new");
   platform::HeapFreeBlock(foreignSlot);
+}
+
+TEST_F(HostContract, AllocationFailureLeavesTheSlotNull) {
+  // A length no heap can serve: the text is never read, since nothing is allocated for it.
+  const std::string_view tooLong("x", std::numeric_limits<std::size_t>::max() / 2);
+  char* empty = nullptr;
+  StoreHostString(&empty, tooLong);
+  EXPECT_EQ(empty, nullptr);
+
+  char* held = nullptr;
+  StoreHostString(&held, "held");
+  ASSERT_NE(held, nullptr);
+  StoreHostString(&held, tooLong);  // the reallocation fails: null is stored all the same
+  EXPECT_EQ(held, nullptr);
 }
 
 TEST_F(HostContract, StoreHostStringCopiesEveryByte) {
