@@ -145,10 +145,10 @@ double PlugInStartMs() {
   return ms;
 }
 
-double BareStartMs(platform::Window window, const std::string& folder) {
+double BareStartMs(platform::Window window, const std::string& folder, const std::string& file) {
   Variables().erase("[BareMsg]");
   const auto start = Clock::now();
-  BarePage* page = OpenBarePage(window, folder, "bare.html", "[BareMsg]");
+  BarePage* page = OpenBarePage(window, folder, file, "[BareMsg]");
   const bool ready = PumpUntil([] { return Variables()["[BareMsg]"].value == "ready"; });
   const double ms = Milliseconds(Variables()["[BareMsg]"].writtenAt - start);
   CloseBarePage(page);
@@ -164,22 +164,36 @@ bool SceneStart(int runs) {
   int scripts = 0;
   std::ofstream(folder + "bare.html") << BarePageText(&scripts);
 
+  // Besides the bare page, the ScenePage itself opened through the browser door alone: what
+  // the plug-in adds on top of its own page.
+  std::ofstream(folder + "scene.html") << ScenePageText();
+
   std::vector<double> plugIn;
   std::vector<double> bare;
+  std::vector<double> pageAlone;
   for (int run = 0; run < runs; ++run) {
-    const double first = run % 2 == 0 ? PlugInStartMs() : BareStartMs(window, folder);
-    const double second = run % 2 == 0 ? BareStartMs(window, folder) : PlugInStartMs();
-    if (first < 0 || second < 0) return false;
-    plugIn.push_back(run % 2 == 0 ? first : second);
-    bare.push_back(run % 2 == 0 ? second : first);
+    // The order turns each run, so that no path always follows another.
+    for (int step = 0; step < 3; ++step) {
+      const int which = (run + step) % 3;
+      const double ms = which == 0   ? PlugInStartMs()
+                        : which == 1 ? BareStartMs(window, folder, "bare.html")
+                                     : BareStartMs(window, folder, "scene.html");
+      if (ms < 0) return false;
+      (which == 0 ? plugIn : which == 1 ? bare : pageAlone).push_back(ms);
+    }
   }
   std::filesystem::remove_all(folder);
   const Summary p = Summarise(plugIn);
   const Summary b = Summarise(bare);
+  const Summary s = Summarise(pageAlone);
   Result("scene start: %d runs; VeyraCreate to ready median %.1f ms; bare page with the same %d scripts median %.1f ms; ratio %.3f (target <= 1.1)",
          runs, p.median, scripts, b.median, p.median / b.median);
+  Result("scene start: the ScenePage opened without the plug-in median %.1f ms; VeyraCreate / that %.3f",
+         s.median, p.median / s.median);
   Row("scene start, VeyraCreate to ready", Ms(p.median), Ms(b.median) + " bare page, " + std::to_string(scripts) + " scripts",
       p.median / b.median, "<= 1.1");
+  Row("  (same, against the ScenePage without the plug-in)", Ms(p.median), Ms(s.median) + " ScenePage via the door",
+      p.median / s.median, "-");
   return true;
 }
 
@@ -219,7 +233,7 @@ void BuildFrameScene(const std::string& rect) {
 }
 
 double FramesOf(const std::string& messageVar) {
-  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 120000)) {
+  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 600000)) {
     std::fprintf(stderr, "no frame figure in %s (last message: %s)\n", messageVar.c_str(),
                  Variables()[messageVar].value.c_str());
     return -1;
@@ -256,7 +270,7 @@ double HandWrittenFrameMs(platform::Window window, const std::string& folder) {
 }
 
 bool FrameCost(int rounds, const std::string& benchFolder) {
-  const platform::Window window = AddRectangle("Frames", 640, 480);
+  const platform::Window window = AddRectangle("Frames", 480, 360);
   std::vector<double> plugIn;
   std::vector<double> hand;
   for (int round = 0; round < rounds; ++round) {
@@ -267,6 +281,11 @@ bool FrameCost(int rounds, const std::string& benchFolder) {
     plugIn.push_back(plugInFirst ? first : second);
     hand.push_back(plugInFirst ? second : first);
   }
+  std::string each;
+  for (int round = 0; round < rounds; ++round) {
+    each += (round ? ", " : "") + Ms(plugIn[round], "") + "/" + Ms(hand[round], "");
+  }
+  Result("frame cost, each round (actions/hand-written, ms per frame): %s", each.c_str());
   const Summary p = Summarise(plugIn);
   const Summary h = Summarise(hand);
   Result("frame cost: %d rounds of 300 frames; scene built with actions %.2f ms/frame; hand-written page %.2f ms/frame; ratio %.3f (target <= 1.05)",
@@ -286,7 +305,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (ok && (which == "all" || which == "roundtrip")) ok = bench::RoundTrip(2000);
   if (ok && (which == "all" || which == "start")) ok = bench::SceneStart(10);
-  if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(2, benchFolder);
+  if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(3, benchFolder);
   ShutdownSceneHosting();
   platform::PumpMessages();
   if (!ok) std::fprintf(stderr, "scene_bench: a measurement did not complete\n");
