@@ -58,18 +58,9 @@ TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneActionsReturnAndTheSceneIsDel
 
   Act(kDelete, {"Rectangle1"});
   EXPECT_EQ(FindScene("Rectangle1"), -1);
-  // A new scene over the dead browser still ends its ready wait and leaves the plug-in usable.
-  Act(kCreate, {"Rectangle1", "[SceneMsg2]"});
-  const auto start = std::chrono::steady_clock::now();
-  Act(kCreateBox, {"Rectangle1", "box2"});
-  EXPECT_LT(SecondsSince(start), 40.0);  // the bound only catches a hang
-  Act(kDelete, {"Rectangle1"});
-  EXPECT_EQ(FindScene("Rectangle1"), -1);
 }
 
-// Disabled until renderer creation replaces a shared environment whose browser has quit: the
-// environment is kept for the life of the library, so every later controller request fails.
-TEST_F(BrowserFaults, DISABLED_ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
+TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
   ASSERT_NO_FATAL_FAILURE(KillBrowserUnderALiveScene());
   PumpFor(std::chrono::milliseconds(500));
   Act(kDelete, {"Rectangle1"});
