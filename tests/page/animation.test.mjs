@@ -1,7 +1,7 @@
 // Animations: rotation and movement records, camera animation, model clips, smooth and target movement.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene } from './harness.mjs';
+import { launchBrowser, withScene as sceneFor } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -9,13 +9,7 @@ after(() => browser.close());
 
 async function withScene(body) {
   // position(n) is also defined inside the page, for the functions evaluated there
-  const scene = await openScene(browser, { initScript: () => { window.position = (n) => objects[n].position.toArray(); } });
-  try {
-    await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
-  } finally {
-    await scene.close();
-  }
+  return sceneFor(browser, body, { initScript: () => { window.position = (n) => objects[n].position.toArray(); } });
 }
 
 function assertClose(actual, expected, tolerance = 1e-9, label = '') {

@@ -1,21 +1,13 @@
 // Page core: start-up, camera functions, pointer and key input, the message channel, the frame loop.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene } from './harness.mjs';
+import { launchBrowser, withScene as sceneFor } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(() => browser.close());
 
-async function withScene(body, options) {
-  const scene = await openScene(browser, options);
-  try {
-    await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
-  } finally {
-    await scene.close();
-  }
-}
+const withScene = (body, options) => sceneFor(browser, body, options);
 
 function assertClose(actual, expected, digits = 6, label = '') {
   assert.equal(actual.length, expected.length, label);

@@ -29,6 +29,7 @@
 // initScene draws itself has run when openScene resolves.
 //
 // PAGE_ORIGIN is the https origin the page is served from; files under it come from options.files.
+import assert from 'node:assert/strict';
 import { readFileSync, existsSync } from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -71,6 +72,17 @@ function installPageHooks() {
 }
 
 const LIBRARY_HOSTS = [HOST_A, HOST_B];
+
+// Opens a scene, runs body(scene), checks that the page threw nothing, and closes the scene.
+export async function withScene(browser, body, options) {
+  const scene = await openScene(browser, options);
+  try {
+    await body(scene);
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } finally {
+    await scene.close();
+  }
+}
 
 export async function openScene(browser, options = {}) {
   const context = await browser.newContext({

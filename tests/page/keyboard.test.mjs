@@ -1,21 +1,13 @@
 // Keyboard queries with keys pressed through the browser.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene } from './harness.mjs';
+import { launchBrowser, withScene as sceneFor } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(() => browser.close());
 
-async function withScene(body) {
-  const scene = await openScene(browser);
-  try {
-    await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
-  } finally {
-    await scene.close();
-  }
-}
+const withScene = (body) => sceneFor(browser, body);
 
 const queries = () => ({
   code: isKeyDown('KeyA'), lower: isKeyDown('a'), upper: isKeyDown('A'), other: isKeyDown('KeyB'), list: getKeysDown(),

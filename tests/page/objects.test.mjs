@@ -1,22 +1,14 @@
 // Object dictionary: primitives, transforms, materials, textures, clearing, pivots and copies.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene, PAGE_ORIGIN } from './harness.mjs';
+import { launchBrowser, withScene as sceneFor, PAGE_ORIGIN } from './harness.mjs';
 import { solidPng } from './png.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(() => browser.close());
 
-async function withScene(body, options) {
-  const scene = await openScene(browser, options);
-  try {
-    await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
-  } finally {
-    await scene.close();
-  }
-}
+const withScene = (body, options) => sceneFor(browser, body, options);
 
 function assertClose(actual, expected, label = '') {
   assert.equal(actual.length, expected.length, label);

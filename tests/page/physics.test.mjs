@@ -1,7 +1,7 @@
 // Physics with the real cannon.js world, collision tests and groups.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene } from './harness.mjs';
+import { launchBrowser, withScene as sceneFor } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -11,14 +11,10 @@ after(() => browser.close());
 function fixedFrameTime() { clock.getDelta = () => 1 / 60; }
 
 async function withScene(body, options = {}) {
-  const scene = await openScene(browser, options);
-  try {
+  return sceneFor(browser, async (scene) => {
     await scene.run(fixedFrameTime);
     await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
-  } finally {
-    await scene.close();
-  }
+  }, options);
 }
 
 const triple = (text) => text.split(',').map(Number);
