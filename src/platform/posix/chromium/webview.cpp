@@ -30,6 +30,11 @@ void ReleaseObjects(const std::shared_ptr<Target>& target, const std::string& gr
   target->connection->Send("Runtime.releaseObjectGroup", {{"objectGroup", group}}, target->session);
 }
 
+// A plain value leaves nothing behind in the page; an object or a thrown exception does.
+bool LeftRemoteObjects(const json& reply) {
+  return reply.contains("exceptionDetails") || reply.value("result", json::object()).contains("objectId");
+}
+
 // Asks the page for the JSON text of a result object.
 void StringifyInPage(const std::shared_ptr<Target>& target, const std::string& objectId, const std::string& group,
                      const ScriptDone& done) {
@@ -100,7 +105,7 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
                              }
                              std::optional<std::string> text = chromium::ScriptValueJson(reply);
                              if (text || !done) {
-                               ReleaseObjects(target, group);
+                               if (LeftRemoteObjects(reply)) ReleaseObjects(target, group);
                                PostScriptDone(done, true, text.value_or("null"));
                                return;
                              }
