@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/action_ids.h"
 #include "actions/command.h"
 #include "bare_browser.h"
 #include "bench_host.h"
@@ -26,18 +27,7 @@
 namespace bench {
 namespace {
 
-constexpr int kCreate = 1;
-constexpr int kDelete = 2;
-constexpr int kCreateBox = 10;
-constexpr int kCreateSphere = 11;
-constexpr int kCreatePlane = 13;
-constexpr int kSetPosition = 20;
-constexpr int kRotate = 40;
-constexpr int kGetPosition = 70;
-constexpr int kExecute = 80;
-constexpr int kEnablePhysics = 90;
-constexpr int kAddPhysicsBody = 93;
-constexpr int kCreateParticles = 120;
+using namespace catalogue::ids;
 
 __attribute__((format(printf, 1, 2))) void Result(const char* format, ...) {
   std::va_list args;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue/action_ids.h"
 #include "faults_actions.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
@@ -13,10 +14,7 @@
 namespace e2e {
 namespace {
 
-constexpr int kGetPosition = 70;
-constexpr int kCreateBox = 10;
-constexpr int kDelete = 2;
-constexpr int kCreate = 1;
+using namespace catalogue::ids;
 
 using BrowserFaults = SceneHostTest;
 

@@ -5,18 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/action_ids.h"
 #include "faults_actions.h"
 #include "scene_host.h"
 
 namespace e2e {
 namespace {
 
-constexpr int kCreate = 1;
-constexpr int kDelete = 2;
-constexpr int kCreateBox = 10;
-constexpr int kSetPosition = 20;
-constexpr int kSetRotation = 21;
-constexpr int kGetPosition = 70;
+using namespace catalogue::ids;
 
 constexpr int kScenes = 16;
 constexpr int kActions = 10000;
