@@ -1,12 +1,8 @@
 // Effects (particles, explosions, sprites, lines, labels), parenting, rays and information getters.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { launchBrowser, openScene } from './harness.mjs';
-import { makeModelFixtures, serveDrive } from './fixture_server.mjs';
-import { repoRoot } from '../../tools/page/library_scripts.mjs';
-
-const MODELS = path.join(repoRoot, '../shared/models');
+import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 
 let browser;
 let fixtures;

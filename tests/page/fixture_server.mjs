@@ -12,14 +12,18 @@
 //
 //   const fixtures = makeModelFixtures();  // the model fixtures, written into a temporary folder
 //   fixtures.dir; fixtures.remove()
+//
+// THIRD_PARTY_MODELS is the folder of other exporters' model files kept in the repository.
 import http from 'node:http';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { PAGE_ORIGIN } from './harness.mjs';
 import { writeModelFixtures } from '../../tools/fixtures/make_fixtures.mjs';
+import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
 export const DRIVE_HOST = 'https://veyra-drive-c';
+export const THIRD_PARTY_MODELS = path.join(repoRoot, 'tests/fixtures/third_party/models');
 
 function fileFor(mounts, urlPath) {
   const prefix = Object.keys(mounts).find((p) => urlPath.startsWith(p));

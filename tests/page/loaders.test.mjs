@@ -2,12 +2,8 @@
 // files, served at a drive host with and without a Content-Length.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { launchBrowser, openScene } from './harness.mjs';
-import { makeModelFixtures, serveDrive } from './fixture_server.mjs';
-import { repoRoot } from '../../tools/page/library_scripts.mjs';
-
-const MODELS = path.join(repoRoot, '../shared/models');
+import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 
 let browser;
 let fixtures;

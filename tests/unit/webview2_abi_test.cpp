@@ -1,5 +1,5 @@
-// Our WebView2 declarations against the ABI table kept beside the repository
-// (../shared/webview2-abi.md): IIDs, the slot index of every method, argument counts and the
+// Our WebView2 declarations against the ABI table kept in the repository
+// (docs/webview2-abi.md): IIDs, the slot index of every method, argument counts and the
 // bytes each method takes off the i386 stack (what __stdcall makes the callee pop).
 #include <gtest/gtest.h>
 
@@ -259,7 +259,7 @@ class WebView2Abi : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(table_->interfaces.empty()) << "no interface table read from " << kPath;
   }
-  static constexpr const char* kPath = VEYRA_SOURCE_DIR "/../shared/webview2-abi.md";
+  static constexpr const char* kPath = VEYRA_SOURCE_DIR "/docs/webview2-abi.md";
   static AbiTable* table_;
 };
 AbiTable* WebView2Abi::table_ = nullptr;
