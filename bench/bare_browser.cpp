@@ -7,15 +7,15 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/shared_environment.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 #include "scene/virtual_hosts.h"
 
 namespace bench {
 
 std::string EvaluateOnSession(const std::string& rectName, const std::string& expression) {
-  const int index = FindScene(rectName.c_str());
-  if (index < 0 || !Scenes()[index].webView) return "";
-  const std::shared_ptr<chromium::Target> target = Scenes()[index].webView.get()->target;
+  const int index = scene::FindScene(rectName.c_str());
+  if (index < 0 || !scene::Scenes()[index].webView) return "";
+  const std::shared_ptr<chromium::Target> target = scene::Scenes()[index].webView.get()->target;
   bool answered = false;
   std::string value;
   target->connection->Send("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}},
@@ -38,26 +38,26 @@ BarePage* OpenBarePage(platform::Window window, const std::string& folder, const
   int width = 0;
   int height = 0;
   platform::GetClientSize(window, &width, &height);
-  browser::CreateController(SharedEnvironment().get(), window, [=](bool ok, browser::Controller* controller) {
+  browser::CreateController(scene::SharedEnvironment().get(), window, [=](bool ok, browser::Controller* controller) {
     if (!ok || !controller) return;
     page->controller = controller;
     page->webView = browser::GetWebView(controller);
     browser::SetBounds(controller, width, height);
     browser::SetVisible(controller, true);
-    browser::MapHostToFolder(page->webView, Utf8ToWide(kPageHost), Utf8ToWide(folder.c_str()));
+    browser::MapHostToFolder(page->webView, base::Utf8ToWide(scene::kPageHost), base::Utf8ToWide(folder.c_str()));
     browser::AddMessageHandler(page->webView, [messageVar](const std::u16string* text) {
       Variable& variable = Variables()[messageVar];
-      variable.value = text ? WideToUtf8(*text) : "";
+      variable.value = text ? base::WideToUtf8(*text) : "";
       ++variable.writes;
       variable.writtenAt = Clock::now();
     });
-    browser::Navigate(page->webView, Utf8ToWide(("https://" + std::string(kPageHost) + "/" + file).c_str()));
+    browser::Navigate(page->webView, base::Utf8ToWide(("https://" + std::string(scene::kPageHost) + "/" + file).c_str()));
   });
   return page;
 }
 
 void RunInBarePage(BarePage* page, const std::string& script) {
-  if (page->webView) browser::ExecuteScript(page->webView, Utf8ToWide(script.c_str()), {});
+  if (page->webView) browser::ExecuteScript(page->webView, base::Utf8ToWide(script.c_str()), {});
 }
 
 void CloseBarePage(BarePage* page) {

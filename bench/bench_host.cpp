@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/exports.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 
 namespace bench {
@@ -26,7 +26,7 @@ void VEYRA_STDCALL RecordVariable(const char* name, const char* value) {
 unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer) {
   if (code != 7 || !buffer || !*buffer) return 0;
   auto found = Rectangles().find(*buffer);
-  StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
+  hostlink::StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
   return 1;
 }
 

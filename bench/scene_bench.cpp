@@ -114,7 +114,7 @@ bool RoundTrip(int actions) {
 
 // The page's script elements, in order, in an otherwise empty document that posts "ready".
 std::string BarePageText(int* scripts) {
-  const std::string page(ScenePageText());
+  const std::string page(page::ScenePageText());
   const std::regex element("<script src=\"[^\"]*\"[^>]*></script>");
   std::string text = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\">\n</head>\n<body>\n";
   *scripts = 0;
@@ -156,7 +156,7 @@ bool SceneStart(int runs) {
 
   // Besides the bare page, the ScenePage itself opened through the browser door alone: what
   // the plug-in adds on top of its own page.
-  std::ofstream(folder + "scene.html") << ScenePageText();
+  std::ofstream(folder + "scene.html") << page::ScenePageText();
 
   std::vector<double> plugIn;
   std::vector<double> bare;
@@ -296,7 +296,7 @@ int main(int argc, char** argv) {
   if (ok && (which == "all" || which == "roundtrip")) ok = bench::RoundTrip(2000);
   if (ok && (which == "all" || which == "start")) ok = bench::SceneStart(10);
   if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(3, benchFolder);
-  ShutdownSceneHosting();
+  scene::ShutdownSceneHosting();
   platform::PumpMessages();
   if (!ok) std::fprintf(stderr, "scene_bench: a measurement did not complete\n");
   return ok ? 0 : 1;

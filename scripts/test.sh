@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything, then runs the four test tiers (unit, page, e2e, win32), short fuzzing runs,
-# and the unit and e2e tiers again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything, checks that no include goes up a layer, then runs the four test tiers
+# (unit, page, e2e, win32), short fuzzing runs, and the unit and e2e tiers again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,7 @@ run_tier() {
   fi
 }
 
+run_tier layers bash scripts/check-layers.sh
 run_tier unit  ctest --test-dir build/linux --output-on-failure -j"$(nproc)" -LE e2e
 run_tier page  bash tests/page/run.sh
 run_tier e2e   bash tests/e2e/run.sh

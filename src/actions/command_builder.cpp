@@ -3,7 +3,7 @@
 #include "actions/command_rows.h"
 #include "actions/switch_rules.h"
 #include "actions/text_literal.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "scene/scene_api.h"
 
 namespace actions {
@@ -17,13 +17,13 @@ const char* ValueOf(const char* slotText, const char* fallback = nullptr) {
 
 void AppendArg(std::string& out, const Arg& arg, char* const* slots) {
   switch (arg.kind) {
-    case ArgKind::Slot: AppendTextLiteral(out, ValueOf(SlotText(slots, arg.slot), arg.text)); break;
-    case ArgKind::SlotUrl: AppendTextLiteral(out, PathToUrl(ValueOf(SlotText(slots, arg.slot)))); break;
+    case ArgKind::Slot: AppendTextLiteral(out, ValueOf(hostlink::SlotText(slots, arg.slot), arg.text)); break;
+    case ArgKind::SlotUrl: AppendTextLiteral(out, scene::PathToUrl(ValueOf(hostlink::SlotText(slots, arg.slot)))); break;
     case ArgKind::Bare: out += arg.text; break;
     case ArgKind::Text: AppendTextLiteral(out, arg.text); break;
-    case ArgKind::SlotVerbatim: out += ValueOf(SlotText(slots, arg.slot)); break;
-    case ArgKind::LenientSwitch: out += LenientSwitch(SlotText(slots, arg.slot)) ? "true" : "false"; break;
-    case ArgKind::StrictSwitch: out += StrictSwitch(SlotText(slots, arg.slot)) ? "true" : "false"; break;
+    case ArgKind::SlotVerbatim: out += ValueOf(hostlink::SlotText(slots, arg.slot)); break;
+    case ArgKind::LenientSwitch: out += LenientSwitch(hostlink::SlotText(slots, arg.slot)) ? "true" : "false"; break;
+    case ArgKind::StrictSwitch: out += StrictSwitch(hostlink::SlotText(slots, arg.slot)) ? "true" : "false"; break;
     case ArgKind::End: break;
   }
 }
@@ -51,7 +51,7 @@ std::optional<Command> BuildCommand(int actionId, char* const* slots) {
     AppendArgs(command.text, *row, "", slots);
   }
   if (row->resultSlot > 0) {
-    if (const char* name = SlotText(slots, row->resultSlot)) command.resultVariable = name;
+    if (const char* name = hostlink::SlotText(slots, row->resultSlot)) command.resultVariable = name;
   }
   return command;
 }

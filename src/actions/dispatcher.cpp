@@ -2,11 +2,13 @@
 
 #include "actions/command.h"
 #include "actions/scene_operations.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "scene/scene_api.h"
 
+namespace actions {
+
 void RunAction(int actionId, char** slots) {
-  const char* rectName = SlotText(slots, 0);
+  const char* rectName = hostlink::SlotText(slots, 0);
   if (!rectName) rectName = "";
 
   if (actions::SceneOperation operation = actions::FindSceneOperation(actionId)) {
@@ -14,7 +16,9 @@ void RunAction(int actionId, char** slots) {
     return;
   }
   if (std::optional<actions::Command> command = actions::BuildCommand(actionId, slots)) {
-    ExecuteJS(rectName, command->text,
+    scene::ExecuteJS(rectName, command->text,
               command->resultVariable ? command->resultVariable->c_str() : nullptr);
   }
 }
+
+}  // namespace actions

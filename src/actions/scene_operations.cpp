@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "dialogs/dialogs.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "scene/scene_api.h"
 
 namespace actions {
@@ -14,35 +14,35 @@ constexpr int kEditorPathBytes = 260;
 
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
-void CreateScene(const char* rectName, char** slots) { CreateRenderer(rectName, SlotText(slots, 1)); }
+void CreateScene(const char* rectName, char** slots) { scene::CreateRenderer(rectName, hostlink::SlotText(slots, 1)); }
 
 void DeleteScene(const char* rectName, char**) {
-  int index = FindScene(rectName);
-  if (index >= 0) DestroyScene(index);
+  int index = scene::FindScene(rectName);
+  if (index >= 0) scene::DestroyScene(index);
 }
 
 void LoadHtml(const char* rectName, char** slots) {
-  LoadHtmlFile(rectName, TextOrEmpty(SlotText(slots, 1)));
+  scene::LoadHtmlFile(rectName, TextOrEmpty(hostlink::SlotText(slots, 1)));
 }
 
 void LoadScript(const char* rectName, char** slots) {
-  LoadScriptFile(rectName, TextOrEmpty(SlotText(slots, 1)));
+  scene::LoadScriptFile(rectName, TextOrEmpty(hostlink::SlotText(slots, 1)));
 }
 
-void EditAndLoad(EditorMode mode, FileLoader loader, const char* rectName, char** slots) {
+void EditAndLoad(dialogs::EditorMode mode, FileLoader loader, const char* rectName, char** slots) {
   char path[kEditorPathBytes] = {};
   bool run = false;
-  RunCodeEditor(mode, rectName, path, &run);
+  dialogs::RunCodeEditor(mode, rectName, path, &run);
   path[kEditorPathBytes - 1] = '\0';
   FinishEditorAction(path, run, loader, rectName, slots);
 }
 
 void EditHtml(const char* rectName, char** slots) {
-  EditAndLoad(EditorMode::Html, LoadHtmlFile, rectName, slots);
+  EditAndLoad(dialogs::EditorMode::Html, scene::LoadHtmlFile, rectName, slots);
 }
 
 void EditScript(const char* rectName, char** slots) {
-  EditAndLoad(EditorMode::JavaScript, LoadScriptFile, rectName, slots);
+  EditAndLoad(dialogs::EditorMode::JavaScript, scene::LoadScriptFile, rectName, slots);
 }
 
 struct OperationRow {
@@ -59,7 +59,7 @@ constexpr OperationRow kOperations[] = {
 void FinishEditorAction(const char* path, bool run, FileLoader loader, const char* rectName,
                         char** slots) {
   if (path[0] == '\0') return;
-  if (SlotText(slots, 1)) StoreHostString(&slots[1], path);
+  if (hostlink::SlotText(slots, 1)) hostlink::StoreHostString(&slots[1], path);
   if (run && rectName[0] != '\0') loader(rectName, path);
 }
 

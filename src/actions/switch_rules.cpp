@@ -2,24 +2,13 @@
 
 #include <cstring>
 
+#include "base/ascii.h"
+
 namespace actions {
-namespace {
-
-char LowerAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringAsciiCase(const char* text, const char* lowerWord) {
-  for (; *text && *lowerWord; ++text, ++lowerWord) {
-    if (LowerAsciiLetter(*text) != *lowerWord) return false;
-  }
-  return *text == *lowerWord;
-}
-
-}  // namespace
-
 bool LenientSwitch(const char* text) {
   if (!text) return true;
-  return EqualsIgnoringAsciiCase(text, "true") || EqualsIgnoringAsciiCase(text, "1") ||
-         EqualsIgnoringAsciiCase(text, "yes");
+  return base::EqualsIgnoringAsciiCase(text, "true") || base::EqualsIgnoringAsciiCase(text, "1") ||
+         base::EqualsIgnoringAsciiCase(text, "yes");
 }
 
 bool StrictSwitch(const char* text) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace dialogs {
+
 // Parameter dialog for one action, modal; on OK slots 0 to 6 are rewritten.
 void ShowParameterDialog(int actionId, char** slots);
 
@@ -16,3 +18,5 @@ void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bo
 
 // Deletes fonts and brushes at unload.
 void ReleaseDialogResources();
+
+}  // namespace dialogs

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "catalogue/catalogue.h"
-#include "host/host_context.h"
-#include "host/host_string.h"
+#include "hostlink/host_context.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace dialogs {
@@ -32,7 +32,7 @@ std::string FooterText() { return std::string("Veyra Plugin v2.0\n") + kPublishe
 
 // One exchange with the host's chooser; the block is freed whatever the host did with it.
 std::optional<std::string> AskHost(int code, std::string_view offered) {
-  const HostInterfaceAccessFn access = Host().interfaceAccess;
+  const hostlink::HostInterfaceAccessFn access = hostlink::Host().interfaceAccess;
   if (access == nullptr) return std::nullopt;
   char* block = static_cast<char*>(platform::GlobalAllocZeroed(kChooserBlockBytes));
   if (block == nullptr) return std::nullopt;
@@ -127,7 +127,7 @@ void StoreParameterTexts(char** slots, const std::array<std::string, kSlotCount>
                          const ParameterRows& rows) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (rows.storedValueHidden[slot] && boxTexts[slot] == rows.shownText[slot]) continue;
-    StoreHostString(&slots[slot], boxTexts[slot]);
+    hostlink::StoreHostString(&slots[slot], boxTexts[slot]);
   }
 }
 

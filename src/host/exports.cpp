@@ -4,7 +4,7 @@
 #include "actions/dispatcher.h"
 #include "host/registration.h"
 #include "dialogs/dialogs.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "host/plugin_texts.h"
 #include "platform/platform.h"
 #include "scene/scene_api.h"
@@ -13,41 +13,41 @@ extern "C" {
 
 std::int32_t VEYRA_STDCALL _nbInitPlugIn(platform::Window mainWindow, char** title, char** publisher,
                                          char** hint) {
-  Host().mainWindow = mainWindow;
-  if (title) StoreHostString(title, kPluginTitle);
-  if (publisher) StoreHostString(publisher, kPluginPublisher);
-  if (hint) StoreHostString(hint, kPluginHint);
-  ResetScenes();
+  hostlink::Host().mainWindow = mainWindow;
+  if (title) hostlink::StoreHostString(title, kPluginTitle);
+  if (publisher) hostlink::StoreHostString(publisher, kPluginPublisher);
+  if (hint) hostlink::StoreHostString(hint, kPluginHint);
+  scene::ResetScenes();
   return platform::RegisterCommonControls() ? 1 : 0;
 }
 
-void VEYRA_STDCALL _nbRegisterPlugIn(HostAddActionFn addAction, std::int32_t, std::int32_t,
-                                     HostSetVariableFn setVariable) {
-  Host().addAction = addAction;
-  Host().setVariable = setVariable;
-  RegisterCatalogue();
+void VEYRA_STDCALL _nbRegisterPlugIn(hostlink::HostAddActionFn addAction, std::int32_t, std::int32_t,
+                                     hostlink::HostSetVariableFn setVariable) {
+  hostlink::Host().addAction = addAction;
+  hostlink::Host().setVariable = setVariable;
+  host::RegisterCatalogue();
 }
 
-void VEYRA_STDCALL _nbRegisterInterfaceAccess(HostInterfaceAccessFn access) {
-  Host().interfaceAccess = access;
+void VEYRA_STDCALL _nbRegisterInterfaceAccess(hostlink::HostInterfaceAccessFn access) {
+  hostlink::Host().interfaceAccess = access;
 }
 
 void VEYRA_STDCALL _nbRegisterScriptProcessor(std::int32_t) {}
 
 unsigned char VEYRA_STDCALL _nbEditAction(std::int32_t id, char** slots) {
-  ShowParameterDialog(id, slots);
+  dialogs::ShowParameterDialog(id, slots);
   return 1;
 }
 
 unsigned char VEYRA_STDCALL _nbExecAction(std::int32_t id, char** slots) {
-  RunAction(id, slots);
+  actions::RunAction(id, slots);
   return 1;
 }
 
 void VEYRA_STDCALL _nbMessage(std::int32_t code, std::int32_t) {
-  if (code == 1 || code == 2) Host().shutdown = true;
+  if (code == 1 || code == 2) hostlink::Host().shutdown = true;
 }
 
-std::int32_t VEYRA_STDCALL _nbAbout() { return ShowAboutBox(); }
+std::int32_t VEYRA_STDCALL _nbAbout() { return dialogs::ShowAboutBox(); }
 
 }  // extern "C"

@@ -3,16 +3,16 @@
 
 #include <cstdint>
 
-#include "host/calling_convention.h"
-#include "host/host_context.h"
+#include "platform/calling_convention.h"
+#include "hostlink/host_context.h"
 
 extern "C" {
 VEYRA_EXPORT std::int32_t VEYRA_STDCALL _nbInitPlugIn(platform::Window mainWindow, char** title,
                                                       char** publisher, char** hint);
-VEYRA_EXPORT void VEYRA_STDCALL _nbRegisterPlugIn(HostAddActionFn addAction, std::int32_t unused1,
+VEYRA_EXPORT void VEYRA_STDCALL _nbRegisterPlugIn(hostlink::HostAddActionFn addAction, std::int32_t unused1,
                                                   std::int32_t unused2,
-                                                  HostSetVariableFn setVariable);
-VEYRA_EXPORT void VEYRA_STDCALL _nbRegisterInterfaceAccess(HostInterfaceAccessFn access);
+                                                  hostlink::HostSetVariableFn setVariable);
+VEYRA_EXPORT void VEYRA_STDCALL _nbRegisterInterfaceAccess(hostlink::HostInterfaceAccessFn access);
 VEYRA_EXPORT void VEYRA_STDCALL _nbRegisterScriptProcessor(std::int32_t unused);
 VEYRA_EXPORT unsigned char VEYRA_STDCALL _nbEditAction(std::int32_t id, char** slots);
 VEYRA_EXPORT unsigned char VEYRA_STDCALL _nbExecAction(std::int32_t id, char** slots);

@@ -23,4 +23,4 @@ endwhile()
 
 file(WRITE ${CPP} "// Generated from src/page; do not edit.\n#include \"page/page_text.h\"\n\n"
   "namespace {\nconst char kPage[] =\n${chunks};\n}  // namespace\n\n"
-  "std::string_view ScenePageText() { return {kPage, sizeof(kPage) - 1}; }\n")
+  "std::string_view page::ScenePageText() { return {kPage, sizeof(kPage) - 1}; }\n")

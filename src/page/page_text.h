@@ -3,4 +3,8 @@
 
 #include <string_view>
 
+namespace page {
+
 std::string_view ScenePageText();
+
+}  // namespace page

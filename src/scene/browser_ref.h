@@ -3,6 +3,8 @@
 
 #include "scene/browser.h"
 
+namespace scene {
+
 template <typename T>
 class BrowserRef {
  public:
@@ -38,3 +40,5 @@ class BrowserRef {
 
   T* object_ = nullptr;
 };
+
+}  // namespace scene

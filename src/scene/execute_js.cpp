@@ -1,8 +1,9 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/script_result.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 
+namespace scene {
 namespace {
 
 constexpr unsigned kReadyWaitMs = 10000;
@@ -33,8 +34,10 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   char nameField[kNameFieldBytes];
   CopyName(nameField, resultVar);
   const std::string name = nameField;
-  browser::ExecuteScript(webView, Utf8ToWide(scriptText.c_str()), [name](bool ok, const std::u16string& json) {
+  browser::ExecuteScript(webView, base::Utf8ToWide(scriptText.c_str()), [name](bool ok, const std::u16string& json) {
     OnScriptResult(name, ok, json);
   });
   return true;
 }
+
+}  // namespace scene

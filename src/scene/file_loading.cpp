@@ -8,8 +8,9 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 
+namespace scene {
 namespace {
 
 // Reads the file and hands its text to the scene's browser through `hand`; false without a
@@ -24,7 +25,7 @@ bool LoadFileIntoScene(const char* rectName, const char* path, const char* readF
     return false;
   }
   // Read by the browser up to the first zero byte, as the text's terminator.
-  hand(Scenes()[index].webView.get(), Utf8ToWide(bytes->c_str()));
+  hand(Scenes()[index].webView.get(), base::Utf8ToWide(bytes->c_str()));
   return true;
 }
 
@@ -65,3 +66,5 @@ bool LoadScriptFile(const char* rectName, const char* path) {
     browser::ExecuteScript(webView, script, nullptr);
   });
 }
+
+}  // namespace scene

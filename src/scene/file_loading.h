@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace scene {
+
 // The file's bytes, or nothing when it cannot be opened, its size cannot be read, it is
 // empty, memory runs out or the read fails.
 std::optional<std::string> ReadWholeFile(const char* path);
+
+}  // namespace scene

@@ -1,9 +1,10 @@
 #include "scene/page_deploy.h"
 
 #include "page/page_text.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 #include "scene/virtual_hosts.h"
 
+namespace scene {
 namespace {
 
 constexpr std::size_t kMaxPathUnits = 260;  // terminator included
@@ -11,7 +12,7 @@ constexpr char16_t kPageFileName[] = u"index.html";
 
 }  // namespace
 
-std::string BuildScenePage() { return std::string(ScenePageText()); }
+std::string BuildScenePage() { return std::string(page::ScenePageText()); }
 
 std::u16string CacheFolder() {
   return platform::TempFolder() + u"VeyraPlugin" + platform::PathSeparator();
@@ -23,7 +24,7 @@ bool DeployScenePage(browser::WebView* webView) {
   if (pagePath.size() + 1 > kMaxPathUnits) return false;
 
   platform::CreateFolder(folder);
-  browser::MapHostToFolder(webView, Utf8ToWide(kPageHost), folder);
+  browser::MapHostToFolder(webView, base::Utf8ToWide(kPageHost), folder);
   const std::string page = BuildScenePage();
   platform::File file = platform::CreateFileForWriting(pagePath);
   if (file != platform::kNoFile) {
@@ -32,3 +33,5 @@ bool DeployScenePage(browser::WebView* webView) {
   }
   return true;
 }
+
+}  // namespace scene

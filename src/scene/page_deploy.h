@@ -5,6 +5,8 @@
 
 #include "scene/browser.h"
 
+namespace scene {
+
 std::string BuildScenePage();
 
 // The cache folder: the user's temporary folder followed by "VeyraPlugin" and a separator.
@@ -14,3 +16,5 @@ std::u16string CacheFolder();
 // mapped or written, when the page file's path would not fit in 260 UTF-16 units; the
 // caller then shows the page from text. Folder and file failures are not reported.
 bool DeployScenePage(browser::WebView* webView);
+
+}  // namespace scene

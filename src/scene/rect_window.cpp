@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 
+namespace scene {
 namespace {
 
 constexpr std::int32_t kObjectWindowQuery = 7;
@@ -12,11 +13,11 @@ constexpr std::int32_t kObjectWindowQuery = 7;
 }  // namespace
 
 platform::Window QueryRectWindow(const char* rectName) {
-  if (!Host().interfaceAccess) return 0;
+  if (!hostlink::Host().interfaceAccess) return 0;
   const std::size_t length = std::strlen(rectName);
   char* buffer = static_cast<char*>(platform::HeapAllocZeroed(length + 1));
   if (buffer) std::memcpy(buffer, rectName, length);
-  Host().interfaceAccess(kObjectWindowQuery, &buffer);
+  hostlink::Host().interfaceAccess(kObjectWindowQuery, &buffer);
   long answer = 0;
   if (buffer) {
     answer = std::strtol(buffer, nullptr, 10);
@@ -26,3 +27,5 @@ platform::Window QueryRectWindow(const char* rectName) {
   if (window == 0 || !platform::IsWindow(window)) return 0;
   return window;
 }
+
+}  // namespace scene

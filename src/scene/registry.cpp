@@ -2,19 +2,12 @@
 
 #include <cstring>
 
-#include "host/host_context.h"
+#include "base/ascii.h"
+#include "hostlink/host_context.h"
 #include "scene/scene_api.h"
 
+namespace scene {
 namespace {
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    if (AsciiLower(*a) != AsciiLower(*b)) return false;
-    if (*a == '\0') return true;
-  }
-}
 
 void ClearSlot(SceneSlot& slot) {
   slot.rectWindow = 0;
@@ -48,7 +41,7 @@ int FindScene(const char* rectName) {
   if (!rectName) return -1;
   for (int i = 0; i < kSceneSlotCount; ++i) {
     const SceneSlot& slot = Scenes()[i];
-    if (slot.rectWindow != 0 && SameName(slot.rectName, rectName)) return i;
+    if (slot.rectWindow != 0 && base::EqualsIgnoringAsciiCase(slot.rectName, rectName)) return i;
   }
   return -1;
 }
@@ -56,7 +49,7 @@ int FindScene(const char* rectName) {
 void DestroyScene(int index) {
   if (index < 0 || index >= kSceneSlotCount) return;
   SceneSlot& slot = Scenes()[index];
-  if (!Host().shutdown) {
+  if (!hostlink::Host().shutdown) {
     if (slot.controller) browser::Close(slot.controller.get());
     slot.controller.reset();
     slot.webView.reset();
@@ -92,3 +85,5 @@ SceneKey OccupySlot(int index, const char* rectName, const char* messageVar, pla
   ++slot.generation;
   return KeyOf(index);
 }
+
+}  // namespace scene

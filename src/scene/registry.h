@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "scene/browser_ref.h"
 
+namespace scene {
+
 constexpr int kSceneSlotCount = 16;
 constexpr std::size_t kNameFieldBytes = 64;  // 63 characters and the terminator
 
@@ -39,3 +41,5 @@ void CopyName(char (&field)[kNameFieldBytes], const char* text);
 
 int TakeFreeSlot();  // lowest free index, or -1
 SceneKey OccupySlot(int index, const char* rectName, const char* messageVar, platform::Window window);
+
+}  // namespace scene

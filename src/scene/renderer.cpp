@@ -1,15 +1,16 @@
 #include "scene/renderer.h"
 
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 #include "scene/page_deploy.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
 #include "scene/shared_environment.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 #include "scene/virtual_hosts.h"
 #include "scene/web_message.h"
 
+namespace scene {
 namespace {
 
 constexpr char16_t kBrowserArguments[] =
@@ -26,7 +27,7 @@ void MapDriveHosts(browser::WebView* webView) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (!platform::DriveRootExists(letter)) continue;
     const char lower = static_cast<char>(letter - 'A' + 'a');
-    browser::MapHostToFolder(webView, Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
+    browser::MapHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
   }
 }
 
@@ -95,8 +96,10 @@ void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser
   }
   browser::AddMessageHandler(webView, [key](const std::u16string* text) { OnWebMessage(key, text); });
   if (slot.pageServed) {
-    browser::Navigate(webView, Utf8ToWide(kPageUrl));
+    browser::Navigate(webView, base::Utf8ToWide(kPageUrl));
   } else {
-    browser::NavigateToString(webView, Utf8ToWide(BuildScenePage().c_str()));
+    browser::NavigateToString(webView, base::Utf8ToWide(BuildScenePage().c_str()));
   }
 }
+
+}  // namespace scene

@@ -5,5 +5,9 @@
 #include "scene/browser.h"
 #include "scene/registry.h"
 
+namespace scene {
+
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment);
 void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser::Controller* controller);
+
+}  // namespace scene

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace scene {
+
 // Registry of live scenes.
 int FindScene(const char* rectName);  // lowest live slot with that name (ASCII case ignored), or -1
 void DestroyScene(int index);
@@ -23,3 +25,5 @@ bool LoadScriptFile(const char* rectName, const char* path);
 
 // Releases what scene hosting holds at unload (shared environment, slot references).
 void ShutdownSceneHosting();
+
+}  // namespace scene

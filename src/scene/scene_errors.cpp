@@ -1,7 +1,11 @@
 #include "scene/scene_errors.h"
 
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
+
+namespace scene {
 
 void ShowSceneError(const char* text, platform::MessageIcon icon) {
-  platform::ShowMessage(Host().mainWindow, text, "Veyra", icon);
+  platform::ShowMessage(hostlink::Host().mainWindow, text, "Veyra", icon);
 }
+
+}  // namespace scene

@@ -3,6 +3,8 @@
 
 #include "platform/platform.h"
 
+namespace scene {
+
 inline constexpr char kRuntimeMissingText[] =
     "WebView2 Runtime required.\n\nDownload: https://developer.microsoft.com/microsoft-edge/webview2/";
 inline constexpr char kRectangleNotFoundText[] = "Rectangle not found.";
@@ -11,3 +13,5 @@ inline constexpr char kHtmlReadFailedText[] = "Could not read HTML file.";
 inline constexpr char kScriptReadFailedText[] = "Could not read script file.";
 
 void ShowSceneError(const char* text, platform::MessageIcon icon);
+
+}  // namespace scene

@@ -1,7 +1,9 @@
 #include "scene/script_result.h"
 
-#include "host/host_context.h"
-#include "scene/text_convert.h"
+#include "hostlink/host_context.h"
+#include "base/utf.h"
+
+namespace scene {
 
 std::string ResultText(const std::string& json) {
   if (json.size() >= 2 && json.front() == '"' && json.back() == '"') return json.substr(1, json.size() - 2);
@@ -10,5 +12,7 @@ std::string ResultText(const std::string& json) {
 
 void OnScriptResult(const std::string& resultVar, bool ok, const std::u16string& json) {
   if (!ok || json.empty() || resultVar.empty()) return;
-  SetHostVariable(resultVar.c_str(), ResultText(WideToUtf8(json)).c_str());
+  hostlink::SetHostVariable(resultVar.c_str(), ResultText(base::WideToUtf8(json)).c_str());
 }
+
+}  // namespace scene

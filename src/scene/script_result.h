@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace scene {
+
 // The text written for a JSON value: a JSON string loses its two quotes (escape sequences
 // stay as they stand); every other JSON text is kept as it is.
 std::string ResultText(const std::string& json);
@@ -10,3 +12,5 @@ std::string ResultText(const std::string& json);
 // Writes the value's text into resultVar, whole, however long it is. Nothing happens for a
 // failed run, an empty JSON text or an empty variable name.
 void OnScriptResult(const std::string& resultVar, bool ok, const std::u16string& json);
+
+}  // namespace scene

@@ -2,6 +2,8 @@
 
 #include "scene/scene_api.h"
 
+namespace scene {
+
 BrowserRef<browser::Environment>& SharedEnvironment() {
   static BrowserRef<browser::Environment> environment;
   return environment;
@@ -11,3 +13,5 @@ void ShutdownSceneHosting() {
   ResetScenes();
   SharedEnvironment().reset();
 }
+
+}  // namespace scene

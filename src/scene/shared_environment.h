@@ -3,4 +3,8 @@
 
 #include "scene/browser_ref.h"
 
+namespace scene {
+
 BrowserRef<browser::Environment>& SharedEnvironment();
+
+}  // namespace scene

@@ -1,9 +1,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/ascii.h"
 #include "scene/scene_api.h"
 #include "scene/virtual_hosts.h"
 
+namespace scene {
 namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -52,7 +54,8 @@ std::string PathToUrl(const char* path) {
     if (c == '\\') c = '/';
   }
   if (text.size() < 3 || text[1] != ':' || text[2] != '/') return text;
-  char letter = text[0];
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  const char letter = base::LowerAscii(text[0]);
   return "https://" + DriveHost(letter) + "/" + EscapeRest(text.substr(3));
 }
+
+}  // namespace scene

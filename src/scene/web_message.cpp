@@ -1,14 +1,18 @@
 #include "scene/web_message.h"
 
-#include "host/host_context.h"
-#include "scene/text_convert.h"
+#include "hostlink/host_context.h"
+#include "base/utf.h"
+
+namespace scene {
 
 void OnWebMessage(SceneKey key, const std::u16string* text) {
   if (!text || !IsCurrent(key)) return;
-  const std::string message = WideToUtf8(*text);
+  const std::string message = base::WideToUtf8(*text);
   SceneSlot& slot = Scenes()[key.index];
   if (message == "ready") slot.ready = true;
   if (slot.messageVar[0] == '\0') return;
   const std::string variable = slot.messageVar;  // the host may remove the scene meanwhile
-  SetHostVariable(variable.c_str(), message.c_str());
+  hostlink::SetHostVariable(variable.c_str(), message.c_str());
 }
+
+}  // namespace scene

@@ -5,6 +5,10 @@
 
 #include "scene/registry.h"
 
+namespace scene {
+
 // A string message marks the scene ready when it is exactly "ready" and is written whole into
 // the message variable; non-string messages and messages for a scene that is gone are ignored.
 void OnWebMessage(SceneKey key, const std::u16string* text);
+
+}  // namespace scene

@@ -24,7 +24,7 @@ void Act(int actionId, std::initializer_list<std::optional<std::string>> slots) 
     }
     ++k;
   }
-  RunAction(actionId, pointers.data());
+  actions::RunAction(actionId, pointers.data());
 }
 
 std::vector<pid_t> ChildBrowserProcesses() {

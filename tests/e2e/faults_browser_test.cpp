@@ -33,7 +33,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // A live scene whose Chromium is killed; returns with the box's position read once.
 void KillBrowserUnderALiveScene() {
   AddRectangle("Rectangle1", 320, 200);
-  ASSERT_TRUE(CreateRenderer("Rectangle1", "[SceneMsg]"));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle1", "[SceneMsg]"));
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[SceneMsg]", "ready"); }));
   Act(kCreateBox, {"Rectangle1", "box1"});
   Act(kGetPosition, {"Rectangle1", "box1", "[Before]"});
@@ -55,7 +55,7 @@ TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneActionsReturnAndTheSceneIsDel
   EXPECT_TRUE(Variables()["[Gone]"].empty());
 
   Act(kDelete, {"Rectangle1"});
-  EXPECT_EQ(FindScene("Rectangle1"), -1);
+  EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
 }
 
 TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
@@ -76,9 +76,9 @@ TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlu
   setenv("VEYRA_LIBRARY_MIRROR", emptyMirror, 1);
 
   AddRectangle("Stuck", 200, 150);
-  ASSERT_TRUE(CreateRenderer("Stuck", "[StuckMsg]"));
+  ASSERT_TRUE(scene::CreateRenderer("Stuck", "[StuckMsg]"));
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(ExecuteJS("Stuck", "1 + 1", "[StuckValue]"));
+  ASSERT_TRUE(scene::ExecuteJS("Stuck", "1 + 1", "[StuckValue]"));
   const double waited = SecondsSince(start);
   // The wait counts 1000 sleeps of 10 ms; the bound above it only catches a hang.
   EXPECT_GE(waited, 10.0);
@@ -95,7 +95,7 @@ TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlu
   Act(kCreateBox, {"Working", "box1", "2"});
   EXPECT_EQ(Evaluate("Working", "getPosition('box1')"), "0.000,0.000,0.000");
   Act(kDelete, {"Stuck"});
-  EXPECT_EQ(FindScene("Stuck"), -1);
+  EXPECT_EQ(scene::FindScene("Stuck"), -1);
   EXPECT_EQ(Evaluate("Working", "Object.keys(objects).length"), "1");
 }
 

@@ -36,9 +36,9 @@ TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndLookupsCompareTheWholeNa
   ASSERT_TRUE(CreateReadyScene(past, "[PastMsg]"));
 
   EXPECT_EQ(Evaluate(edge, "'edge'"), "edge");
-  EXPECT_EQ(std::string(Scenes()[FindScene(edge.c_str())].rectName), edge);
+  EXPECT_EQ(std::string(scene::Scenes()[scene::FindScene(edge.c_str())].rectName), edge);
   // The 64-character scene is stored under its first 63 characters only.
-  EXPECT_EQ(FindScene(past.c_str()), -1);
+  EXPECT_EQ(scene::FindScene(past.c_str()), -1);
   EXPECT_EQ(Evaluate(past, "'past'"), "<not run>");
   EXPECT_EQ(Evaluate(past.substr(0, 63), "'past'"), "past");
 }
@@ -51,7 +51,7 @@ TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {
 
   const std::string pastMsg = NameOfLength("[N", 63) + "]";
   AddRectangle("Rectangle2", 160, 120);
-  ASSERT_TRUE(CreateRenderer("Rectangle2", pastMsg.c_str()));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle2", pastMsg.c_str()));
   ASSERT_TRUE(PumpUntil([&] { return WasWritten(pastMsg.substr(0, 63), "ready"); }));
   EXPECT_TRUE(Variables()[pastMsg].empty());
 
@@ -59,7 +59,7 @@ TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {
     const std::string variable = NameOfLength("[Result", length);
     const std::string kept = variable.substr(0, 63);  // the same for every length here
     Variables().erase(kept);
-    ASSERT_TRUE(ExecuteJS("Rectangle1", "'v' + " + std::to_string(length), variable.c_str()));
+    ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "'v' + " + std::to_string(length), variable.c_str()));
     ASSERT_TRUE(PumpUntil([&] { return !Variables()[kept].empty(); })) << length;
     EXPECT_EQ(LastValue(kept), "v" + std::to_string(length));
     if (length > 63) {
@@ -102,7 +102,7 @@ TEST_F(Limits, PageMessagesAroundOneKilobyteArriveWhole) {
     const std::string script = "chrome.webview.postMessage('m'.repeat(" + std::to_string(c.asciiBytes) + ") + '" +
                                c.tail + "'); 0";
     Variables().erase("[SceneMsg]");
-    ASSERT_TRUE(ExecuteJS("Rectangle1", script, nullptr));
+    ASSERT_TRUE(scene::ExecuteJS("Rectangle1", script, nullptr));
     ASSERT_TRUE(PumpUntil([] { return !Variables()["[SceneMsg]"].empty(); })) << c.utf8Bytes;
     const std::string message = LastValue("[SceneMsg]");
     EXPECT_EQ(message.size(), c.utf8Bytes);
@@ -151,7 +151,7 @@ TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageT
     AddRectangle(rect, 160, 120);
     ASSERT_TRUE(CreateReadyScene(rect, "[Msg" + std::to_string(pathUnits) + "]")) << pathUnits;
     const bool fits = pathUnits + 1 <= 260;
-    EXPECT_EQ(Scenes()[FindScene(rect.c_str())].pageServed, fits) << pathUnits;
+    EXPECT_EQ(scene::Scenes()[scene::FindScene(rect.c_str())].pageServed, fits) << pathUnits;
     EXPECT_EQ(std::filesystem::exists(folder + "VeyraPlugin/index.html"), fits) << pathUnits;
     EXPECT_EQ(Evaluate(rect, "typeof createBox"), "function") << pathUnits;
     std::filesystem::remove_all(base);

@@ -62,7 +62,7 @@ TEST_F(SceneE2e, LongResultArrivesWhole) {
 TEST_F(SceneE2e, LongPageMessageArrivesWhole) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "chrome.webview.postMessage('m'.repeat(5000)); 0", nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "chrome.webview.postMessage('m'.repeat(5000)); 0", nullptr));
   ASSERT_TRUE(PumpUntil([] { return LastValue("[SceneMsg]").size() == 5000; }));
 }
 
@@ -70,10 +70,10 @@ TEST_F(SceneE2e, SixteenScenesLiveAndASeventeenthIsRefused) {
   for (int i = 1; i <= 16; ++i) {
     const std::string name = "Rect" + std::to_string(i);
     AddRectangle(name, 160, 120);
-    ASSERT_TRUE(CreateRenderer(name.c_str(), ("[Msg" + std::to_string(i) + "]").c_str()));
+    ASSERT_TRUE(scene::CreateRenderer(name.c_str(), ("[Msg" + std::to_string(i) + "]").c_str()));
   }
   AddRectangle("Rect17", 160, 120);
-  EXPECT_FALSE(CreateRenderer("Rect17", "[Msg17]"));
+  EXPECT_FALSE(scene::CreateRenderer("Rect17", "[Msg17]"));
   ASSERT_FALSE(platform::sim::MessageLog().empty());
   EXPECT_EQ(platform::sim::MessageLog().back().text, "Max scenes reached.");
   EXPECT_EQ(platform::sim::MessageLog().back().title, "Veyra");
@@ -93,7 +93,7 @@ TEST_F(SceneE2e, SixteenScenesLiveAndASeventeenthIsRefused) {
 TEST_F(SceneE2e, RecreatingASceneReplacesItsBrowser) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[First]"));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "window.marker = 'old'; 0", nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "window.marker = 'old'; 0", nullptr));
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Second]"));
   EXPECT_EQ(Evaluate("Rectangle1", "typeof window.marker"), "undefined");
 }
@@ -101,7 +101,7 @@ TEST_F(SceneE2e, RecreatingASceneReplacesItsBrowser) {
 TEST_F(SceneE2e, MissingBrowserIsReportedAsMissingRuntime) {
   setenv("VEYRA_CHROMIUM", "/nonexistent/chromium", 1);
   AddRectangle("Rectangle1", 200, 150);
-  const bool created = CreateRenderer("Rectangle1", "[SceneMsg]");
+  const bool created = scene::CreateRenderer("Rectangle1", "[SceneMsg]");
   unsetenv("VEYRA_CHROMIUM");
   EXPECT_FALSE(created);
   ASSERT_EQ(platform::sim::MessageLog().size(), 1u);

@@ -50,13 +50,13 @@ TEST_F(SceneFilesE2e, ImageOnAMappedDriveLoadsThroughItsAddress) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
 
-  const std::string url = PathToUrl(DrivePath("my pic.svg").c_str());
+  const std::string url = scene::PathToUrl(DrivePath("my pic.svg").c_str());
   EXPECT_EQ(url, "https://veyra-drive-c/my%20pic.svg");
-  ASSERT_TRUE(ExecuteJS("Rectangle1", ImageProbe(url), nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", ImageProbe(url), nullptr));
   ASSERT_TRUE(PumpUntil([] { return LastValue("[Msg]").rfind("image:", 0) == 0; }));
   EXPECT_EQ(LastValue("[Msg]"), "image:7x5");
 
-  ASSERT_TRUE(ExecuteJS("Rectangle1", ImageProbe(PathToUrl(DrivePath("missing.svg").c_str())), nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", ImageProbe(scene::PathToUrl(DrivePath("missing.svg").c_str())), nullptr));
   ASSERT_TRUE(PumpUntil([] { return Variables()["[Msg]"].size() >= 3; }));
   EXPECT_EQ(LastValue("[Msg]"), "image:error");
 }
@@ -69,7 +69,7 @@ TEST_F(SceneFilesE2e, LoadedHtmlFileReplacesThePageAndItsMessagesArrive) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
 
-  ASSERT_TRUE(LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "from own page"); }));
   EXPECT_EQ(Evaluate("Rectangle1", "ownPage + ',' + typeof initScene"), "yes,undefined");
   EXPECT_EQ(Variables()["[Msg]"].size(), 2u);  // "ready", then the one string message
@@ -79,7 +79,7 @@ TEST_F(SceneFilesE2e, LoadedScriptFileRunsInTheScene) {
   WriteFile("run.js", "chrome.webview.postMessage('script ran in ' + typeof scene);");
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
-  ASSERT_TRUE(LoadScriptFile("Rectangle1", DrivePath("run.js").c_str()));
+  ASSERT_TRUE(scene::LoadScriptFile("Rectangle1", DrivePath("run.js").c_str()));
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "script ran in object"); }));
 }
 
@@ -87,7 +87,7 @@ TEST_F(SceneFilesE2e, EmptyFileIsRefusedWithTheReadMessage) {
   WriteFile("empty.html", "");
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
-  EXPECT_FALSE(LoadHtmlFile("Rectangle1", DrivePath("empty.html").c_str()));
+  EXPECT_FALSE(scene::LoadHtmlFile("Rectangle1", DrivePath("empty.html").c_str()));
   ASSERT_FALSE(platform::sim::MessageLog().empty());
   EXPECT_EQ(platform::sim::MessageLog().back().text, "Could not read HTML file.");
   EXPECT_EQ(Evaluate("Rectangle1", "typeof initScene"), "function");  // the page stayed

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/host_context.h"
-#include "host/host_string.h"
+#include "hostlink/host_context.h"
+#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 
@@ -24,7 +24,7 @@ void VEYRA_STDCALL RecordVariable(const char* name, const char* value) { Variabl
 unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer) {
   if (code != 7 || !buffer || !*buffer) return 0;
   auto found = Rectangles().find(*buffer);
-  StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
+  hostlink::StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
   return 1;
 }
 
@@ -70,14 +70,14 @@ void SceneHostTest::SetUp() {
   std::filesystem::create_directories(tempFolder_);
   const std::string folder = tempFolder_.string() + "/";
   platform::sim::SetTempFolder(std::u16string(folder.begin(), folder.end()));
-  Host().setVariable = RecordVariable;
-  Host().interfaceAccess = AnswerInterfaceAccess;
+  hostlink::Host().setVariable = RecordVariable;
+  hostlink::Host().interfaceAccess = AnswerInterfaceAccess;
   Variables().clear();
   platform::sim::ClearMessageLog();
 }
 
 void SceneHostTest::TearDown() {
-  ShutdownSceneHosting();
+  scene::ShutdownSceneHosting();
   platform::PumpMessages();
   for (const auto& [name, window] : Rectangles()) platform::sim::DestroyHostWindow(window);
   Rectangles().clear();
@@ -86,14 +86,14 @@ void SceneHostTest::TearDown() {
 }
 
 bool SceneHostTest::CreateReadyScene(const std::string& rectName, const std::string& messageVar) {
-  if (!CreateRenderer(rectName.c_str(), messageVar.c_str())) return false;
+  if (!scene::CreateRenderer(rectName.c_str(), messageVar.c_str())) return false;
   return PumpUntil([&] { return WasWritten(messageVar, "ready"); });
 }
 
 std::string SceneHostTest::Evaluate(const std::string& rectName, const std::string& script) {
   static int runs = 0;
   const std::string variable = "[Result" + std::to_string(++runs) + "]";
-  if (!ExecuteJS(rectName.c_str(), script, variable.c_str())) return "<not run>";
+  if (!scene::ExecuteJS(rectName.c_str(), script, variable.c_str())) return "<not run>";
   if (!PumpUntil([&] { return !Variables()[variable].empty(); })) return "<no result>";
   return LastValue(variable);
 }

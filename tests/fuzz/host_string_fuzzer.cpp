@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char foreign[32];
   std::memset(foreign, 'F', sizeof foreign);
   char* slot = nullptr;
-  bool slotHoldsOurBlock = false;  // the slot's pointer came from StoreHostString and is live
+  bool slotHoldsOurBlock = false;  // the slot's pointer came from hostlink::StoreHostString and is live
 
   auto dropSlotBlock = [&] {
     if (slotHoldsOurBlock) platform::HeapFreeBlock(slot);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::size_t(input.Byte()) * (input.Byte() % 4 + 1);
         std::string text;
         while (text.size() < length && input.More()) text += static_cast<char>(input.Byte());
-        StoreHostString(&slot, text);
+        hostlink::StoreHostString(&slot, text);
         Require(slot != nullptr, "no block for a small text");
         Require(slot != foreign, "the foreign pointer was reused");
         Require(platform::HeapValidateBlock(slot), "the slot holds no heap block");

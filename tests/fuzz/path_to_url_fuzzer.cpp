@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/ascii.h"
 #include "scene/scene_api.h"
 #include "scene/virtual_hosts.h"
 
@@ -38,7 +39,7 @@ std::string WithSlashes(std::string text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path(reinterpret_cast<const char*>(data), size);
-  const std::string url = PathToUrl(path.c_str());  // the path as its C string: up to a NUL
+  const std::string url = scene::PathToUrl(path.c_str());  // the path as its C string: up to a NUL
   const std::string given = path.c_str();
 
   if (given.empty()) {
@@ -55,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  char letter = slashed[0];
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-  const std::string head = "https://" + DriveHost(letter) + "/";
+  const char letter = base::LowerAscii(slashed[0]);
+  const std::string head = "https://" + scene::DriveHost(letter) + "/";
   Require(StartsWith(url, head), "a drive path is not on its drive host");
   // Walk the address along the path: each byte is either itself or its table form.
   static const char kHex[] = "0123456789ABCDEF";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actions/scene_operations.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,7 +28,7 @@ class ActionEditor : public ::testing::Test {
   void SetUp() override { loadCalls.clear(); }
   void TearDown() override { platform::HeapFreeBlock(slots_[1]); }
 
-  void SetSlotOne(const char* text) { StoreHostString(&slots_[1], text); }
+  void SetSlotOne(const char* text) { hostlink::StoreHostString(&slots_[1], text); }
 
   char rect_[16] = "Rectangle1";
   char* slots_[7] = {rect_};

@@ -103,7 +103,7 @@ class CommandUrl : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(CommandUrl, LocalPathBecomesTheMappedAddress) {
   const char* path = "C:\\My Models\\caf\xC3\xA9 #1.bin";
-  const std::string url = PathToUrl(path);
+  const std::string url = scene::PathToUrl(path);
   ASSERT_NE(url, path);
   ASSERT_EQ(url.find_first_of(" \\'"), std::string::npos);
 
@@ -137,7 +137,7 @@ TEST(CommandUrl, MtlSlotNullGivesTheEmptyText) {
   SlotArray slots{"Rectangle1", "ship", "D:\\ship.obj"};
   std::optional<actions::Command> command = actions::BuildCommand(61, slots.get());
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(command->text, "loadOBJ('ship','" + PathToUrl("D:\\ship.obj") + "','','1')");
+  EXPECT_EQ(command->text, "loadOBJ('ship','" + scene::PathToUrl("D:\\ship.obj") + "','','1')");
 }
 
 TEST(CommandUrl, LoadHtmlAndScriptPathsAreNotCommands) {

@@ -11,8 +11,8 @@
 #include "actions_slots.h"
 #include "fake_browser.h"
 #include "host/exports.h"
-#include "host/host_context.h"
-#include "host/host_string.h"
+#include "hostlink/host_context.h"
+#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 
@@ -23,7 +23,7 @@ std::map<std::string, std::string> variables;
 
 unsigned char VEYRA_STDCALL AnswerWindowQuery(std::int32_t code, char** buffer) {
   if (code != 7) return 0;
-  StoreHostString(buffer, windowText);
+  hostlink::StoreHostString(buffer, windowText);
   return 1;
 }
 
@@ -36,17 +36,17 @@ void PumpRounds() {
 class ActionRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    ShutdownSceneHosting();  // drops references to a previous test's fake objects
+    scene::ShutdownSceneHosting();  // drops references to a previous test's fake objects
     fake::ResetFake();
     platform::sim::ClearMessageLog();
     variables.clear();
     window_ = platform::sim::CreateHostWindow(640, 480);
     windowText = std::to_string(window_);
-    Host().interfaceAccess = AnswerWindowQuery;
-    Host().setVariable = RecordVariable;
+    hostlink::Host().interfaceAccess = AnswerWindowQuery;
+    hostlink::Host().setVariable = RecordVariable;
 
     SlotArray create{"Rectangle1", "[SceneMsg]"};
-    RunAction(1, create.get());
+    actions::RunAction(1, create.get());
     PumpRounds();
     ASSERT_EQ(fake::Fake().webViews.size(), 1u);
     webView_ = fake::Fake().webViews[0].get();
@@ -56,9 +56,9 @@ class ActionRun : public ::testing::Test {
   }
 
   void TearDown() override {
-    ShutdownSceneHosting();
-    Host().interfaceAccess = nullptr;
-    Host().setVariable = nullptr;
+    scene::ShutdownSceneHosting();
+    hostlink::Host().interfaceAccess = nullptr;
+    hostlink::Host().setVariable = nullptr;
     platform::sim::DestroyHostWindow(window_);
   }
 
@@ -70,22 +70,22 @@ class ActionRun : public ::testing::Test {
 
 TEST_F(ActionRun, CommandReachesTheSceneOfSlotZero) {
   SlotArray slots{"Rectangle1", "box1", "1", "1", "1", "ff0000"};
-  RunAction(10, slots.get());
+  actions::RunAction(10, slots.get());
   ASSERT_EQ(Scripts().size(), 1u);
   EXPECT_EQ(Scripts()[0].script, u"createBox('box1','1','1','1','ff0000',0,0,0)");
 
   SlotArray other{"Rectangle2", "box2"};
-  RunAction(10, other.get());
+  actions::RunAction(10, other.get());
   SlotArray none{};
-  RunAction(10, none.get());
+  actions::RunAction(10, none.get());
   EXPECT_EQ(Scripts().size(), 1u) << "no scene of that name: nothing runs";
 }
 
 TEST_F(ActionRun, ResultReachesTheNamedVariableOnlyWhenOneIsNamed) {
   SlotArray named{"Rectangle1", "box1", "[Position]"};
-  RunAction(70, named.get());
+  actions::RunAction(70, named.get());
   SlotArray unnamed{"Rectangle1", "box1"};
-  RunAction(70, unnamed.get());
+  actions::RunAction(70, unnamed.get());
   ASSERT_EQ(Scripts().size(), 2u);
   EXPECT_EQ(Scripts()[0].script, u"getPosition('box1')");
   EXPECT_EQ(Scripts()[1].script, u"getPosition('box1')");
@@ -106,11 +106,11 @@ TEST_F(ActionRun, LongScriptAndLongNameArriveExactly) {
     wideScript += u"objects['a\\'b']=\"caf\u00e9\";\n";
   }
   SlotArray execute{"Rectangle1", script.c_str(), "[Out]"};
-  RunAction(80, execute.get());
+  actions::RunAction(80, execute.get());
 
   const std::string name(100 * 1024, 'q');
   SlotArray remove{"Rectangle1", name.c_str()};
-  RunAction(16, remove.get());
+  actions::RunAction(16, remove.get());
 
   ASSERT_EQ(Scripts().size(), 2u);
   EXPECT_EQ(Scripts()[0].script.size(), wideScript.size());
@@ -132,44 +132,44 @@ TEST_F(ActionRun, UnassignedIdsRunNothingAndReportTrue) {
   PumpRounds();
   EXPECT_TRUE(Scripts().empty());
   EXPECT_TRUE(webView_->documents.empty());
-  EXPECT_EQ(FindScene("Rectangle1"), 0);
+  EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
   EXPECT_STREQ(slots[1], "a");
   EXPECT_TRUE(platform::sim::MessageLog().empty());
 }
 
 TEST_F(ActionRun, DeleteRemovesTheScene) {
   SlotArray other{"Rectangle2"};
-  RunAction(2, other.get());
-  EXPECT_EQ(FindScene("Rectangle1"), 0);
+  actions::RunAction(2, other.get());
+  EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
 
   SlotArray slots{"Rectangle1"};
-  RunAction(2, slots.get());
-  EXPECT_EQ(FindScene("Rectangle1"), -1);
+  actions::RunAction(2, slots.get());
+  EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
   EXPECT_EQ(fake::Fake().controllers[0]->closeCalls, 1);
 
   SlotArray boxes{"Rectangle1", "box1"};
-  RunAction(10, boxes.get());
+  actions::RunAction(10, boxes.get());
   EXPECT_TRUE(Scripts().empty());
 }
 
 TEST_F(ActionRun, CreateWithoutMessageVariableWritesNoMessages) {
   SlotArray create{"Rectangle2"};
-  RunAction(1, create.get());
+  actions::RunAction(1, create.get());
   PumpRounds();
   ASSERT_EQ(fake::Fake().webViews.size(), 2u);
   variables.clear();
   fake::PostPageMessage(fake::Fake().webViews[1].get(), std::u16string(u"ready"));
   PumpRounds();
   EXPECT_TRUE(variables.empty());
-  EXPECT_EQ(FindScene("Rectangle2"), 1);
+  EXPECT_EQ(scene::FindScene("Rectangle2"), 1);
 }
 
 TEST_F(ActionRun, DeleteAndLoadForARectangleWithoutASceneDoNothing) {
   SlotArray slots{"NoSuchRectangle", "/nonexistent/file.html"};
-  for (int id : {2, 81, 82}) RunAction(id, slots.get());
+  for (int id : {2, 81, 82}) actions::RunAction(id, slots.get());
   SlotArray nullSlots{};
-  for (int id : {2, 81, 82}) RunAction(id, nullSlots.get());
-  EXPECT_EQ(FindScene("Rectangle1"), 0);
+  for (int id : {2, 81, 82}) actions::RunAction(id, nullSlots.get());
+  EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
   EXPECT_TRUE(platform::sim::MessageLog().empty()) << "no scene: no read attempt, no message";
 }
 
@@ -195,9 +195,9 @@ TEST_F(ActionRun, LoadHtmlAndLoadScriptHandTheFileToTheScene) {
   TempFile html("<html><body>caf\xC3\xA9</body></html>");
   TempFile script("window.loaded = 'it\\'s';");
   SlotArray loadHtml{"Rectangle1", html.path()};
-  RunAction(81, loadHtml.get());
+  actions::RunAction(81, loadHtml.get());
   SlotArray loadScript{"Rectangle1", script.path()};
-  RunAction(82, loadScript.get());
+  actions::RunAction(82, loadScript.get());
 
   ASSERT_EQ(webView_->documents.size(), 1u);
   EXPECT_EQ(webView_->documents[0], u"<html><body>caf\u00e9</body></html>");
@@ -208,9 +208,9 @@ TEST_F(ActionRun, LoadHtmlAndLoadScriptHandTheFileToTheScene) {
 
 TEST_F(ActionRun, LoadWithMissingOrNullPathReportsTheReadFailure) {
   SlotArray missing{"Rectangle1", "/nonexistent/scene.html"};
-  RunAction(81, missing.get());
+  actions::RunAction(81, missing.get());
   SlotArray nullPath{"Rectangle1"};
-  RunAction(82, nullPath.get());
+  actions::RunAction(82, nullPath.get());
 
   const std::vector<platform::sim::MessageRecord> log = platform::sim::MessageLog();
   ASSERT_EQ(log.size(), 2u);
@@ -225,12 +225,12 @@ TEST_F(ActionRun, EditorEndedWithoutRunLoadsNothing) {
   for (int id : {83, 84}) {
     SlotArray slots{"Rectangle1", "[HTMLFile]"};
     char* slotOne = slots[1];
-    RunAction(id, slots.get());
+    actions::RunAction(id, slots.get());
     EXPECT_EQ(slots[1], slotOne);
     EXPECT_STREQ(slots[1], "[HTMLFile]");
 
     SlotArray nullSlotOne{"Rectangle1"};
-    RunAction(id, nullSlotOne.get());
+    actions::RunAction(id, nullSlotOne.get());
     EXPECT_EQ(nullSlotOne[1], nullptr);
   }
   PumpRounds();

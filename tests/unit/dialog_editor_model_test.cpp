@@ -71,8 +71,8 @@ TEST(EditorTemplates, Line12LoadsThreeR128WithItsDigest) {
 }
 
 TEST(EditorModes, FiltersExtensionsAndTemplatesByMode) {
-  const auto& html = dialogs::TextsOf(EditorMode::Html);
-  const auto& script = dialogs::TextsOf(EditorMode::JavaScript);
+  const auto& html = dialogs::TextsOf(dialogs::EditorMode::Html);
+  const auto& script = dialogs::TextsOf(dialogs::EditorMode::JavaScript);
   using namespace std::string_view_literals;
   EXPECT_STREQ(html.name, "HTML");
   EXPECT_EQ(html.filter, "HTML Files (*.html;*.htm)\0*.html;*.htm\0All Files (*.*)\0*.*\0\0"sv);
@@ -86,26 +86,26 @@ TEST(EditorModes, FiltersExtensionsAndTemplatesByMode) {
 
 TEST(EditorCaption, FileNameAfterTheLastSeparatorAndTheMark) {
   struct Case {
-    EditorMode mode;
+    dialogs::EditorMode mode;
     const char* path;
     bool modified;
     const char* caption;
   } cases[] = {
-      {EditorMode::JavaScript, "", false, "Veyra JavaScript Editor - Untitled"},
-      {EditorMode::Html, "", true, "Veyra HTML Editor - Untitled *"},
-      {EditorMode::Html, "C:\\pub\\scenes\\a.html", false, "Veyra HTML Editor - a.html"},
-      {EditorMode::Html, "C:\\pub/x\\b.htm", true, "Veyra HTML Editor - b.htm *"},
-      {EditorMode::JavaScript, "/home/u/c.js", false, "Veyra JavaScript Editor - c.js"},
-      {EditorMode::JavaScript, "d.js", false, "Veyra JavaScript Editor - d.js"},
-      {EditorMode::JavaScript, "C:\\dir\\", false, "Veyra JavaScript Editor - "},
+      {dialogs::EditorMode::JavaScript, "", false, "Veyra JavaScript Editor - Untitled"},
+      {dialogs::EditorMode::Html, "", true, "Veyra HTML Editor - Untitled *"},
+      {dialogs::EditorMode::Html, "C:\\pub\\scenes\\a.html", false, "Veyra HTML Editor - a.html"},
+      {dialogs::EditorMode::Html, "C:\\pub/x\\b.htm", true, "Veyra HTML Editor - b.htm *"},
+      {dialogs::EditorMode::JavaScript, "/home/u/c.js", false, "Veyra JavaScript Editor - c.js"},
+      {dialogs::EditorMode::JavaScript, "d.js", false, "Veyra JavaScript Editor - d.js"},
+      {dialogs::EditorMode::JavaScript, "C:\\dir\\", false, "Veyra JavaScript Editor - "},
   };
   for (const Case& c : cases) EXPECT_EQ(EditorCaption(c.mode, c.path, c.modified), c.caption);
 }
 
 TEST(EditorStatus, StatusLineRunButtonAndSceneName) {
-  EXPECT_EQ(dialogs::StatusLineText(1, 1, 0, 1, EditorMode::JavaScript),
+  EXPECT_EQ(dialogs::StatusLineText(1, 1, 0, 1, dialogs::EditorMode::JavaScript),
             "Line 1, Col 1  |  0 chars, 1 lines  |  JavaScript");
-  EXPECT_EQ(dialogs::StatusLineText(12, 7, 2031, 67, EditorMode::Html),
+  EXPECT_EQ(dialogs::StatusLineText(12, 7, 2031, 67, dialogs::EditorMode::Html),
             "Line 12, Col 7  |  2031 chars, 67 lines  |  HTML");
   EXPECT_EQ(dialogs::RunButtonText(""), "Run in Scene");
   EXPECT_EQ(dialogs::RunButtonText("Rectangle1"), "Run in Rectangle1");

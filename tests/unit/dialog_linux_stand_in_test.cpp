@@ -5,17 +5,17 @@
 #include <cstring>
 
 #include "dialogs/dialogs.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace {
 
 TEST(DialogLinuxStandIn, EditingKeepsTheSlots) {
   char* slots[7] = {};
-  StoreHostString(&slots[0], "Rectangle1");
+  hostlink::StoreHostString(&slots[0], "Rectangle1");
   char* const before = slots[0];
-  ShowParameterDialog(10, slots);
-  ShowParameterDialog(10, nullptr);
+  dialogs::ShowParameterDialog(10, slots);
+  dialogs::ShowParameterDialog(10, nullptr);
   EXPECT_EQ(slots[0], before);
   EXPECT_STREQ(slots[0], "Rectangle1");
   for (int i = 1; i < 7; ++i) EXPECT_EQ(slots[i], nullptr);
@@ -23,15 +23,15 @@ TEST(DialogLinuxStandIn, EditingKeepsTheSlots) {
 }
 
 TEST(DialogLinuxStandIn, AboutEndsWithZeroAndTheEditorWithoutAPath) {
-  EXPECT_EQ(ShowAboutBox(), 0);
+  EXPECT_EQ(dialogs::ShowAboutBox(), 0);
   char path[260];
   std::memset(path, 'x', sizeof path);
   bool run = true;
-  RunCodeEditor(EditorMode::Html, "Rectangle1", path, &run);
+  dialogs::RunCodeEditor(dialogs::EditorMode::Html, "Rectangle1", path, &run);
   EXPECT_STREQ(path, "");
   EXPECT_FALSE(run);
-  ReleaseDialogResources();  // nothing to release, twice is fine
-  ReleaseDialogResources();
+  dialogs::ReleaseDialogResources();  // nothing to release, twice is fine
+  dialogs::ReleaseDialogResources();
 }
 
 }  // namespace

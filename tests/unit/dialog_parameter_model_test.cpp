@@ -10,8 +10,8 @@
 #include "catalogue/catalogue.h"
 #include "dialogs/parameter_model.h"
 #include "dialogs/window_geometry.h"
-#include "host/host_context.h"
-#include "host/host_string.h"
+#include "hostlink/host_context.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct Slots {
   Slots() = default;
   explicit Slots(const std::vector<const char*>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i)
-      if (texts[i] != nullptr) StoreHostString(&slot[i], texts[i]);
+      if (texts[i] != nullptr) hostlink::StoreHostString(&slot[i], texts[i]);
   }
   ~Slots() {
     for (char* block : slot)
@@ -211,15 +211,15 @@ struct ChooserHost {
 class DialogChooser : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Host().interfaceAccess;
-    Host().interfaceAccess = ChooserHost::Access;
+    saved_ = hostlink::Host().interfaceAccess;
+    hostlink::Host().interfaceAccess = ChooserHost::Access;
     ChooserHost::calls.clear();
     ChooserHost::answer = nullptr;
     ChooserHost::replaceBlock = false;
     ChooserHost::result = true;
   }
-  void TearDown() override { Host().interfaceAccess = saved_; }
-  HostInterfaceAccessFn saved_ = nullptr;
+  void TearDown() override { hostlink::Host().interfaceAccess = saved_; }
+  hostlink::HostInterfaceAccessFn saved_ = nullptr;
 };
 
 TEST_F(DialogChooser, VariableChooserUsesCode14AndBracketsTheAnswer) {
@@ -246,7 +246,7 @@ TEST_F(DialogChooser, RefusalsAndEmptyAnswersLeaveTheBox) {
   ChooserHost::result = true;
   ChooserHost::answer = "";
   EXPECT_EQ(dialogs::RunObjectChooser("x"), std::nullopt);
-  Host().interfaceAccess = nullptr;
+  hostlink::Host().interfaceAccess = nullptr;
   EXPECT_EQ(dialogs::RunVariableChooser("x"), std::nullopt);
   EXPECT_EQ(ChooserHost::calls.size(), 2u);
 }

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "host/exports.h"
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,12 +23,12 @@ struct Call {
 };
 std::vector<Call> calls;
 std::size_t replaceAfter = 0;  // 0: never
-HostAddActionFn replacement = nullptr;
+hostlink::HostAddActionFn replacement = nullptr;
 
 void VEYRA_STDCALL Record(std::int32_t id, const char* name, const char* hint,
                           const unsigned char* codes, std::int32_t count, std::int32_t countAgain) {
   calls.push_back({id, name, hint, std::vector<unsigned char>(codes, codes + (count ? count : 1)), count, countAgain});
-  if (replaceAfter && calls.size() == replaceAfter) Host().addAction = replacement;
+  if (replaceAfter && calls.size() == replaceAfter) hostlink::Host().addAction = replacement;
 }
 
 void VEYRA_STDCALL IgnoreVariable(const char*, const char*) {}
@@ -39,29 +39,29 @@ class HostContract : public ::testing::Test {
     calls.clear();
     replaceAfter = 0;
     replacement = nullptr;
-    saved_ = Host();
+    saved_ = hostlink::Host();
   }
-  void TearDown() override { Host() = saved_; }
-  HostContext saved_;
+  void TearDown() override { hostlink::Host() = saved_; }
+  hostlink::HostContext saved_;
 };
 
 TEST_F(HostContract, StoreHostStringFollowsTheHeapRule) {
   char* slot = nullptr;  // null slot: new block of length + 1
-  StoreHostString(&slot, "Veyra Plugin");
+  hostlink::StoreHostString(&slot, "Veyra Plugin");
   ASSERT_NE(slot, nullptr);
   EXPECT_TRUE(platform::HeapValidateBlock(slot));
   EXPECT_STREQ(slot, "Veyra Plugin");
 
-  StoreHostString(&slot, "a much longer text than before");  // a valid block is reallocated
+  hostlink::StoreHostString(&slot, "a much longer text than before");  // a valid block is reallocated
   EXPECT_TRUE(platform::HeapValidateBlock(slot));
   EXPECT_STREQ(slot, "a much longer text than before");
-  StoreHostString(&slot, "");
+  hostlink::StoreHostString(&slot, "");
   EXPECT_STREQ(slot, "");
   platform::HeapFreeBlock(slot);
 
   char foreign[] = "foreign";  // not a heap block: replaced, neither used nor freed
   char* foreignSlot = foreign;
-  StoreHostString(&foreignSlot, "new");
+  hostlink::StoreHostString(&foreignSlot, "new");
   EXPECT_NE(foreignSlot, foreign);
   EXPECT_STREQ(foreign, "foreign");
   EXPECT_STREQ(foreignSlot, "new");
@@ -72,20 +72,20 @@ TEST_F(HostContract, AllocationFailureLeavesTheSlotNull) {
   // A length no heap can serve: the text is never read, since nothing is allocated for it.
   const std::string_view tooLong("x", std::numeric_limits<std::size_t>::max() / 2);
   char* empty = nullptr;
-  StoreHostString(&empty, tooLong);
+  hostlink::StoreHostString(&empty, tooLong);
   EXPECT_EQ(empty, nullptr);
 
   char* held = nullptr;
-  StoreHostString(&held, "held");
+  hostlink::StoreHostString(&held, "held");
   ASSERT_NE(held, nullptr);
-  StoreHostString(&held, tooLong);  // the reallocation fails: null is stored all the same
+  hostlink::StoreHostString(&held, tooLong);  // the reallocation fails: null is stored all the same
   EXPECT_EQ(held, nullptr);
 }
 
 TEST_F(HostContract, StoreHostStringCopiesEveryByte) {
   char* slot = nullptr;
   const std::string text = "caf\xC3\xA9 'quoted' \\ end";
-  StoreHostString(&slot, text);
+  hostlink::StoreHostString(&slot, text);
   EXPECT_EQ(std::string(slot), text);
   platform::HeapFreeBlock(slot);
 }
@@ -109,13 +109,13 @@ TEST_F(HostContract, RegistersTheWholeCatalogueInOrder) {
   EXPECT_EQ(headers, 19);
   EXPECT_EQ(calls.front().name, "Veyra - Scene");
   EXPECT_EQ(calls.back().id, 157);
-  EXPECT_EQ(Host().setVariable, &IgnoreVariable);
+  EXPECT_EQ(hostlink::Host().setVariable, &IgnoreVariable);
 }
 
 TEST_F(HostContract, NullAddActionKeepsSetVariableAndRegistersNothing) {
   _nbRegisterPlugIn(nullptr, 0, 0, &IgnoreVariable);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(Host().setVariable, &IgnoreVariable);
+  EXPECT_EQ(hostlink::Host().setVariable, &IgnoreVariable);
 }
 
 TEST_F(HostContract, RegistrationRereadsTheCallbackBeforeEachCall) {
@@ -127,13 +127,13 @@ TEST_F(HostContract, RegistrationRereadsTheCallbackBeforeEachCall) {
 TEST_F(HostContract, OnlyNotificationsOneAndTwoSetTheShutdownMark) {
   for (int code : {0, 3, -1, 100}) {
     _nbMessage(code, 0);
-    EXPECT_FALSE(Host().shutdown) << code;
+    EXPECT_FALSE(hostlink::Host().shutdown) << code;
   }
   _nbMessage(1, 0);
-  EXPECT_TRUE(Host().shutdown);
-  Host().shutdown = false;
+  EXPECT_TRUE(hostlink::Host().shutdown);
+  hostlink::Host().shutdown = false;
   _nbMessage(2, 7);
-  EXPECT_TRUE(Host().shutdown);
+  EXPECT_TRUE(hostlink::Host().shutdown);
 }
 
 TEST_F(HostContract, UnassignedActionsDoNothingAndReturnTrue) {

@@ -21,11 +21,11 @@ constexpr std::string_view kEnding = "</script></body></html>";
 TEST(PageText, EmbeddedTextEqualsTheWrittenDocument) {
   const std::string written = ReadFile(std::string(VEYRA_BINARY_DIR) + "/page/index.html");
   ASSERT_FALSE(written.empty());
-  EXPECT_EQ(ScenePageText(), std::string_view(written));
+  EXPECT_EQ(page::ScenePageText(), std::string_view(written));
 }
 
 TEST(PageText, DoctypeFirstStartCallLastClosingTagsAtTheEnd) {
-  const std::string_view page = ScenePageText();
+  const std::string_view page = page::ScenePageText();
   EXPECT_EQ(page.substr(0, 15), "<!DOCTYPE html>");
   ASSERT_GE(page.size(), kEnding.size());
   EXPECT_EQ(page.substr(page.size() - kEnding.size()), kEnding);
@@ -42,7 +42,7 @@ TEST(PageText, DoctypeFirstStartCallLastClosingTagsAtTheEnd) {
 }
 
 TEST(PageText, PlainAsciiWithLineFeeds) {
-  for (char c : ScenePageText()) {
+  for (char c : page::ScenePageText()) {
     const auto byte = static_cast<unsigned char>(c);
     ASSERT_TRUE(byte == '\n' || byte == '\t' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
   }

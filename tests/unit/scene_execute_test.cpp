@@ -26,14 +26,14 @@ TEST(SceneResultText, JsonStringsLoseTheirQuotesAndNothingElseIsDecoded) {
       {"{\"a\":\"b\"}", "{\"a\":\"b\"}"},
       {"[\"a\",\"b\"]", "[\"a\",\"b\"]"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ResultText(c.json), c.text) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(scene::ResultText(c.json), c.text) << c.json;
 }
 
 TEST_F(SceneExecute, ReadySceneRunsTheScriptAtOnceAndWritesItsValue) {
   browser::WebView* webView = CreateReadyScene("Rectangle1");
   Writes().clear();
   CountRounds([](int) {});
-  ASSERT_TRUE(ExecuteJS("RECTANGLE1", "getPosition('box1')", "[Position]"));
+  ASSERT_TRUE(scene::ExecuteJS("RECTANGLE1", "getPosition('box1')", "[Position]"));
   EXPECT_EQ(Rounds(), 0);  // no wait
   ASSERT_EQ(webView->scripts.size(), 1u);
   EXPECT_EQ(webView->scripts[0].script, u"getPosition('box1')");
@@ -49,11 +49,11 @@ TEST_F(SceneExecute, ResultsAreWrittenWholeOrNotAtAll) {
   Writes().clear();
   const std::string longName = "[" + std::string(70, 'n') + "]";
   const std::u16string picture = u"\"data:image/png;base64," + std::u16string(20000, u'A') + u"\"";
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "takeScreenshot()", "[Shot]"));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "fails()", "[Failed]"));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "noValue()", ""));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "noVariable()", nullptr));
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "long()", longName.c_str()));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "takeScreenshot()", "[Shot]"));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "fails()", "[Failed]"));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "noValue()", ""));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "noVariable()", nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "long()", longName.c_str()));
   fake::FinishScript(webView, 0, true, picture);
   fake::FinishScript(webView, 1, false, u"\"ignored\"");
   fake::FinishScript(webView, 2, true, u"1");
@@ -68,15 +68,15 @@ TEST_F(SceneExecute, ResultsAreWrittenWholeOrNotAtAll) {
 
 TEST_F(SceneExecute, ScriptTextIsReadAsUtf8) {
   browser::WebView* webView = CreateReadyScene("Rectangle1");
-  ASSERT_TRUE(ExecuteJS("Rectangle1", std::string("createText('t','caf\xC3\xA9 \xFF')\0ignored", 33), nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", std::string("createText('t','caf\xC3\xA9 \xFF')\0ignored", 33), nullptr));
   EXPECT_EQ(webView->scripts.at(0).script, u"createText('t','caf\u00e9 \ufffd')");
 }
 
 TEST_F(SceneExecute, UnknownSceneIsRefusedWithoutWaiting) {
   CreateReadyScene("Rectangle1");
   CountRounds([](int) {});
-  EXPECT_FALSE(ExecuteJS("Rectangle2", "1", "[R]"));
-  EXPECT_FALSE(ExecuteJS(nullptr, "1", "[R]"));
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle2", "1", "[R]"));
+  EXPECT_FALSE(scene::ExecuteJS(nullptr, "1", "[R]"));
   EXPECT_EQ(Rounds(), 0);
   EXPECT_TRUE(platform::sim::MessageLog().empty());
 }
@@ -86,29 +86,29 @@ TEST_F(SceneExecute, WaitStopsInTheRoundThatBringsReady) {
   CountRounds([webView](int round) {
     if (round == 5) fake::PostPageMessage(webView, std::u16string(u"ready"));
   });
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "clearScene()", nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 5);
   EXPECT_EQ(webView->scripts.size(), 1u);
 
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "clearScene()", nullptr));  // ready now: no wait
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));  // ready now: no wait
   EXPECT_EQ(Rounds(), 5);
 }
 
 TEST_F(SceneExecute, WaitGivesUpAfterAThousandRoundsAndStillSendsTheScript) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   CountRounds([](int) {});
-  ASSERT_TRUE(ExecuteJS("Rectangle1", "clearScene()", nullptr));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 1000);
   EXPECT_EQ(webView->scripts.size(), 1u);
-  EXPECT_FALSE(Scenes()[0].ready);
+  EXPECT_FALSE(scene::Scenes()[0].ready);
 }
 
 TEST_F(SceneExecute, SceneRemovedDuringTheWaitGetsNoScript) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   CountRounds([](int round) {
-    if (round == 3) DestroyScene(FindScene("Rectangle1"));
+    if (round == 3) scene::DestroyScene(scene::FindScene("Rectangle1"));
   });
-  EXPECT_FALSE(ExecuteJS("Rectangle1", "clearScene()", nullptr));
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 3);  // the wait ends with its scene
   EXPECT_TRUE(webView->scripts.empty());
 }
@@ -116,14 +116,14 @@ TEST_F(SceneExecute, SceneRemovedDuringTheWaitGetsNoScript) {
 TEST_F(SceneExecute, SceneRecreatedDuringTheWaitGetsNoScriptMeantForTheOldOne) {
   browser::WebView* old = CreateLiveScene("Rectangle1");
   CountRounds([](int round) {
-    if (round == 2) CreateRenderer("Rectangle1", "[Msg]");  // a nested action, same slot
+    if (round == 2) scene::CreateRenderer("Rectangle1", "[Msg]");  // a nested action, same slot
   });
-  EXPECT_FALSE(ExecuteJS("Rectangle1", "clearScene()", nullptr));
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 2);
-  ASSERT_EQ(FindScene("Rectangle1"), 0);
-  ASSERT_NE(Scenes()[0].webView.get(), old);
+  ASSERT_EQ(scene::FindScene("Rectangle1"), 0);
+  ASSERT_NE(scene::Scenes()[0].webView.get(), old);
   EXPECT_TRUE(old->scripts.empty());
-  EXPECT_TRUE(Scenes()[0].webView.get()->scripts.empty());
+  EXPECT_TRUE(scene::Scenes()[0].webView.get()->scripts.empty());
 }
 
 }  // namespace

@@ -32,17 +32,17 @@ class SceneFileLoading : public SceneHostTest {
 TEST_F(SceneFileLoading, HtmlFileReplacesThePageUpToItsFirstZeroByte) {
   browser::WebView* webView = CreateReadyScene("Rectangle1");
   const std::string path = Write("scene.html", std::string("<p>caf\xC3\xA9</p>\0tail", 17));
-  ASSERT_TRUE(LoadHtmlFile("rectangle1", path.c_str()));
+  ASSERT_TRUE(scene::LoadHtmlFile("rectangle1", path.c_str()));
   EXPECT_EQ(webView->documents, std::vector<std::u16string>{u"<p>caf\u00e9</p>"});
-  EXPECT_TRUE(Scenes()[0].ready);
-  EXPECT_TRUE(Scenes()[0].pageServed);
-  EXPECT_STREQ(Scenes()[0].messageVar, "[Msg]");
+  EXPECT_TRUE(scene::Scenes()[0].ready);
+  EXPECT_TRUE(scene::Scenes()[0].pageServed);
+  EXPECT_STREQ(scene::Scenes()[0].messageVar, "[Msg]");
 }
 
 TEST_F(SceneFileLoading, ScriptFileRunsAtOnceWithoutCompletion) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");  // not ready: no wait either
   CountRounds([](int) {});
-  ASSERT_TRUE(LoadScriptFile("Rectangle1", Write("run.js", "createBox('b')").c_str()));
+  ASSERT_TRUE(scene::LoadScriptFile("Rectangle1", Write("run.js", "createBox('b')").c_str()));
   EXPECT_EQ(Rounds(), 0);
   ASSERT_EQ(webView->scripts.size(), 1u);
   EXPECT_EQ(webView->scripts[0].script, u"createBox('b')");
@@ -66,7 +66,7 @@ TEST_F(SceneFileLoading, UnreadableFilesAreRefusedWithTheirMessage) {
   };
   for (const auto& c : cases) {
     platform::sim::ClearMessageLog();
-    EXPECT_FALSE(c.html ? LoadHtmlFile("Rectangle1", c.path) : LoadScriptFile("Rectangle1", c.path));
+    EXPECT_FALSE(c.html ? scene::LoadHtmlFile("Rectangle1", c.path) : scene::LoadScriptFile("Rectangle1", c.path));
     const auto log = platform::sim::MessageLog();
     ASSERT_EQ(log.size(), 1u) << c.text;
     EXPECT_EQ(log[0].text, c.text);
@@ -81,16 +81,16 @@ TEST_F(SceneFileLoading, NoSceneOrNoBrowserIsRefusedSilently) {
   const std::string path = Write("scene.html", "<p>x</p>");
   fake::Fake().autoComplete = false;
   AddRectangle("Rectangle1");
-  ASSERT_TRUE(CreateRenderer("Rectangle1", nullptr));  // no browser yet
-  EXPECT_FALSE(LoadHtmlFile("Rectangle1", path.c_str()));
-  EXPECT_FALSE(LoadScriptFile("Rectangle2", path.c_str()));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle1", nullptr));  // no browser yet
+  EXPECT_FALSE(scene::LoadHtmlFile("Rectangle1", path.c_str()));
+  EXPECT_FALSE(scene::LoadScriptFile("Rectangle2", path.c_str()));
   EXPECT_TRUE(platform::sim::MessageLog().empty());
 }
 
 TEST_F(SceneFileLoading, ReadWholeFileKeepsEveryByte) {
   const std::string bytes("a\0b\xFF", 4);
-  EXPECT_EQ(ReadWholeFile(Write("bytes.bin", bytes).c_str()), bytes);
-  EXPECT_EQ(ReadWholeFile(Write("empty.bin", "").c_str()), std::nullopt);
+  EXPECT_EQ(scene::ReadWholeFile(Write("bytes.bin", bytes).c_str()), bytes);
+  EXPECT_EQ(scene::ReadWholeFile(Write("empty.bin", "").c_str()), std::nullopt);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fake_browser.h"
-#include "host/host_context.h"
-#include "host/host_string.h"
+#include "hostlink/host_context.h"
+#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
@@ -35,30 +35,30 @@ class SceneHostTest : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    ShutdownSceneHosting();
+    scene::ShutdownSceneHosting();
     fake::ResetFake();
     platform::sim::ClearMessageLog();
     Writes().clear();
     Answers().clear();
-    saved_ = Host();
-    Host().setVariable = [](const char* name, const char* value) { Writes().emplace_back(name, value); };
-    Host().interfaceAccess = [](std::int32_t code, char** buffer) -> unsigned char {
+    saved_ = hostlink::Host();
+    hostlink::Host().setVariable = [](const char* name, const char* value) { Writes().emplace_back(name, value); };
+    hostlink::Host().interfaceAccess = [](std::int32_t code, char** buffer) -> unsigned char {
       if (code != 7 || !*buffer) return 0;
       auto answer = Answers().find(*buffer);
-      if (answer != Answers().end()) StoreHostString(buffer, answer->second);
+      if (answer != Answers().end()) hostlink::StoreHostString(buffer, answer->second);
       return 1;
     };
-    Host().mainWindow = 77;
-    Host().shutdown = false;
+    hostlink::Host().mainWindow = 77;
+    hostlink::Host().shutdown = false;
   }
 
   void TearDown() override {
     StopCountingRounds();
-    Host().shutdown = false;
-    ShutdownSceneHosting();
+    hostlink::Host().shutdown = false;
+    scene::ShutdownSceneHosting();
     platform::PumpMessages();
     for (platform::Window window : windows_) platform::sim::DestroyHostWindow(window);
-    Host() = saved_;
+    hostlink::Host() = saved_;
   }
 
   platform::Window AddRectangle(const std::string& name, int width = 640, int height = 480) {
@@ -71,10 +71,10 @@ class SceneHostTest : public ::testing::Test {
   // Creates a scene over a new rectangle and lets the fake browser finish its creation.
   browser::WebView* CreateLiveScene(const std::string& name, const char* messageVar = "[Msg]") {
     AddRectangle(name);
-    EXPECT_TRUE(CreateRenderer(name.c_str(), messageVar));
+    EXPECT_TRUE(scene::CreateRenderer(name.c_str(), messageVar));
     platform::PumpMessages();
-    const int index = FindScene(name.c_str());
-    return index < 0 ? nullptr : Scenes()[index].webView.get();
+    const int index = scene::FindScene(name.c_str());
+    return index < 0 ? nullptr : scene::Scenes()[index].webView.get();
   }
 
   browser::WebView* CreateReadyScene(const std::string& name, const char* messageVar = "[Msg]") {
@@ -106,7 +106,7 @@ class SceneHostTest : public ::testing::Test {
     roundSource_ = 0;
   }
 
-  HostContext saved_;
+  hostlink::HostContext saved_;
   std::vector<platform::Window> windows_;
   int roundPipe_[2] = {-1, -1};
   int roundSource_ = 0;

@@ -10,34 +10,34 @@ using SceneRegistry = SceneHostTest;
 TEST_F(SceneRegistry, NamesMatchIgnoringOnlyAsciiCase) {
   CreateLiveScene("Rectangle1");
   CreateLiveScene("\xC3\x89" "cran");  // "Écran"
-  EXPECT_EQ(FindScene("Rectangle1"), 0);
-  EXPECT_EQ(FindScene("RECTANGLE1"), 0);
-  EXPECT_EQ(FindScene("rectangle1"), 0);
-  EXPECT_EQ(FindScene("\xC3\x89" "CRAN"), 1);
-  EXPECT_EQ(FindScene("\xC3\xA9" "cran"), -1);  // "écran": non-ASCII case is not folded
-  EXPECT_EQ(FindScene("Rectangle"), -1);
-  EXPECT_EQ(FindScene("Rectangle12"), -1);
-  EXPECT_EQ(FindScene(""), -1);
-  EXPECT_EQ(FindScene(nullptr), -1);
+  EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
+  EXPECT_EQ(scene::FindScene("RECTANGLE1"), 0);
+  EXPECT_EQ(scene::FindScene("rectangle1"), 0);
+  EXPECT_EQ(scene::FindScene("\xC3\x89" "CRAN"), 1);
+  EXPECT_EQ(scene::FindScene("\xC3\xA9" "cran"), -1);  // "écran": non-ASCII case is not folded
+  EXPECT_EQ(scene::FindScene("Rectangle"), -1);
+  EXPECT_EQ(scene::FindScene("Rectangle12"), -1);
+  EXPECT_EQ(scene::FindScene(""), -1);
+  EXPECT_EQ(scene::FindScene(nullptr), -1);
 }
 
 TEST_F(SceneRegistry, LongNamesAreStoredCutAndNotFoundByTheFullName) {
   const std::string cut(63, 'r');
   CreateLiveScene(cut + "-first");
   CreateLiveScene(cut + "-second");  // not found under its full name: takes a new slot
-  EXPECT_EQ(Scenes()[0].rectName, cut);
-  EXPECT_EQ(Scenes()[1].rectName, cut);
-  EXPECT_EQ(FindScene((cut + "-first").c_str()), -1);
-  EXPECT_EQ(FindScene(cut.c_str()), 0);  // the lowest of the two
+  EXPECT_EQ(scene::Scenes()[0].rectName, cut);
+  EXPECT_EQ(scene::Scenes()[1].rectName, cut);
+  EXPECT_EQ(scene::FindScene((cut + "-first").c_str()), -1);
+  EXPECT_EQ(scene::FindScene(cut.c_str()), 0);  // the lowest of the two
 
   CreateLiveScene("R", ("[" + std::string(80, 'v') + "]").c_str());
-  EXPECT_EQ(std::string(Scenes()[2].messageVar), "[" + std::string(62, 'v'));
+  EXPECT_EQ(std::string(scene::Scenes()[2].messageVar), "[" + std::string(62, 'v'));
 }
 
 TEST_F(SceneRegistry, SixteenScenesLiveAndTheSeventeenthIsRefused) {
   for (int i = 0; i < 16; ++i) ASSERT_NE(CreateLiveScene("Rect" + std::to_string(i)), nullptr);
   AddRectangle("Rect16");
-  EXPECT_FALSE(CreateRenderer("Rect16", "[Msg]"));
+  EXPECT_FALSE(scene::CreateRenderer("Rect16", "[Msg]"));
   const auto log = platform::sim::MessageLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].text, "Max scenes reached.");
@@ -47,33 +47,33 @@ TEST_F(SceneRegistry, SixteenScenesLiveAndTheSeventeenthIsRefused) {
 
   // A rectangle that has a scene gets a new one: the old is removed first.
   browser::Controller* old = fake::Fake().controllers[5].get();
-  EXPECT_TRUE(CreateRenderer("Rect5", "[Again]"));
+  EXPECT_TRUE(scene::CreateRenderer("Rect5", "[Again]"));
   platform::PumpMessages();
   EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
   EXPECT_EQ(old->closeCalls, 1);
-  EXPECT_EQ(FindScene("Rect5"), 5);
-  EXPECT_STREQ(Scenes()[5].messageVar, "[Again]");
-  EXPECT_EQ(Scenes()[5].controller.get(), fake::Fake().controllers.back().get());
+  EXPECT_EQ(scene::FindScene("Rect5"), 5);
+  EXPECT_STREQ(scene::Scenes()[5].messageVar, "[Again]");
+  EXPECT_EQ(scene::Scenes()[5].controller.get(), fake::Fake().controllers.back().get());
 }
 
 TEST_F(SceneRegistry, DestroySceneClosesThenReleasesAndFreesTheSlot) {
   browser::WebView* webView = CreateReadyScene("Rectangle1");
   browser::Controller* controller = webView->controller;
-  DestroyScene(0);
+  scene::DestroyScene(0);
   EXPECT_EQ(controller->closeCalls, 1);
   EXPECT_EQ(controller->refs, 0);
   EXPECT_EQ(webView->refs, 0);
-  EXPECT_EQ(Scenes()[0].rectWindow, 0u);
-  EXPECT_STREQ(Scenes()[0].rectName, "");
-  EXPECT_STREQ(Scenes()[0].messageVar, "");
-  EXPECT_FALSE(Scenes()[0].ready);
-  EXPECT_FALSE(Scenes()[0].pageServed);
-  EXPECT_EQ(FindScene("Rectangle1"), -1);
+  EXPECT_EQ(scene::Scenes()[0].rectWindow, 0u);
+  EXPECT_STREQ(scene::Scenes()[0].rectName, "");
+  EXPECT_STREQ(scene::Scenes()[0].messageVar, "");
+  EXPECT_FALSE(scene::Scenes()[0].ready);
+  EXPECT_FALSE(scene::Scenes()[0].pageServed);
+  EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
   EXPECT_TRUE(Writes().size() == 1 && Writes()[0].second == "ready");  // removal writes nothing
 
-  DestroyScene(0);  // a free slot: cleared again, nothing else
-  DestroyScene(16);
-  DestroyScene(-1);
+  scene::DestroyScene(0);  // a free slot: cleared again, nothing else
+  scene::DestroyScene(16);
+  scene::DestroyScene(-1);
   EXPECT_EQ(controller->closeCalls, 1);
   EXPECT_EQ(fake::Fake().overReleases, 0);
 }
@@ -81,25 +81,25 @@ TEST_F(SceneRegistry, DestroySceneClosesThenReleasesAndFreesTheSlot) {
 TEST_F(SceneRegistry, AfterTheShutdownMarkRemovalLeavesTheBrowserAlone) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   browser::Controller* controller = webView->controller;
-  Host().shutdown = true;
-  DestroyScene(0);
+  hostlink::Host().shutdown = true;
+  scene::DestroyScene(0);
   EXPECT_EQ(controller->closeCalls, 0);
   EXPECT_EQ(controller->refs, 1);
   EXPECT_EQ(webView->refs, 1);
-  EXPECT_EQ(Scenes()[0].rectWindow, 0u);
-  EXPECT_FALSE(Scenes()[0].controller);
+  EXPECT_EQ(scene::Scenes()[0].rectWindow, 0u);
+  EXPECT_FALSE(scene::Scenes()[0].controller);
 }
 
 TEST_F(SceneRegistry, ResetReleasesLiveScenesWithoutClosingThem) {
   browser::WebView* first = CreateLiveScene("Rectangle1");
   browser::WebView* second = CreateLiveScene("Rectangle2");
-  ResetScenes();
+  scene::ResetScenes();
   for (browser::WebView* webView : {first, second}) {
     EXPECT_EQ(webView->controller->closeCalls, 0);
     EXPECT_EQ(webView->controller->refs, 0);
     EXPECT_EQ(webView->refs, 0);
   }
-  for (const SceneSlot& slot : Scenes()) EXPECT_EQ(slot.rectWindow, 0u);
+  for (const scene::SceneSlot& slot : scene::Scenes()) EXPECT_EQ(slot.rectWindow, 0u);
   EXPECT_EQ(fake::Fake().overReleases, 0);
 }
 

@@ -6,7 +6,7 @@
 
 #include "page/page_text.h"
 #include "scene/page_deploy.h"
-#include "scene/text_convert.h"
+#include "base/utf.h"
 #include "scene_host_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ class SceneRenderer : public SceneHostTest {
     SceneHostTest::SetUp();
     temp_ = fs::temp_directory_path() / ("veyra-renderer-" + std::to_string(getpid()));
     fs::create_directories(temp_ / "drive-d");
-    platform::sim::SetTempFolder(Utf8ToWide((temp_.string() + "/").c_str()));
+    platform::sim::SetTempFolder(base::Utf8ToWide((temp_.string() + "/").c_str()));
     platform::sim::SetDriveFolder('D', (temp_ / "drive-d").string());
   }
   void TearDown() override {
@@ -61,15 +61,15 @@ TEST_F(SceneRenderer, RefusalsShowTheirTextAndCreateNothing) {
     if (c.answer) {
       Answers()["Rectangle1"] = c.runtime ? c.answer : std::to_string(window);
     } else {
-      Host().interfaceAccess = nullptr;
+      hostlink::Host().interfaceAccess = nullptr;
     }
-    EXPECT_FALSE(CreateRenderer("Rectangle1", "[Msg]")) << c.text;
+    EXPECT_FALSE(scene::CreateRenderer("Rectangle1", "[Msg]")) << c.text;
     const auto log = platform::sim::MessageLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, c.text);
     EXPECT_EQ(log[0].title, "Veyra");
     EXPECT_EQ(log[0].icon, c.icon);
-    EXPECT_EQ(FindScene("Rectangle1"), -1);
+    EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
     EXPECT_TRUE(fake::Fake().environmentRequests.empty());
   }
 }
@@ -77,15 +77,15 @@ TEST_F(SceneRenderer, RefusalsShowTheirTextAndCreateNothing) {
 TEST_F(SceneRenderer, WindowAnswerIsReadAsASignedDecimalNumber) {
   const platform::Window window = AddRectangle("Rectangle1");
   Answers()["Rectangle1"] = "  +" + std::to_string(window) + "xyz";
-  EXPECT_TRUE(CreateRenderer("Rectangle1", nullptr));
-  EXPECT_EQ(Scenes()[0].rectWindow, window);
+  EXPECT_TRUE(scene::CreateRenderer("Rectangle1", nullptr));
+  EXPECT_EQ(scene::Scenes()[0].rectWindow, window);
 }
 
 TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
   const platform::Window window = AddRectangle("Rectangle1", 320, 200);
-  ASSERT_TRUE(CreateRenderer("Rectangle1", "[Msg]"));
-  EXPECT_STREQ(Scenes()[0].rectName, "Rectangle1");
-  EXPECT_FALSE(Scenes()[0].webView);  // asynchronous: nothing before the pump
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle1", "[Msg]"));
+  EXPECT_STREQ(scene::Scenes()[0].rectName, "Rectangle1");
+  EXPECT_FALSE(scene::Scenes()[0].webView);  // asynchronous: nothing before the pump
   platform::PumpMessages();
 
   ASSERT_EQ(fake::Fake().environmentRequests.size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 1u);
   EXPECT_EQ(fake::Fake().controllerRequests[0].parent, window);
 
-  browser::WebView* webView = Scenes()[0].webView.get();
+  browser::WebView* webView = scene::Scenes()[0].webView.get();
   ASSERT_NE(webView, nullptr);
   EXPECT_EQ(webView->controller->width, 320);
   EXPECT_EQ(webView->controller->height, 200);
@@ -103,18 +103,18 @@ TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
   EXPECT_EQ(webView->handlers.size(), 1u);
 
   // Drive hosts for the roots that exist (C: is "/", D: the test folder), then the page host.
-  const std::u16string cache = Utf8ToWide((temp_.string() + "/VeyraPlugin/").c_str());
+  const std::u16string cache = base::Utf8ToWide((temp_.string() + "/VeyraPlugin/").c_str());
   ASSERT_EQ(webView->mappings.size(), 3u);
   EXPECT_EQ(webView->mappings[0].first, u"veyra-drive-c");
   EXPECT_EQ(webView->mappings[1].first, u"veyra-drive-d");
   EXPECT_EQ(webView->mappings[1].second, platform::DriveRootFolder('D'));
   EXPECT_EQ(webView->mappings[2], std::make_pair(std::u16string(u"scene.veyra.example"), cache));
-  EXPECT_EQ(CacheFolder(), cache);
+  EXPECT_EQ(scene::CacheFolder(), cache);
 
-  EXPECT_TRUE(Scenes()[0].pageServed);
+  EXPECT_TRUE(scene::Scenes()[0].pageServed);
   EXPECT_EQ(webView->navigations, std::vector<std::u16string>{u"https://scene.veyra.example/index.html"});
   EXPECT_TRUE(webView->documents.empty());
-  EXPECT_EQ(PageFile(), std::string(ScenePageText()));
+  EXPECT_EQ(PageFile(), std::string(page::ScenePageText()));
 }
 
 TEST_F(SceneRenderer, LaterScenesShareTheEnvironmentAndRewriteThePage) {
@@ -124,7 +124,7 @@ TEST_F(SceneRenderer, LaterScenesShareTheEnvironmentAndRewriteThePage) {
   EXPECT_EQ(fake::Fake().environmentRequests.size(), 1u);
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 2u);
   EXPECT_EQ(fake::Fake().controllerRequests[1].environment, fake::Fake().environments[0].get());
-  EXPECT_EQ(PageFile(), BuildScenePage());
+  EXPECT_EQ(PageFile(), scene::BuildScenePage());
 }
 
 TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
@@ -133,8 +133,8 @@ TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
   ASSERT_NE(webView, nullptr);
   EXPECT_TRUE(webView->mappings.empty());
   EXPECT_TRUE(webView->navigations.empty());
-  EXPECT_EQ(webView->documents, std::vector<std::u16string>{Utf8ToWide(BuildScenePage().c_str())});
-  EXPECT_FALSE(Scenes()[0].pageServed);
+  EXPECT_EQ(webView->documents, std::vector<std::u16string>{base::Utf8ToWide(scene::BuildScenePage().c_str())});
+  EXPECT_FALSE(scene::Scenes()[0].pageServed);
   EXPECT_FALSE(fs::exists(temp_ / "VeyraPlugin" / "index.html"));
 }
 
@@ -145,17 +145,17 @@ TEST_F(SceneRenderer, TooLongTemporaryFolderShowsThePageFromText) {
     const std::string base = temp_.string() + "/";
     return base + std::string(units - base.size() - 1, 't') + "/";
   };
-  platform::sim::SetTempFolder(Utf8ToWide(folderOf(238).c_str()));
+  platform::sim::SetTempFolder(base::Utf8ToWide(folderOf(238).c_str()));
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   ASSERT_NE(webView, nullptr);
-  EXPECT_FALSE(Scenes()[0].pageServed);
+  EXPECT_FALSE(scene::Scenes()[0].pageServed);
   EXPECT_EQ(webView->documents.size(), 1u);
   EXPECT_TRUE(webView->navigations.empty());
   for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
 
-  platform::sim::SetTempFolder(Utf8ToWide(folderOf(237).c_str()));
+  platform::sim::SetTempFolder(base::Utf8ToWide(folderOf(237).c_str()));
   ASSERT_NE(CreateLiveScene("Rectangle2"), nullptr);
-  EXPECT_TRUE(Scenes()[1].pageServed);
+  EXPECT_TRUE(scene::Scenes()[1].pageServed);
 }
 
 TEST_F(SceneRenderer, PageMessagesReachTheMessageVariableWhole) {
@@ -168,7 +168,7 @@ TEST_F(SceneRenderer, PageMessagesReachTheMessageVariableWhole) {
   fake::PostPageMessage(webView, std::u16string(u"caf\u00e9"));
   fake::PostPageMessage(webView, longMessage);
   platform::PumpMessages();
-  EXPECT_TRUE(Scenes()[0].ready);
+  EXPECT_TRUE(scene::Scenes()[0].ready);
   const std::vector<Write> expected = {{"[SceneMsg]", "loading:box"},
                                        {"[SceneMsg]", "Ready"},
                                        {"[SceneMsg]", "ready"},
@@ -181,80 +181,80 @@ TEST_F(SceneRenderer, WithoutMessageVariableTheSceneStillBecomesReady) {
   browser::WebView* webView = CreateLiveScene("Rectangle1", nullptr);
   fake::PostPageMessage(webView, std::u16string(u"Ready"));
   platform::PumpMessages();
-  EXPECT_FALSE(Scenes()[0].ready);  // the comparison is case-sensitive
+  EXPECT_FALSE(scene::Scenes()[0].ready);  // the comparison is case-sensitive
   fake::PostPageMessage(webView, std::u16string(u"ready"));
   platform::PumpMessages();
-  EXPECT_TRUE(Scenes()[0].ready);
+  EXPECT_TRUE(scene::Scenes()[0].ready);
   EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowser) {
   fake::Fake().autoComplete = false;
   AddRectangle("Rectangle1");
-  ASSERT_TRUE(CreateRenderer("Rectangle1", "[Msg]"));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle1", "[Msg]"));
   fake::CompleteEnvironment(0, false);
   platform::PumpMessages();
   EXPECT_TRUE(fake::Fake().controllerRequests.empty());
-  EXPECT_EQ(FindScene("Rectangle1"), 0);
-  EXPECT_FALSE(Scenes()[0].webView);
+  EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
+  EXPECT_FALSE(scene::Scenes()[0].webView);
   EXPECT_TRUE(platform::sim::MessageLog().empty());  // silent
 
   // The next scene starts an environment of its own; its controller fails.
   AddRectangle("Rectangle2");
-  ASSERT_TRUE(CreateRenderer("Rectangle2", "[Msg]"));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle2", "[Msg]"));
   fake::CompleteEnvironment(1, true);
   platform::PumpMessages();
   fake::CompleteController(0, false);
   platform::PumpMessages();
-  EXPECT_FALSE(Scenes()[1].webView);
-  EXPECT_TRUE(SharedEnvironment());
+  EXPECT_FALSE(scene::Scenes()[1].webView);
+  EXPECT_TRUE(scene::SharedEnvironment());
 }
 
 TEST_F(SceneRenderer, CompletionForASceneThatIsGoneIsClosedAndDropped) {
   fake::Fake().autoComplete = false;
   AddRectangle("Old");
-  ASSERT_TRUE(CreateRenderer("Old", "[OldMsg]"));
+  ASSERT_TRUE(scene::CreateRenderer("Old", "[OldMsg]"));
   fake::CompleteEnvironment(0, true);
   platform::PumpMessages();
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 1u);
 
   // The scene is removed and its slot taken by another rectangle before the controller comes.
-  DestroyScene(0);
+  scene::DestroyScene(0);
   AddRectangle("New");
-  ASSERT_TRUE(CreateRenderer("New", "[NewMsg]"));
-  ASSERT_EQ(FindScene("New"), 0);
+  ASSERT_TRUE(scene::CreateRenderer("New", "[NewMsg]"));
+  ASSERT_EQ(scene::FindScene("New"), 0);
   fake::CompleteController(0, true);  // the old scene's
   platform::PumpMessages();
   browser::Controller* stale = fake::Fake().controllers[0].get();
   EXPECT_EQ(stale->closeCalls, 1);
   EXPECT_EQ(stale->refs, 0);
-  EXPECT_FALSE(Scenes()[0].controller);
+  EXPECT_FALSE(scene::Scenes()[0].controller);
   EXPECT_TRUE(stale->webView->handlers.empty());
 
   fake::CompleteController(1, true);  // the new scene's
   platform::PumpMessages();
-  EXPECT_EQ(Scenes()[0].controller.get(), fake::Fake().controllers[1].get());
+  EXPECT_EQ(scene::Scenes()[0].controller.get(), fake::Fake().controllers[1].get());
 
   // An environment that arrives for a scene that is gone is kept but asks for no controller.
   AddRectangle("Third");
-  SharedEnvironment().reset();
-  ASSERT_TRUE(CreateRenderer("Third", nullptr));
-  DestroyScene(FindScene("Third"));
+  scene::SharedEnvironment().reset();
+  ASSERT_TRUE(scene::CreateRenderer("Third", nullptr));
+  scene::DestroyScene(scene::FindScene("Third"));
   fake::CompleteEnvironment(1, true);
   platform::PumpMessages();
-  EXPECT_TRUE(SharedEnvironment());
+  EXPECT_TRUE(scene::SharedEnvironment());
   EXPECT_EQ(fake::Fake().controllerRequests.size(), 2u);
 }
 
 TEST_F(SceneRenderer, MessagesOfAForgottenBrowserDoNotReachTheSlotsNextScene) {
   browser::WebView* old = CreateLiveScene("Old", "[OldMsg]");
-  Host().shutdown = true;  // removal now forgets the browser, which lives on
-  DestroyScene(0);
-  Host().shutdown = false;
+  hostlink::Host().shutdown = true;  // removal now forgets the browser, which lives on
+  scene::DestroyScene(0);
+  hostlink::Host().shutdown = false;
   CreateLiveScene("New", "[NewMsg]");
   fake::PostPageMessage(old, std::u16string(u"ready"));
   platform::PumpMessages();
-  EXPECT_FALSE(Scenes()[0].ready);
+  EXPECT_FALSE(scene::Scenes()[0].ready);
   EXPECT_TRUE(Writes().empty());
 }
 

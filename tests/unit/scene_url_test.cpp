@@ -27,7 +27,7 @@ TEST(ScenePathToUrl, MapsDrivePathsAndLeavesTheRestAlmostAlone) {
       {"\\\\server\\share\\car.glb", "//server/share/car.glb"},
       {"C:car.glb", "C:car.glb"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PathToUrl(c.path), c.url) << (c.path ? c.path : "(null)");
+  for (const auto& c : cases) EXPECT_EQ(scene::PathToUrl(c.path), c.url) << (c.path ? c.path : "(null)");
 }
 
 }  // namespace

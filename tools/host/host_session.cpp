@@ -1,15 +1,11 @@
 #include "host_session.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "base/ascii.h"
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+namespace {
 
 void VEYRA_STDCALL AddAction(std::int32_t id, const char* name, const char* hint,
                              const unsigned char* codes, std::int32_t count, std::int32_t countAgain) {
@@ -32,7 +28,7 @@ unsigned char VEYRA_STDCALL InterfaceAccess(std::int32_t code, char** buffer) {
   if (!buffer) return 0;
   if (code == 7) {
     std::string name = *buffer ? *buffer : "";
-    auto found = Session().rectangles.find(Lower(name));
+    auto found = Session().rectangles.find(base::LowerAscii(name));
     std::string answer = found == Session().rectangles.end() ? "0" : std::to_string(found->second);
     hostsys::FreeHostString(*buffer);
     *buffer = hostsys::AllocHostString(answer);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/calling_convention.h"
+#include "platform/calling_convention.h"
 
 struct PluginExports {
   using AddAction = void(VEYRA_STDCALL*)(std::int32_t, const char*, const char*,

@@ -1,12 +1,12 @@
 #include "script_runner.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base64_png.h"
 #include "host_session.h"
 #include "host_system.h"
@@ -101,9 +101,7 @@ bool RunLine(Context& context, const script::Line& line) {
   const std::string& directive = w[0].text;
   if (directive == "rect") {
     if (!NeedWords(line, 4, "rect NAME WIDTH HEIGHT")) return false;
-    std::string key = w[1].text;
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Session().rectangles[key] = hostsys::CreateRectangleWindow(IntArg(w, 2, 640), IntArg(w, 3, 480));
+    Session().rectangles[base::LowerAscii(w[1].text)] = hostsys::CreateRectangleWindow(IntArg(w, 2, 640), IntArg(w, 3, 480));
     return true;
   }
   if (directive == "wait") {

@@ -2,6 +2,8 @@
 // editor ends at once without a path.
 #include "dialogs/dialogs.h"
 
+namespace dialogs {
+
 void ShowParameterDialog(int, char**) {}
 
 std::int32_t ShowAboutBox() { return 0; }
@@ -12,3 +14,5 @@ void RunCodeEditor(EditorMode, const char*, char pathOut[260], bool* run) {
 }
 
 void ReleaseDialogResources() {}
+
+}  // namespace dialogs

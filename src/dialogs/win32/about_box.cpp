@@ -5,7 +5,7 @@
 #include "dialogs/resources/resource_ids.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 
 namespace dialogs {
 namespace {
@@ -49,12 +49,13 @@ INT_PTR CALLBACK AboutProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
 }
 
 }  // namespace
-}  // namespace dialogs
 
 std::int32_t ShowAboutBox() {
   HWND owner = GetActiveWindow();
-  if (owner == nullptr) owner = reinterpret_cast<HWND>(Host().mainWindow);
+  if (owner == nullptr) owner = reinterpret_cast<HWND>(hostlink::Host().mainWindow);
   return static_cast<std::int32_t>(DialogBoxParamA(dialogs::LibraryModule(),
                                                    MAKEINTRESOURCEA(VEYRA_ABOUT_DIALOG), owner,
                                                    dialogs::AboutProc, 0));
 }
+
+}  // namespace dialogs

@@ -322,7 +322,6 @@ INT_PTR CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
-}  // namespace dialogs
 
 void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bool* run) {
   using namespace dialogs;
@@ -341,3 +340,5 @@ void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bo
   }
   if (run != nullptr) *run = editor.runRequest;
 }
+
+}  // namespace dialogs

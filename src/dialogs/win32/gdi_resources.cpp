@@ -58,7 +58,6 @@ HFONT EditorFont() {
   return editorFont;
 }
 
-}  // namespace dialogs
 
 void ReleaseDialogResources() {
   using dialogs::DeleteAndClear;
@@ -67,3 +66,5 @@ void ReleaseDialogResources() {
   DeleteAndClear(dialogs::parameterGdi.helpBrush);
   DeleteAndClear(dialogs::aboutBrush);
 }
+
+}  // namespace dialogs

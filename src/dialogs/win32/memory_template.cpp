@@ -1,7 +1,7 @@
 #include "dialogs/win32/memory_template.h"
 
 #include "dialogs/window_geometry.h"
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 
 namespace dialogs {
 namespace {
@@ -16,7 +16,7 @@ struct alignas(4) EmptyTemplate {
 
 }  // namespace
 
-HINSTANCE LibraryModule() { return static_cast<HINSTANCE>(Host().module); }
+HINSTANCE LibraryModule() { return static_cast<HINSTANCE>(hostlink::Host().module); }
 
 INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, DLGPROC proc,
                         LPARAM param) {

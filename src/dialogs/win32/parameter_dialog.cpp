@@ -181,7 +181,6 @@ INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 }  // namespace
-}  // namespace dialogs
 
 void ShowParameterDialog(int actionId, char** slots) {
   using namespace dialogs;
@@ -191,3 +190,5 @@ void ShowParameterDialog(int actionId, char** slots) {
                   reinterpret_cast<LPARAM>(&request));
   openRequest = nullptr;
 }
+
+}  // namespace dialogs

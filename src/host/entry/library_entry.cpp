@@ -1,16 +1,20 @@
 #include "host/entry/library_entry.h"
 
 #include "dialogs/dialogs.h"
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 #include "scene/scene_api.h"
 
+namespace host {
+
 void OnProcessAttach(void* module) {
-  Host().module = module;
-  ResetScenes();
+  hostlink::Host().module = module;
+  scene::ResetScenes();
 }
 
 void OnProcessDetach() {
-  Host().shutdown = true;
-  ReleaseDialogResources();
-  ShutdownSceneHosting();
+  hostlink::Host().shutdown = true;
+  dialogs::ReleaseDialogResources();
+  scene::ShutdownSceneHosting();
 }
+
+}  // namespace host

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <utf8.h>
 
+#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace {
@@ -20,20 +20,6 @@ struct FileState {
 FileState& State() {
   static FileState* state = new FileState;
   return *state;
-}
-
-std::string Narrow(const std::u16string& text) {
-  std::string out;
-  utf8::unchecked::utf16to8(text.begin(), text.end(), std::back_inserter(out));
-  return out;
-}
-
-std::u16string Widen(const std::string& text) {
-  std::string valid;
-  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
-  std::u16string out;
-  utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
-  return out;
 }
 
 char UpperDrive(char letter) { return (letter >= 'a' && letter <= 'z') ? letter - 'a' + 'A' : letter; }
@@ -52,7 +38,7 @@ char16_t PathSeparator() { return u'/'; }
 std::u16string TempFolder() {
   if (!State().tempFolder.empty()) return State().tempFolder;
   const char* tmp = std::getenv("TMPDIR");
-  return Widen(WithTrailingSlash(tmp && *tmp ? tmp : "/tmp"));
+  return base::Utf8ToWide(WithTrailingSlash(tmp && *tmp ? tmp : "/tmp"));
 }
 
 bool DriveRootExists(char upperLetter) {
@@ -63,10 +49,10 @@ bool DriveRootExists(char upperLetter) {
 
 std::u16string DriveRootFolder(char upperLetter) {
   auto found = State().drives.find(UpperDrive(upperLetter));
-  return found == State().drives.end() ? std::u16string() : Widen(found->second);
+  return found == State().drives.end() ? std::u16string() : base::Utf8ToWide(found->second);
 }
 
-void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(Narrow(path)).c_str(), 0755); }
+void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::WideToUtf8(path)).c_str(), 0755); }
 
 File OpenFileForReading(const char* path8) {
   if (!path8) return kNoFile;
@@ -81,7 +67,7 @@ File OpenFileForReading(const char* path8) {
 }
 
 File CreateFileForWriting(const std::u16string& path) {
-  int fd = open(sim::NativePath(Narrow(path)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = open(sim::NativePath(base::WideToUtf8(path)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return fd < 0 ? kNoFile : fd;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/posix/chromium/content_types.h"
 
-#include <algorithm>
-#include <cctype>
+#include "base/ascii.h"
 
 namespace chromium {
 namespace {
@@ -29,9 +28,7 @@ std::string ContentTypeOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "application/octet-stream";
-  std::string extension = path.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = base::LowerAscii(path.substr(dot));
   for (const ContentType& entry : kContentTypes) {
     if (extension == entry.extension) return entry.type;
   }

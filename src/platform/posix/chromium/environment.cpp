@@ -2,7 +2,7 @@
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/chromium_process.h"
 #include "platform/posix/chromium/settings.h"
-#include "platform/posix/chromium/text.h"
+#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace chromium {
@@ -29,7 +29,7 @@ void Release(Environment* object) {
 bool RuntimeAvailable() { return !chromium::ChromiumExecutable().empty(); }
 
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
-  const std::string arguments = chromium::ToUtf8(browserArguments);
+  const std::string arguments = base::WideToUtf8(browserArguments);
   auto connection = chromium::LaunchBrowser(arguments);
   // The first reply tells that the browser is up and listening.
   connection->Send("Browser.getVersion", nlohmann::json::object(), "",

@@ -3,7 +3,7 @@
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/page_bridge.h"
 #include "platform/posix/chromium/request_server.h"
-#include "platform/posix/chromium/text.h"
+#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace chromium {
@@ -12,7 +12,7 @@ namespace {
 void DeliverPageMessage(const Target& target, const std::string& payload) {
   // "s" and the text for a string; anything else is a message that is not a string.
   std::optional<std::u16string> text;
-  if (!payload.empty() && payload[0] == 's') text = ToUtf16(payload.substr(1));
+  if (!payload.empty() && payload[0] == 's') text = base::Utf8ToWide(payload.substr(1));
   for (const browser::MessageHandler& handler : target.messageHandlers) {
     platform::sim::PostTask([handler, text] { handler(text ? &*text : nullptr); });
   }

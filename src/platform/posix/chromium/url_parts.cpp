@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "base/ascii.h"
+
 namespace chromium {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::optional<std::string> Unescape(const std::string& escaped) {
   std::string out;
@@ -35,13 +32,13 @@ UrlParts SplitUrl(const std::string& url) {
   UrlParts parts;
   const std::size_t colon = url.find("://");
   if (colon == std::string::npos) return parts;
-  parts.scheme = Lower(url.substr(0, colon));
+  parts.scheme = base::LowerAscii(url.substr(0, colon));
   const std::size_t hostStart = colon + 3;
   const std::size_t pathStart = std::min(url.find_first_of("/?#", hostStart), url.size());
   std::string authority = url.substr(hostStart, pathStart - hostStart);
   if (const std::size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
   if (const std::size_t port = authority.rfind(':'); port != std::string::npos) authority.erase(port);
-  parts.host = Lower(authority);
+  parts.host = base::LowerAscii(authority);
   const std::size_t pathEnd = std::min(url.find_first_of("?#", pathStart), url.size());
   parts.path = url.substr(pathStart, pathEnd - pathStart);
   if (parts.path.empty() || parts.path[0] != '/') parts.path.insert(0, "/");

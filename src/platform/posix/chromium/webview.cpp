@@ -1,13 +1,12 @@
 // The door's browser objects: host mappings, page messages, navigation and scripts.
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
+#include "base/ascii.h"
+#include "base/utf.h"
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/request_server.h"
 #include "platform/posix/chromium/script_value.h"
 #include "platform/posix/chromium/settings.h"
-#include "platform/posix/chromium/text.h"
 #include "platform/posix/sim.h"
 
 namespace browser {
@@ -18,12 +17,7 @@ using nlohmann::json;
 
 void PostScriptDone(const ScriptDone& done, bool ok, const std::string& json) {
   if (!done) return;
-  platform::sim::PostTask([done, ok, text = chromium::ToUtf16(json)] { done(ok, text); });
-}
-
-std::string LowerAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+  platform::sim::PostTask([done, ok, text = base::Utf8ToWide(json)] { done(ok, text); });
 }
 
 void ReleaseObjects(const std::shared_ptr<Target>& target, const std::string& group) {
@@ -58,10 +52,10 @@ bool CanMapHosts(WebView*) { return !chromium::HostMappingDisabled(); }
 
 void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
   auto& folders = webView->target->hostFolders;
-  const std::string name = LowerAscii(chromium::ToUtf8(host));
+  const std::string name = base::LowerAscii(base::WideToUtf8(host));
   folders.erase(std::remove_if(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == name; }),
                 folders.end());
-  folders.emplace_back(name, chromium::ToUtf8(folder));
+  folders.emplace_back(name, base::WideToUtf8(folder));
 }
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) {
@@ -71,13 +65,13 @@ void AddMessageHandler(WebView* webView, MessageHandler handler) {
 void Navigate(WebView* webView, const std::u16string& url) {
   const std::shared_ptr<Target>& target = webView->target;
   if (!target->usable()) return;
-  target->connection->Send("Page.navigate", {{"url", chromium::ToUtf8(url)}}, target->session);
+  target->connection->Send("Page.navigate", {{"url", base::WideToUtf8(url)}}, target->session);
 }
 
 void NavigateToString(WebView* webView, const std::u16string& html) {
   // A fresh document, served from memory at an address of its own.
   const std::shared_ptr<Target>& target = webView->target;
-  target->documentText = chromium::ToUtf8(html);
+  target->documentText = base::WideToUtf8(html);
   ++target->documentNumber;
   const std::string url =
       std::string("https://") + chromium::kDocumentHost + "/" + std::to_string(target->documentNumber) + ".html";
@@ -93,7 +87,7 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
   }
   static unsigned runs = 0;
   const std::string group = "veyra-script-" + std::to_string(++runs);
-  json evaluate = {{"expression", chromium::ToUtf8(script)},
+  json evaluate = {{"expression", base::WideToUtf8(script)},
                    {"objectGroup", group},
                    {"returnByValue", false},
                    {"awaitPromise", false}};

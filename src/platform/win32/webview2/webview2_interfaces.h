@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/calling_convention.h"
+#include "platform/calling_convention.h"
 
 namespace webview2 {
 

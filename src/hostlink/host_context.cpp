@@ -1,4 +1,6 @@
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
+
+namespace hostlink {
 
 HostContext& Host() {
   static HostContext context;
@@ -8,3 +10,5 @@ HostContext& Host() {
 void SetHostVariable(const char* name, const char* value) {
   if (Host().setVariable) Host().setVariable(name, value);
 }
+
+}  // namespace hostlink

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
-#include "host/calling_convention.h"
+#include "platform/calling_convention.h"
 #include "platform/platform.h"
+
+namespace hostlink {
 
 using HostAddActionFn = void(VEYRA_STDCALL*)(std::int32_t id, const char* name, const char* hint,
                                              const unsigned char* typeCodes, std::int32_t count,
@@ -25,3 +27,5 @@ HostContext& Host();
 
 // Writes a host variable when the host has handed over HostSetVariable.
 void SetHostVariable(const char* name, const char* value);
+
+}  // namespace hostlink

@@ -1,8 +1,10 @@
-#include "host/host_string.h"
+#include "hostlink/host_string.h"
 
 #include <cstring>
 
 #include "platform/platform.h"
+
+namespace hostlink {
 
 void StoreHostString(char** slot, std::string_view text) {
   const std::size_t bytes = text.size() + 1;
@@ -20,3 +22,5 @@ void StoreHostString(char** slot, std::string_view text) {
 }
 
 const char* SlotText(char* const* slots, int index) { return slots ? slots[index] : nullptr; }
+
+}  // namespace hostlink

@@ -8,9 +8,9 @@ namespace {
 __attribute__((constructor)) void LibraryAttach() {
   Dl_info info{};
   dladdr(reinterpret_cast<void*>(&LibraryAttach), &info);
-  OnProcessAttach(info.dli_fbase);
+  host::OnProcessAttach(info.dli_fbase);
 }
 
-__attribute__((destructor)) void LibraryDetach() { OnProcessDetach(); }
+__attribute__((destructor)) void LibraryDetach() { host::OnProcessDetach(); }
 
 }  // namespace

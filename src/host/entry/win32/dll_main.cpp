@@ -2,15 +2,15 @@
 #include <windows.h>
 
 #include "host/entry/library_entry.h"
-#include "host/host_context.h"
+#include "hostlink/host_context.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-  Host().module = module;
+  hostlink::Host().module = module;
   if (reason == DLL_PROCESS_ATTACH) {
     DisableThreadLibraryCalls(module);
-    OnProcessAttach(module);
+    host::OnProcessAttach(module);
   } else if (reason == DLL_PROCESS_DETACH) {
-    OnProcessDetach();
+    host::OnProcessDetach();
   }
   return TRUE;
 }

@@ -1,10 +1,10 @@
-#include "scene/text_convert.h"
+#include "base/utf.h"
 
 #include <iterator>
-#include <string_view>
 
 #include <utf8.h>
 
+namespace base {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -14,17 +14,20 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::u16string Utf8ToWide(const char* text) {
-  if (!text || *text == '\0') return {};
-  std::string_view bytes(text);
+std::u16string Utf8ToWide(std::string_view text) {
   std::string valid;
-  utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(valid), kReplacement);
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), kReplacement);
   std::u16string wide;
   utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(wide));
   return wide;
 }
 
-std::string WideToUtf8(const std::u16string& text) {
+std::u16string Utf8ToWide(const char* text) {
+  if (!text) return {};
+  return Utf8ToWide(std::string_view(text));
+}
+
+std::string WideToUtf8(std::u16string_view text) {
   std::string out;
   auto sink = std::back_inserter(out);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -40,3 +43,5 @@ std::string WideToUtf8(const std::u16string& text) {
   }
   return out;
 }
+
+}  // namespace base
