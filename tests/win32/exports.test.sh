@@ -10,10 +10,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 grep -q 'file format pei-i386' <<<"$dump" || fail "not a PE32 i386 image"
 grep -q '^Name .*VeyraPlugin.nbp$' <<<"$dump" || fail "export directory is not named VeyraPlugin.nbp"
 
-names=$(awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF} t&&/^$/{t=0}' <<<"$dump" | sort)
-expected=$(printf '%s\n' _nbAbout _nbEditAction _nbExecAction _nbInitPlugIn _nbMessage \
-  _nbRegisterInterfaceAccess _nbRegisterPlugIn _nbRegisterScriptProcessor | sort)
-[ "$names" = "$expected" ] || fail "exports differ: $(echo $names)"
+names=$(dll_exports "$dll")
+[ "$names" = "$VEYRA_EXPORTS" ] || fail "exports differ: $(echo $names)"
 
 imports=$(awk '/DLL Name:/{print tolower($3)}' <<<"$dump" | sort -u)
 for dll_name in $imports; do

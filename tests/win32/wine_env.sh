@@ -9,3 +9,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
   wineserver -w
 fi
+
+# The exported names of a PE DLL, one a line, sorted.
+dll_exports() {
+  i686-w64-mingw32-objdump -p "$1" |
+    awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF} t&&/^$/{t=0}' | sort
+}
+VEYRA_EXPORTS=$(printf '%s\n' _nbAbout _nbEditAction _nbExecAction _nbInitPlugIn _nbMessage \
+  _nbRegisterInterfaceAccess _nbRegisterPlugIn _nbRegisterScriptProcessor | sort)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds VeyraPlugin.nbp and packs the Windows release: dist/veyra-<version>-win32.zip with the
+# plug-in, INSTALL.txt, the licences, the action reference and the example publications.
+# VEYRA_DIST_DIR puts the zip elsewhere.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/install-deps.sh
+[ -d node_modules/three ] && [ -d node_modules/cannon ] || npm ci --no-audit --no-fund
+cmake --preset win32 >/dev/null
+cmake --build build/win32 --target VeyraPlugin -j"$(nproc)"
+
+version=$(sed -n 's/^#define VEYRA_VERSION_TEXT "\(.*\)"$/\1/p' build/win32/generated/veyra_version.h)
+[ -n "$version" ] || { echo "no version in build/win32/generated/veyra_version.h" >&2; exit 1; }
+name="veyra-$version-win32"
+dist=${VEYRA_DIST_DIR:-$root/dist}
+mkdir -p "$dist"
+dist=$(cd "$dist" && pwd)
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+out="$stage/$name"
+mkdir -p "$out/third-party" "$out/reference/images" "$out/examples"
+
+cp build/win32/VeyraPlugin.nbp "$out/"
+sed "s/@VERSION@/$version/g" release/INSTALL.txt >"$out/INSTALL.txt"
+cp LICENSE "$out/LICENSE.txt"
+cp node_modules/three/LICENSE "$out/third-party/three.js-LICENSE.txt"
+cp node_modules/cannon/LICENSE "$out/third-party/cannon.js-LICENSE.txt"
+cp docs/reference/*.md "$out/reference/"
+cp docs/reference/images/*.png "$out/reference/images/"
+for example in examples/*/; do
+  target="$out/examples/$(basename "$example")"
+  mkdir -p "$target"
+  (cd "$example" && find . -type f ! -name '*.png' -exec cp --parents {} "$target/" \;)
+done
+# Windows line ends for the texts an author opens in Notepad.
+for text in "$out"/*.txt "$out"/third-party/*.txt; do sed -i 's/\r*$/\r/' "$text"; done
+
+rm -f "$dist/$name.zip"
+(cd "$stage" && cmake -E tar cf "$dist/$name.zip" --format=zip "$name")
+echo "wrote $dist/$name.zip"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# scripts/release.sh packs a zip named after the project's version, holding the plug-in with its
+# eight exports and a version resource of that version (and the About box showing it), the
+# install notes, the licences, the whole action reference and the example publications.
+set -euo pipefail
+source "$(dirname "$0")/wine_env.sh"
+fail() { echo "FAIL: $*"; exit 1; }
+
+version=$(sed -n 's/^project(Veyra VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || fail "no project(Veyra VERSION ...) in CMakeLists.txt"
+dist=$(mktemp -d)
+trap 'rm -rf "$dist"' EXIT
+VEYRA_DIST_DIR="$dist" bash "$root/scripts/release.sh" >"$dist/release.log" 2>&1 ||
+  { tail -n 20 "$dist/release.log"; fail "release.sh failed"; }
+zip="$dist/veyra-$version-win32.zip"
+[ -f "$zip" ] || fail "no $(basename "$zip"): $(ls "$dist")"
+
+mkdir "$dist/unpacked"
+(cd "$dist/unpacked" && cmake -E tar xf "$zip")
+top="$dist/unpacked/veyra-$version-win32"
+for entry in VeyraPlugin.nbp INSTALL.txt LICENSE.txt third-party/three.js-LICENSE.txt \
+             third-party/cannon.js-LICENSE.txt reference/README.md \
+             examples/showcase/showcase.vhs examples/showcase/models/crystal.obj examples/game/game.vhs; do
+  [ -s "$top/$entry" ] || fail "zip lacks $entry"
+done
+for page in "$root"/docs/reference/*.md "$root"/docs/reference/images/*.png; do
+  cmp -s "$page" "$top/reference/${page#"$root"/docs/reference/}" || fail "zip's reference differs at $(basename "$page")"
+done
+grep -q "Veyra Plugin $version" "$top/INSTALL.txt" || fail "INSTALL.txt does not name version $version"
+! grep -q '@[A-Z]*@' "$top/INSTALL.txt" || fail "INSTALL.txt keeps a placeholder"
+grep -q 'WebView2 Runtime (Evergreen)' "$top/INSTALL.txt" || fail "INSTALL.txt does not name the runtime"
+
+dll="$top/VeyraPlugin.nbp"
+[ "$(dll_exports "$dll")" = "$VEYRA_EXPORTS" ] || fail "exports differ: $(dll_exports "$dll" | tr '\n' ' ')"
+fields=$(python3 "$(dirname "$0")/release/pe_resources.py" "$dll") || fail "no version resource"
+for expected in "FixedFileVersion=$version.0" "FixedProductVersion=$version.0" "FileVersion=$version" \
+                "ProductVersion=$version" "OriginalFilename=VeyraPlugin.nbp"; do
+  grep -qx "$expected" <<<"$fields" || fail "version resource lacks $expected: $(echo $fields)"
+done
+python3 "$(dirname "$0")/release/pe_resources.py" "$dll" --dialog 300 | grep -aq "Veyra Plugin v${version%.*}" ||
+  fail "About box does not show v${version%.*}"
+echo "release: $(basename "$zip"), $(cd "$top" && find . -type f | wc -l) files, version resource $version"
