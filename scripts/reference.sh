@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Regenerates the action reference in docs/reference from the catalogue: the pages, then a
+# picture of every drawing action's example, rendered by veyra-host through the plug-in and
+# headless Chromium. --text-only skips the pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+[ -d node_modules/three ] && [ -d node_modules/cannon ] || npm ci --no-audit --no-fund
+cmake --preset linux >/dev/null
+cmake --build build/linux -j"$(nproc)" --target veyra-reference veyra-host VeyraPlugin
+
+build/linux/veyra-reference write docs/reference
+[ "${1:-}" = --text-only ] && exit 0
+
+work=build/reference
+rm -rf "$work"
+mkdir -p "$work/models" docs/reference/images
+cp tests/e2e/actions/files/* "$work/models/"
+build/linux/veyra-reference scripts "$work"
+
+export VEYRA_LIBRARY_MIRROR="$PWD"
+render() {
+  local script=$1 name
+  name=$(basename "$script" .vhs)
+  if ! timeout 180 build/linux/veyra-host build/linux/VeyraPlugin.so "$script" >"$work/$name.log" 2>&1; then
+    echo "FAIL $name"; tail -n 5 "$work/$name.log"; return 1
+  fi
+  # A small palette keeps each picture at a few KB.
+  convert "$work/$name.png" -strip -colors 64 "PNG8:docs/reference/images/$name.png"
+  echo "ok   $name ($(stat -c %s "docs/reference/images/$name.png") bytes)"
+}
+export -f render
+export work
+status=0
+find "$work" -maxdepth 1 -name '*.vhs' | sort | xargs -P 4 -I{} bash -c 'render "$@"' _ {} || status=1
+
+# Pictures of actions that no longer draw go.
+for picture in docs/reference/images/*.png; do
+  [ -f "$work/$(basename "$picture" .png).vhs" ] || rm -f "$picture"
+done
+build/linux/veyra-reference check docs/reference
+exit "$status"

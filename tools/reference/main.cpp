@@ -1,0 +1,53 @@
+// veyra-reference: writes the action reference, checks a folder against it, or writes the
+// scripts that render its pictures.
+//   veyra-reference write <folder>    README.md and one page per category
+//   veyra-reference check <folder>    exit 1 and name every difference when out of step
+//   veyra-reference scripts <folder>  <ActionName>.vhs for every picture
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "reference_check.h"
+#include "reference_pages.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: veyra-reference write|check|scripts <folder>\n";
+  return 2;
+}
+
+int WriteAll(const reference::Files& files, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, text] : files) {
+    std::ofstream out(folder / name, std::ios::binary);
+    out << text;
+    if (!out) {
+      std::cerr << "cannot write " << (folder / name).string() << "\n";
+      return 1;
+    }
+  }
+  std::cout << "wrote " << files.size() << " files into " << folder.string() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Usage();
+  const std::vector<std::string> problems = reference::TableProblems();
+  for (const std::string& problem : problems) std::cerr << "notes table: " << problem << "\n";
+  if (!problems.empty()) return 1;
+
+  const std::string mode = argv[1];
+  if (mode == "write") return WriteAll(reference::Pages(), argv[2]);
+  if (mode == "scripts") return WriteAll(reference::PictureScripts(), argv[2]);
+  if (mode == "check") {
+    const std::vector<std::string> drift = reference::DriftIn(argv[2]);
+    for (const std::string& line : drift) std::cerr << argv[2] << ": " << line << "\n";
+    if (!drift.empty()) std::cerr << "run bash scripts/reference.sh to regenerate the reference\n";
+    return drift.empty() ? 0 : 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,243 @@
+#include "reference_pages.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "action_notes.h"
+#include "actions/command_rows.h"
+#include "catalogue/catalogue.h"
+
+namespace reference {
+namespace {
+
+constexpr const char kCaptionPrefix[] = "Veyra - ";
+
+struct Category {
+  std::string name;  // "Smooth Movement"
+  std::string page;  // "smooth-movement.md"
+  std::vector<const catalogue::Entry*> actions;
+};
+
+std::string PageOf(const std::string& name) {
+  std::string page;
+  for (char c : name) page += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return page + ".md";
+}
+
+std::vector<Category> Categories() {
+  std::vector<Category> categories;
+  for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id == 0) {
+      std::string name = entry.name;
+      if (name.rfind(kCaptionPrefix, 0) == 0) name.erase(0, std::strlen(kCaptionPrefix));
+      categories.push_back({name, PageOf(name), {}});
+    } else if (!categories.empty()) {
+      categories.back().actions.push_back(&entry);
+    }
+  }
+  return categories;
+}
+
+std::string Anchor(const char* actionName) {
+  std::string anchor;
+  for (const char* c = actionName; *c; ++c) anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return anchor;
+}
+
+// A text for a table cell: "|" would end the cell.
+std::string Cell(const std::string& text) {
+  std::string cell;
+  for (char c : text) cell += c == '|' ? std::string("\\|") : std::string(1, c);
+  return cell;
+}
+
+const char* TypeName(unsigned char code) {
+  switch (code) {
+    case catalogue::kRectangle: return "rectangle";
+    case catalogue::kText: return "text";
+    case catalogue::kNumber: return "number";
+    case catalogue::kResultVariable: return "result variable";
+    default: return "?";
+  }
+}
+
+// What the action does with slot k when it is null.
+std::string NullMeaning(const actions::CommandRow* row, int slot) {
+  if (!row) return "the empty text";
+  for (const actions::Arg& arg : row->args) {
+    if (arg.kind == actions::ArgKind::End) break;
+    if (arg.slot != slot) continue;
+    switch (arg.kind) {
+      case actions::ArgKind::Slot:
+        return arg.text ? "\"" + std::string(arg.text) + "\"" : "the empty text";
+      case actions::ArgKind::SlotUrl:
+      case actions::ArgKind::SlotVerbatim: return "the empty text";
+      case actions::ArgKind::LenientSwitch: return "True";
+      case actions::ArgKind::StrictSwitch: return "False";
+      default: break;
+    }
+  }
+  if (row->resultSlot == slot) return "no variable is written";
+  return "not used";
+}
+
+std::vector<std::string> Lines(const char* text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string PictureName(const catalogue::Entry& action) { return std::string("images/") + action.name + ".png"; }
+
+void WriteParameters(std::ostream& out, const catalogue::Entry& action, const actions::CommandRow* row) {
+  const catalogue::Fields fields = catalogue::FieldsOf(action.id);
+  out << "| Slot | Parameter | Type | Dialog default | When null |\n|---|---|---|---|---|\n";
+  out << "| 0 | " << catalogue::kRectangleField.label << " | " << TypeName(action.typeCodes[0]) << " | "
+      << catalogue::kRectangleField.defaultText << " | no scene is named |\n";
+  for (int slot = 1; slot < action.count; ++slot) {
+    const bool hasField = slot <= fields.count;
+    const std::string label = hasField ? fields.fields[slot - 1].label : "(no dialog field)";
+    const std::string fallback = hasField ? fields.fields[slot - 1].defaultText : "";
+    out << "| " << slot << " | " << Cell(label) << " | " << TypeName(action.typeCodes[slot]) << " | "
+        << (fallback.empty() ? "(empty)" : Cell(fallback)) << " | " << Cell(NullMeaning(row, slot)) << " |\n";
+  }
+}
+
+void WriteAction(std::ostream& out, const catalogue::Entry& action) {
+  const ActionNote* note = FindNote(action.id);
+  const actions::CommandRow* row = actions::FindCommandRow(action.id);
+  out << "\n## " << action.name << "\n\n";
+  out << "**" << catalogue::DisplayNameOf(action.id) << "**, id " << action.id << ": " << action.hint << "\n\n";
+  out << "> " << catalogue::HelpTextOf(action.id) << "\n\n";
+  if (note->picture == Picture::Drawn) {
+    out << "![" << action.name << ": the example, rendered](" << PictureName(action) << ")\n\n";
+  }
+  WriteParameters(out, action, row);
+  out << "\n**Returns:** ";
+  if (row && row->resultSlot > 0) {
+    out << "the variable named in slot " << row->resultSlot << " receives " << note->returns << ".\n";
+  } else if (*note->returns) {
+    out << note->returns << ".\n";
+  } else {
+    out << "nothing.\n";
+  }
+  out << "\n**Messages:** " << (*note->messages ? note->messages : "none") << ".\n";
+  out << "\n**Example:**\n\n```\n";
+  for (const std::string& line : Lines(note->before)) out << line << "\n";
+  out << note->example << "\n";
+  for (const std::string& line : Lines(note->after)) out << line << "\n";
+  out << "```\n";
+}
+
+std::string CategoryPage(const Category& category) {
+  std::ostringstream out;
+  out << "# " << kCaptionPrefix << category.name << "\n\n";
+  out << "[All categories](README.md). Slot 0 of every action is the Rectangle object that carries the scene.\n";
+  for (const catalogue::Entry* action : category.actions) WriteAction(out, *action);
+  return out.str();
+}
+
+std::string IndexPage(const std::vector<Category>& categories) {
+  std::size_t actionCount = 0;
+  for (const Category& category : categories) actionCount += category.actions.size();
+  std::ostringstream out;
+  out << "# Veyra action reference\n\n"
+      << "The " << actionCount << " actions of Veyra Plugin in " << categories.size()
+      << " categories, in the order the action list shows them. Each page gives, per action, its "
+         "display name, its parameters (the dialog's label and default, the type the host is told, "
+         "and what the action uses when the parameter is left empty, that is null), the help text, "
+         "what it writes into a result variable, the scene messages it may post into the message "
+         "variable named by VeyraCreate, and an example.\n\n"
+      << "Examples are written one action a line: the action's name, then its parameters in order "
+         "from slot 0 (the Rectangle object); a parameter with blanks stands in double quotes, `\"\"` "
+         "is the empty text and the bare word `null` a parameter left empty. `[PubDir]` stands for "
+         "the publication's folder. `waitfor`, `wait` and `rect` lines belong to the test host "
+         "veyra-host, which rendered the pictures: in a publication, react to the message variable "
+         "instead.\n\n"
+      << "This reference is generated from the plug-in's own tables by `bash scripts/reference.sh`.\n";
+  for (const Category& category : categories) {
+    out << "\n## [" << category.name << "](" << category.page << ")\n\n| Id | Action | Hint |\n|---|---|---|\n";
+    for (const catalogue::Entry* action : category.actions) {
+      out << "| " << action->id << " | [" << action->name << "](" << category.page << "#" << Anchor(action->name)
+          << ") | " << Cell(action->hint) << " |\n";
+    }
+  }
+  return out.str();
+}
+
+std::string PictureScript(const catalogue::Entry& action, const ActionNote& note) {
+  std::ostringstream out;
+  out << "# The reference picture of " << action.name << ".\n"
+      << "rect Rectangle1 320 200\nVeyraCreate Rectangle1 [SceneMsg]\nwaitfor [SceneMsg] ready 60000\n";
+  for (const std::string& line : Lines(note.before)) out << line << "\n";
+  out << note.example << "\n";
+  for (const std::string& line : Lines(note.after)) out << line << "\n";
+  out << "wait 300\nVeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
+      << "savepng [Shot] \"[PubDir]" << action.name << ".png\"\n";
+  return out.str();
+}
+
+template <typename Visit>
+void ForEachAction(Visit visit) {
+  for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id != 0) visit(entry);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TableProblems() {
+  std::vector<std::string> problems;
+  ForEachAction([&](const catalogue::Entry& action) {
+    const ActionNote* note = FindNote(action.id);
+    const std::string name = action.name;
+    if (!note) {
+      problems.push_back(name + " has no row in the notes table");
+      return;
+    }
+    const actions::CommandRow* row = actions::FindCommandRow(action.id);
+    if (row && (row->resultSlot > 0) != (*note->returns != '\0')) {
+      problems.push_back(name + (row->resultSlot > 0 ? " writes a result the notes do not describe"
+                                                     : " has a result text but no result variable"));
+    }
+    if (std::string(note->example).rfind(name + " Rectangle1", 0) != 0) {
+      problems.push_back(name + "'s example does not run " + name + " on Rectangle1");
+    }
+  });
+  for (std::size_t i = 0; i < NoteCount(); ++i) {
+    if (!catalogue::FindAction(Notes()[i].id)) {
+      problems.push_back("the notes table has a row for id " + std::to_string(Notes()[i].id) + ", no action");
+    }
+  }
+  return problems;
+}
+
+Files Pages() {
+  const std::vector<Category> categories = Categories();
+  Files pages{{"README.md", IndexPage(categories)}};
+  for (const Category& category : categories) pages[category.page] = CategoryPage(category);
+  return pages;
+}
+
+Files PictureScripts() {
+  Files scripts;
+  ForEachAction([&](const catalogue::Entry& action) {
+    const ActionNote* note = FindNote(action.id);
+    if (note && note->picture == Picture::Drawn) scripts[std::string(action.name) + ".vhs"] = PictureScript(action, *note);
+  });
+  return scripts;
+}
+
+std::vector<std::string> LinkedPictures() {
+  std::vector<std::string> pictures;
+  ForEachAction([&](const catalogue::Entry& action) {
+    const ActionNote* note = FindNote(action.id);
+    if (note && note->picture == Picture::Drawn) pictures.push_back(PictureName(action));
+  });
+  return pictures;
+}
+
+}  // namespace reference

@@ -1,0 +1,26 @@
+// The action reference as Markdown pages, built from the catalogue, the command rows and the
+// notes table, and the veyra-host scripts that render the pictures of the drawing actions.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace reference {
+
+using Files = std::map<std::string, std::string>;  // file name to its text
+
+// Every way the tables disagree (an action without a note, a note for no action, a result text
+// for an action without a result variable or the other way round); empty when they agree.
+std::vector<std::string> TableProblems();
+
+// README.md and one page per category.
+Files Pages();
+
+// <ActionName>.vhs for every action with a picture; each saves [PubDir]<ActionName>.png.
+Files PictureScripts();
+
+// The picture file names the pages link, relative to the reference folder (images/<Name>.png).
+std::vector<std::string> LinkedPictures();
+
+}  // namespace reference
