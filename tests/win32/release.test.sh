@@ -37,6 +37,6 @@ for expected in "FixedFileVersion=$version.0" "FixedProductVersion=$version.0" "
                 "ProductVersion=$version" "OriginalFilename=VeyraPlugin.nbp"; do
   grep -qx "$expected" <<<"$fields" || fail "version resource lacks $expected: $(echo $fields)"
 done
-python3 "$(dirname "$0")/release/pe_resources.py" "$dll" --dialog 300 | grep -aq "Veyra Plugin v${version%.*}" ||
-  fail "About box does not show v${version%.*}"
+about=$(python3 "$(dirname "$0")/release/pe_resources.py" "$dll" --dialog 300) || fail "no About box resource"
+grep -aq "Veyra Plugin v${version%.*}" <<<"$about" || fail "About box does not show v${version%.*}"
 echo "release: $(basename "$zip"), $(cd "$top" && find . -type f | wc -l) files, version resource $version"

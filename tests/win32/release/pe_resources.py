@@ -98,7 +98,7 @@ def main(argv):
         dialog = find_resource(data, 5, int(argv[3]))
         if dialog is None:
             raise SystemExit("no such dialog resource")
-        print(dialog.decode("utf-16-le", "replace"))
+        print(dialog.decode("utf-16-le", "replace").replace("\0", "\n"))
         return
     version = find_resource(data, 16, None)
     if version is None:
