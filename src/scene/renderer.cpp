@@ -64,7 +64,12 @@ bool CreateRenderer(const char* rectName, const char* messageVar) {
 
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment) {
   BrowserRef<browser::Environment> arrived(environment);
-  if (!ok || !arrived) return;
+  if (!ok || !arrived) {
+    // A browser that could not start says why, once however many scenes waited for it.
+    const std::u16string failure = browser::TakeEnvironmentFailure();
+    if (!failure.empty()) ShowSceneError(base::WideToUtf8(failure).c_str(), platform::MessageIcon::Error);
+    return;
+  }
   SharedEnvironment() = std::move(arrived);
   if (!IsCurrent(key)) return;  // the scene went away while the environment was being made
   RequestController(SharedEnvironment().get(), key, window);

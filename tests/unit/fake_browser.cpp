@@ -89,6 +89,12 @@ void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone d
   if (Fake().autoComplete) fake::CompleteEnvironment(Fake().environmentRequests.size() - 1, true);
 }
 
+std::u16string TakeEnvironmentFailure() {
+  std::u16string failure;
+  failure.swap(Fake().environmentFailure);
+  return failure;
+}
+
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
   Fake().controllerRequests.push_back({environment, parent, std::move(done)});
   if (Fake().autoComplete) fake::CompleteController(Fake().controllerRequests.size() - 1, true);

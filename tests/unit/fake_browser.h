@@ -66,6 +66,7 @@ struct FakeBrowser {
   bool canMapHosts = true;
   bool autoComplete = true;                     // creations succeed at the next pump
   std::optional<std::u16string> autoScriptJson;  // when set, every script reports this value
+  std::u16string environmentFailure;             // what TakeEnvironmentFailure tells, once
 
   // What the scene code asked for.
   std::vector<EnvironmentRequest> environmentRequests;

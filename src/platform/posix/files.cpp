@@ -1,20 +1,30 @@
 // Files, folders, drives and the temporary folder on Linux. Drive paths ("C:/x", "C:\x")
 // resolve through a table of drive folders; C: is "/" until veyra-host sets otherwise.
+// Folders are made private to the user, and the temporary folder is the user's own, as a
+// Windows user's Temp folder is.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include "base/utf.h"
+#include "platform/posix/private_folders.h"
 #include "platform/posix/sim.h"
 
 namespace {
 
+// Room for what the plug-in keeps in the temporary folder within its 260-unit paths.
+constexpr std::size_t kMaxTempFolderBytes = 160;
+
 struct FileState {
   std::map<char, std::string> drives{{'C', "/"}};
-  std::u16string tempFolder;
+  std::u16string tempFolder;  // set by SetTempFolder
+  std::string chosenFor;      // the $TMPDIR the chosen folder was found for
+  std::string chosen;         // the folder found, ending in a slash; empty when none
+  bool hasChosen = false;
 };
 
 FileState& State() {
@@ -29,6 +39,18 @@ std::string WithTrailingSlash(std::string folder) {
   return folder;
 }
 
+// The first usable base folder: itself when it is already private, otherwise a private
+// folder of this user in it.
+std::string ChooseTempFolder() {
+  for (const std::string& folder : platform::posix::TemporaryBaseFolders()) {
+    if (!platform::posix::IsUsableFolder(folder, kMaxTempFolderBytes)) continue;
+    if (platform::posix::IsPrivateFolder(folder)) return WithTrailingSlash(folder);
+    const std::string own = platform::posix::PrivateFolderIn(folder, "veyra-" + std::to_string(geteuid()));
+    if (!own.empty()) return WithTrailingSlash(own);
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace platform {
@@ -36,9 +58,16 @@ namespace platform {
 char16_t PathSeparator() { return u'/'; }
 
 std::u16string TempFolder() {
-  if (!State().tempFolder.empty()) return State().tempFolder;
+  FileState& state = State();
+  if (!state.tempFolder.empty()) return state.tempFolder;
   const char* tmp = std::getenv("TMPDIR");
-  return base::Utf8ToWide(WithTrailingSlash(tmp && *tmp ? tmp : "/tmp"));
+  const std::string key = tmp ? tmp : "";
+  if (!state.hasChosen || state.chosenFor != key) {
+    state.chosen = ChooseTempFolder();
+    state.chosenFor = key;
+    state.hasChosen = true;
+  }
+  return base::Utf8ToWide(state.chosen);
 }
 
 bool DriveRootExists(char upperLetter) {
@@ -52,7 +81,7 @@ std::u16string DriveRootFolder(char upperLetter) {
   return found == State().drives.end() ? std::u16string() : base::Utf8ToWide(found->second);
 }
 
-void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::WideToUtf8(path)).c_str(), 0755); }
+void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::WideToUtf8(path)).c_str(), 0700); }
 
 File OpenFileForReading(const char* path8) {
   if (!path8) return kNoFile;

@@ -8,8 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "platform/posix/private_folders.h"
+
+extern char** environ;
 
 namespace chromium {
 namespace {
@@ -17,24 +23,90 @@ namespace {
 constexpr int kChromiumCommandFd = 3;
 constexpr int kChromiumEventFd = 4;
 constexpr int kExitWaitRounds = 500;  // 5 s in steps of 10 ms before the process is killed
+constexpr int kEndedWaitRounds = 100;  // 1 s for a failed process to finish exiting
+constexpr std::size_t kStderrTailBytes = 1500;
+constexpr char kUserDataPattern[] = "/veyra-XXXXXX";
+constexpr char kStderrFile[] = "/stderr.txt";
+// Chromium's singleton socket is <TMPDIR>/org.chromium.Chromium.XXXXXX/SingletonSocket (45
+// bytes after TMPDIR) and a socket address holds 107: TMPDIR, here the user data folder,
+// may take 62 at most.
+constexpr std::size_t kMaxUserDataFolderBytes = 62;
 
 std::string NewUserDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "veyra-chromium-XXXXXX").string();
+  const std::string base = UserDataBaseFolder();
+  if (base.empty()) return {};
+  std::string pattern = (base == "/" ? "" : base) + kUserDataPattern;
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
 }
 
+// The environment of the child: this process's, with TMPDIR set to `tmp`.
+std::vector<std::string> ChildEnvironment(const std::string& tmp) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    if (std::strncmp(*variable, "TMPDIR=", 7) != 0) variables.emplace_back(*variable);
+  }
+  variables.push_back("TMPDIR=" + tmp);
+  return variables;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+struct ChildFds {
+  int command;
+  int event;
+  int nullFd;
+  int stderrFd;
+};
+
 // In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void ExecChromium(int commandFd, int eventFd, int nullFd, char* const* argv) {
+[[noreturn]] void ExecChromium(ChildFds fds, char* const* argv, char* const* envp) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  const int command = fcntl(commandFd, F_DUPFD, 10);
-  const int event = fcntl(eventFd, F_DUPFD, 10);
-  dup2(nullFd, STDOUT_FILENO);
-  dup2(nullFd, STDERR_FILENO);
+  const int command = fcntl(fds.command, F_DUPFD, 10);
+  const int event = fcntl(fds.event, F_DUPFD, 10);
+  dup2(fds.nullFd, STDOUT_FILENO);
+  dup2(fds.stderrFd >= 0 ? fds.stderrFd : fds.nullFd, STDERR_FILENO);
   dup2(command, kChromiumCommandFd);
   dup2(event, kChromiumEventFd);
-  execv(argv[0], argv);
+  execve(argv[0], argv, envp);
   _exit(127);
+}
+
+std::string FileTail(const std::string& path, std::size_t bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {};
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  const std::streamoff start = size > static_cast<std::streamoff>(bytes) ? size - static_cast<std::streamoff>(bytes) : 0;
+  file.seekg(start);
+  std::string tail(static_cast<std::size_t>(size - start), '\0');
+  file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  tail.resize(static_cast<std::size_t>(file.gcount()));
+  while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
+  return tail;
+}
+
+std::string DescribeStatus(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
+  return "ended";
+}
+
+// Reaps the process when it has ended within the rounds; the status, or nothing.
+bool ReapWithin(ChromiumProcess& process, int rounds, int* status) {
+  for (int round = 0; round < rounds; ++round) {
+    if (waitpid(process.pid, status, WNOHANG) == process.pid) {
+      process.pid = -1;
+      return true;
+    }
+    usleep(10000);
+  }
+  return false;
 }
 
 }  // namespace
@@ -54,39 +126,58 @@ std::vector<std::string> ChromiumCommandLine(const std::string& executable, cons
   return line;
 }
 
+std::string UserDataBaseFolder() {
+  const std::size_t maxBase = kMaxUserDataFolderBytes - (sizeof kUserDataPattern - 1);
+  for (const std::string& base : platform::posix::TemporaryBaseFolders()) {
+    if (platform::posix::IsUsableFolder(base, maxBase)) return base;
+  }
+  return {};
+}
+
 ChromiumProcess StartChromium(const std::string& executable, const std::string& browserArguments) {
   ChromiumProcess process;
-  if (executable.empty()) return process;
+  if (executable.empty()) {
+    process.startFailure = "no Chromium program was found";
+    return process;
+  }
   process.userDataFolder = NewUserDataFolder();
-  if (process.userDataFolder.empty()) return process;
+  if (process.userDataFolder.empty()) {
+    process.startFailure = "no temporary folder could hold its profile (TMPDIR and /tmp were tried)";
+    return process;
+  }
 
   std::vector<std::string> line = ChromiumCommandLine(executable, process.userDataFolder, browserArguments);
-  std::vector<char*> argv;
-  for (std::string& argument : line) argv.push_back(argument.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = NullTerminated(line);
+  std::vector<std::string> variables = ChildEnvironment(process.userDataFolder);
+  std::vector<char*> envp = NullTerminated(variables);
 
   int commands[2];
   int events[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands) != 0) {
     StopChromium(process);
+    process.startFailure = "no pipe could be made for it";
     return process;
   }
   if (pipe2(events, O_CLOEXEC) != 0) {
     close(commands[0]);
     close(commands[1]);
     StopChromium(process);
+    process.startFailure = "no pipe could be made for it";
     return process;
   }
-  const int nullFd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const ChildFds fds = {commands[1], events[1], open("/dev/null", O_WRONLY | O_CLOEXEC),
+                        open((process.userDataFolder + kStderrFile).c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)};
   const pid_t pid = fork();
-  if (pid == 0) ExecChromium(commands[1], events[1], nullFd, argv.data());
-  close(commands[1]);
-  close(events[1]);
-  if (nullFd >= 0) close(nullFd);
+  if (pid == 0) ExecChromium(fds, argv.data(), envp.data());
+  for (int fd : {fds.command, fds.event, fds.nullFd, fds.stderrFd}) {
+    if (fd >= 0) close(fd);
+  }
   if (pid < 0) {
     close(commands[0]);
     close(events[0]);
     StopChromium(process);
+    process.startFailure = "no process could be made for it";
     return process;
   }
   fcntl(events[0], F_SETFL, fcntl(events[0], F_GETFL) | O_NONBLOCK);
@@ -94,6 +185,18 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
   process.commandFd = commands[0];
   process.eventFd = events[0];
   return process;
+}
+
+std::string DescribeEndedChromium(ChromiumProcess& process) {
+  if (process.pid <= 0 && !process.startFailure.empty()) return process.startFailure;
+  int status = 0;
+  std::string text = process.pid > 0 && ReapWithin(process, kEndedWaitRounds, &status)
+                         ? DescribeStatus(status)
+                         : std::string("it did not answer");
+  const std::string tail =
+      process.userDataFolder.empty() ? std::string() : FileTail(process.userDataFolder + kStderrFile, kStderrTailBytes);
+  if (!tail.empty()) text += "\n\n" + tail;
+  return text;
 }
 
 void StopChromium(ChromiumProcess& process) {

@@ -13,15 +13,24 @@ struct ChromiumProcess {
   pid_t pid = -1;
   int commandFd = -1;  // our end of Chromium's fd 3 (a socket: a write never raises SIGPIPE)
   int eventFd = -1;    // our end of Chromium's fd 4, non-blocking
-  std::string userDataFolder;
+  std::string userDataFolder;  // also Chromium's TMPDIR, so that its socket paths fit
+  std::string startFailure;    // why it was not started, when pid is -1
 };
 
 // The command line for an executable and the extra browser arguments (split at spaces).
 std::vector<std::string> ChromiumCommandLine(const std::string& executable, const std::string& userDataFolder,
                                              const std::string& browserArguments);
 
+// Where a user data folder goes: the first usable temporary base folder short enough that
+// the sockets Chromium makes below it fit a socket address. Empty when there is none.
+std::string UserDataBaseFolder();
+
 // Starts Chromium with a fresh user data folder; pid -1 when it could not be started.
 ChromiumProcess StartChromium(const std::string& executable, const std::string& browserArguments);
+
+// Why a process that was started has ended or failed to answer, for the author: its exit
+// status and the end of what it wrote to stderr. Waits up to a second for it to exit.
+std::string DescribeEndedChromium(ChromiumProcess& process);
 
 // Closes the pipe (Chromium then quits), waits for the process and removes its data folder.
 void StopChromium(ChromiumProcess& process);

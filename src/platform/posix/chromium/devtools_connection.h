@@ -27,6 +27,9 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
 
   bool alive() const { return alive_; }
 
+  // Why the browser went away (see DescribeEndedChromium); for a connection that ended.
+  std::string DescribeEnd() { return DescribeEndedChromium(process_); }
+
   // Sends a command to the browser (empty session) or to an attached session. A dead
   // connection answers every command with a failure.
   void Send(const std::string& method, nlohmann::json params, const std::string& session, Reply reply = {});

@@ -43,6 +43,8 @@ void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone d
   ReleaseOf(options);
 }
 
+std::u16string TakeEnvironmentFailure() { return {}; }
+
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
   if (!environment) return;
   ControllerCompletedHandler* handler = NewControllerHandler(std::move(done));

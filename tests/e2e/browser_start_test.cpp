@@ -1,0 +1,141 @@
+// Starting the browser: whatever $TMPDIR holds, one browser for a burst of scenes, and a
+// browser that cannot start says so once.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "faults_actions.h"
+#include "hostlink/host_context.h"
+#include "platform/posix/sim.h"
+#include "scene/registry.h"
+#include "scene/scene_api.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the test and puts the old value back after it.
+class ScopedSetting {
+ public:
+  ScopedSetting(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedSetting() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+class BrowserStart : public SceneHostTest {
+ protected:
+  void SetUp() override {
+    SceneHostTest::SetUp();
+    scratch_ = fs::temp_directory_path() / ("veyra-start-" + std::to_string(getpid()));
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override {
+    SceneHostTest::TearDown();
+    fs::remove_all(scratch_);
+  }
+  fs::path scratch_;
+};
+
+void PumpFor(std::chrono::milliseconds span) {
+  PumpUntil([end = std::chrono::steady_clock::now() + span] { return std::chrono::steady_clock::now() >= end; });
+}
+
+TEST_F(BrowserStart, AnyTmpdirGivesAReadySceneWithItsPageServedFromAPrivateFolder) {
+  const fs::path file = scratch_ / "a file";
+  std::ofstream(file) << "not a folder";
+  const fs::path long120 = scratch_ / std::string(120 - scratch_.string().size() - 1, 'l');
+  const fs::path long300 = long120 / std::string(100, 'm') / std::string(300 - long120.string().size() - 102, 'n');
+  fs::create_directories(long300);
+  ASSERT_EQ(long120.string().size(), 120u);
+  ASSERT_EQ(long300.string().size(), 300u);
+
+  platform::sim::SetTempFolder(u"");  // the folder follows TMPDIR again
+  int run = 0;
+  for (const fs::path& tmpdir : {scratch_ / "missing", file, long120, long300}) {
+    ScopedSetting setting("TMPDIR", tmpdir.string());
+    const std::string rect = "Rect" + std::to_string(++run);
+    AddRectangle(rect, 160, 120);
+    ASSERT_TRUE(CreateReadyScene(rect, "[Msg" + rect + "]")) << tmpdir;
+    EXPECT_TRUE(scene::Scenes()[scene::FindScene(rect.c_str())].pageServed) << tmpdir;
+    const std::u16string temp = platform::TempFolder();
+    const std::string cache = std::string(temp.begin(), temp.end()) + "VeyraPlugin";
+    EXPECT_TRUE(fs::exists(cache + "/index.html")) << cache;
+    struct stat info {};
+    ASSERT_EQ(stat(cache.c_str(), &info), 0) << cache;
+    EXPECT_EQ(info.st_mode & 077, 0u) << cache;
+    EXPECT_EQ(Evaluate(rect, "typeof createBox"), "function") << tmpdir;
+    scene::ShutdownSceneHosting();  // the next case starts a browser of its own
+  }
+}
+
+TEST_F(BrowserStart, EightScenesCreatedInABurstShareOneBrowser) {
+  constexpr int kScenes = 8;
+  for (int i = 0; i < kScenes; ++i) {
+    const std::string rect = "Burst" + std::to_string(i);
+    AddRectangle(rect, 160, 120);
+    ASSERT_TRUE(scene::CreateRenderer(rect.c_str(), ("[Msg" + rect + "]").c_str()));
+  }
+  ASSERT_TRUE(PumpUntil(
+      [] {
+        for (int i = 0; i < kScenes; ++i) {
+          if (!WasWritten("[MsgBurst" + std::to_string(i) + "]", "ready")) return false;
+        }
+        return true;
+      },
+      120));
+  EXPECT_EQ(ChildBrowserProcesses().size(), 1u);
+  for (int i = 0; i < kScenes; ++i) EXPECT_EQ(Evaluate("Burst" + std::to_string(i), "6 * 7"), "42") << i;
+}
+
+TEST_F(BrowserStart, ABrowserThatCannotStartIsReportedOnceInABoxAndALaterStartWorks) {
+  const fs::path program = scratch_ / "failing-browser";
+  std::ofstream(program) << "#!/bin/sh\necho 'cannot open the display' >&2\nexit 3\n";
+  fs::permissions(program, fs::perms::owner_all);
+  hostlink::Host().mainWindow = AddRectangle("MainWindow", 640, 480);
+  {
+    ScopedSetting setting("VEYRA_CHROMIUM", program.string());
+    for (const char* rect : {"Failing1", "Failing2", "Failing3"}) {
+      AddRectangle(rect, 160, 120);
+      ASSERT_TRUE(scene::CreateRenderer(rect, "[Failing]"));
+    }
+    ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, 30));
+    PumpFor(std::chrono::seconds(2));  // a second box would come now
+    const auto boxes = platform::sim::MessageLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Veyra");
+    EXPECT_EQ(boxes[0].owner, hostlink::Host().mainWindow);
+    EXPECT_EQ(boxes[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(boxes[0].text, "Chromium could not start: exit status 3\n\ncannot open the display");
+    EXPECT_FALSE(WasWritten("[Failing]", "ready"));
+  }
+  hostlink::Host().mainWindow = 0;
+  scene::ShutdownSceneHosting();
+  AddRectangle("Working", 160, 120);
+  EXPECT_TRUE(CreateReadyScene("Working", "[Working]"));
+  EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
+}
+
+}  // namespace
+}  // namespace e2e
