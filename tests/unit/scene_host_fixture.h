@@ -100,7 +100,7 @@ class SceneHostTest : public ::testing::Test {
  private:
   void StopCountingRounds() {
     if (!roundSource_) return;
-    platform::sim::RemoveReadSource(roundSource_);
+    platform::sim::RemoveSource(roundSource_);
     close(roundPipe_[0]);
     close(roundPipe_[1]);
     roundSource_ = 0;

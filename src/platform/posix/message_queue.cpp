@@ -1,5 +1,5 @@
-// The thread's message queue: posted tasks and readable file descriptors, dispatched by
-// PumpMessages on the thread that pumps, as the Windows message queue is.
+// The thread's message queue: posted tasks and readable or writable file descriptors,
+// dispatched by PumpMessages on the thread that pumps, as the Windows message queue is.
 #include <poll.h>
 #include <time.h>
 
@@ -11,9 +11,15 @@
 
 namespace {
 
+struct Source {
+  int fd;
+  short events;  // POLLIN or POLLOUT
+  platform::sim::Task handler;
+};
+
 struct Queue {
   std::deque<platform::sim::Task> tasks;
-  std::map<int, std::pair<int, platform::sim::Task>> sources;  // id -> (fd, onReadable)
+  std::map<int, Source> sources;  // by id
   int nextSourceId = 1;
 };
 
@@ -22,12 +28,18 @@ Queue& TheQueue() {
   return *queue;
 }
 
-// Polls the read sources; runs the handlers of those that are readable.
+int AddSource(int fd, short events, platform::sim::Task handler) {
+  int id = TheQueue().nextSourceId++;
+  TheQueue().sources[id] = {fd, events, std::move(handler)};
+  return id;
+}
+
+// Polls the sources; runs the handlers of those that are ready.
 bool PollSources(int timeoutMs) {
   std::vector<pollfd> fds;
   std::vector<int> ids;
   for (auto& [id, source] : TheQueue().sources) {
-    fds.push_back({source.first, POLLIN, 0});
+    fds.push_back({source.fd, source.events, 0});
     ids.push_back(id);
   }
   if (fds.empty()) {
@@ -43,7 +55,7 @@ bool PollSources(int timeoutMs) {
     if (fds[i].revents == 0) continue;
     auto found = TheQueue().sources.find(ids[i]);
     if (found == TheQueue().sources.end()) continue;
-    platform::sim::Task handler = found->second.second;  // a handler may remove its source
+    platform::sim::Task handler = found->second.handler;  // a handler may remove its source
     handler();
     any = true;
   }
@@ -74,13 +86,11 @@ namespace sim {
 
 void PostTask(Task task) { TheQueue().tasks.push_back(std::move(task)); }
 
-int AddReadSource(int fd, Task onReadable) {
-  int id = TheQueue().nextSourceId++;
-  TheQueue().sources[id] = {fd, std::move(onReadable)};
-  return id;
-}
+int AddReadSource(int fd, Task onReadable) { return AddSource(fd, POLLIN, std::move(onReadable)); }
 
-void RemoveReadSource(int id) { TheQueue().sources.erase(id); }
+int AddWriteSource(int fd, Task onWritable) { return AddSource(fd, POLLOUT, std::move(onWritable)); }
+
+void RemoveSource(int id) { TheQueue().sources.erase(id); }
 
 bool WaitForMessages(int timeoutMs) {
   if (!TheQueue().tasks.empty()) return true;

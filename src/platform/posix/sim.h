@@ -36,7 +36,8 @@ void ClearMessageLog();
 using Task = std::function<void()>;
 void PostTask(Task task);                       // dispatched by the next PumpMessages
 int AddReadSource(int fd, Task onReadable);      // onReadable runs inside PumpMessages
-void RemoveReadSource(int id);
+int AddWriteSource(int fd, Task onWritable);     // onWritable runs inside PumpMessages
+void RemoveSource(int id);
 bool WaitForMessages(int timeoutMs);            // true when something waits to be dispatched
 
 }  // namespace platform::sim

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/posix/chromium/devtools_connection.h"
+#include "platform/posix/chromium/file_streams.h"
 #include "scene/browser.h"
 
 namespace chromium {
@@ -23,6 +24,7 @@ struct Target {
   std::vector<browser::MessageHandler> messageHandlers;
   unsigned documentNumber = 0;  // of the latest NavigateToString
   std::string documentText;
+  std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
 
   bool usable() const { return !closed && !detached && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

@@ -41,7 +41,7 @@ std::shared_ptr<DevToolsConnection> DevToolsConnection::Open(ChromiumProcess pro
 DevToolsConnection::DevToolsConnection(ChromiumProcess process) : process_(std::move(process)) {}
 
 DevToolsConnection::~DevToolsConnection() {
-  if (readSource_) platform::sim::RemoveReadSource(readSource_);
+  if (readSource_) platform::sim::RemoveSource(readSource_);
   StopChromium(process_);
 }
 
@@ -137,7 +137,7 @@ void DevToolsConnection::FailPending(const std::string* session) {
 void DevToolsConnection::End() {
   if (!alive_) return;
   alive_ = false;
-  if (readSource_) platform::sim::RemoveReadSource(readSource_);
+  if (readSource_) platform::sim::RemoveSource(readSource_);
   readSource_ = 0;
   FailPending(nullptr);
   std::map<std::string, EventHandler> sessions;

@@ -8,6 +8,7 @@
 
 #include "platform/posix/chromium/base64.h"
 #include "platform/posix/chromium/content_types.h"
+#include "platform/posix/chromium/file_streams.h"
 #include "platform/posix/chromium/library_mirror.h"
 #include "platform/posix/chromium/settings.h"
 #include "platform/posix/chromium/url_parts.h"
@@ -15,12 +16,14 @@
 namespace chromium {
 namespace {
 
-constexpr std::uintmax_t kMaxBodyBytes = 64u << 20;
+// A body travels whole in one pipe message, in base64; larger files are streamed.
+constexpr std::uintmax_t kInlineBodyBytes = 8u << 20;
 
 struct Response {
   int status;
   std::string contentType;
   std::string body;
+  std::string streamedFile = {};  // when set, this file is the body, streamed
 };
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -36,12 +39,10 @@ Response NotFound() { return {404, "text/plain", ""}; }
 
 Response FileResponse(const std::optional<std::string>& path) {
   if (!path) return NotFound();
-  // A body travels whole in one pipe message, in base64: very large files are refused
-  // rather than risk the connection.
   std::error_code error;
   if (!std::filesystem::is_regular_file(*path, error)) return NotFound();
   const auto size = std::filesystem::file_size(*path, error);
-  if (!error && size > kMaxBodyBytes) return {500, "text/plain", ""};
+  if (!error && size > kInlineBodyBytes) return {200, ContentTypeOf(*path), "", *path};
   std::optional<std::string> body = ReadFile(*path);
   if (!body) return NotFound();
   return {200, ContentTypeOf(*path), std::move(*body)};
@@ -69,6 +70,20 @@ std::optional<Response> ResponseFor(const Target& target, const std::string& url
   return std::nullopt;
 }
 
+// The request goes on to a one-time loopback address that streams the file; a 500 when no
+// such address can be had.
+void StreamFile(Target& target, const std::string& requestId, const Response& response) {
+  if (!target.fileStreams) target.fileStreams = FileStreams::Open();
+  const std::string address =
+      target.fileStreams ? target.fileStreams->Offer(response.streamedFile, response.contentType) : "";
+  if (address.empty()) {
+    target.connection->Send("Fetch.fulfillRequest", {{"requestId", requestId}, {"responseCode", 500}, {"body", ""}},
+                            target.session);
+    return;
+  }
+  target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}, {"url", address}}, target.session);
+}
+
 }  // namespace
 
 void ServePausedRequest(Target& target, const nlohmann::json& params) {
@@ -77,6 +92,10 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
   std::optional<Response> response = ResponseFor(target, url);
   if (!response) {
     target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}}, target.session);
+    return;
+  }
+  if (!response->streamedFile.empty()) {
+    StreamFile(target, requestId, *response);
     return;
   }
   nlohmann::json headers = nlohmann::json::array({
