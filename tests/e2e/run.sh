@@ -11,7 +11,7 @@ plugin=$build/VeyraPlugin.so
 status=0
 
 if ctest --test-dir "$build" -N -L e2e | grep -q 'Total Tests: [1-9]'; then
-  ctest --test-dir "$build" --output-on-failure -L e2e -j4 || status=1
+  ctest --test-dir "$build" --output-on-failure -L e2e -j"$(sh scripts/test-jobs.sh)" || status=1
 fi
 
 passed=0

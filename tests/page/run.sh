@@ -13,4 +13,4 @@ if [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/three ] || [ ! -
   exit 1
 fi
 
-exec node --test --test-concurrency=4 tests/page/*.test.mjs
+exec node --test --test-concurrency="$(sh scripts/test-jobs.sh)" tests/page/*.test.mjs
