@@ -1,17 +1,26 @@
 // The Chromium backend's own rules, without a browser: message parsing, which file answers
-// which address, the types it is served with, and the command line.
+// which address, the types it is served with, the command line, and streamed files.
+#include <arpa/inet.h>
+#include <errno.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/posix/chromium/base64.h"
 #include "platform/posix/chromium/chromium_process.h"
 #include "platform/posix/chromium/content_types.h"
 #include "platform/posix/chromium/devtools_json.h"
+#include "platform/posix/chromium/file_streams.h"
 #include "platform/posix/chromium/library_mirror.h"
 #include "platform/posix/chromium/url_parts.h"
+#include "platform/posix/sim.h"
 
 namespace chromium {
 namespace {
@@ -104,6 +113,69 @@ TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments)
     EXPECT_TRUE(has(argument)) << argument;
   }
   EXPECT_EQ(has("--no-sandbox"), geteuid() == 0);
+}
+
+// Gets an http://127.0.0.1:port/path address on this thread, pumping so the server answers;
+// the whole response, or what came before 10 s were up.
+std::string FetchOnThisThread(const std::string& address) {
+  const std::size_t portStart = address.find(':', 5) + 1;
+  const std::size_t pathStart = address.find('/', portStart);
+  sockaddr_in server{};
+  server.sin_family = AF_INET;
+  server.sin_port = htons(static_cast<uint16_t>(std::stoi(address.substr(portStart, pathStart - portStart))));
+  server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server);
+  std::string request = "GET " + address.substr(pathStart) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::string response;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    platform::sim::WaitForMessages(5);
+    platform::PumpMessages();
+    if (!request.empty()) {
+      const ssize_t sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+      if (sent > 0) request.erase(0, static_cast<std::size_t>(sent));
+      continue;
+    }
+    char chunk[65536];
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got > 0) response.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return response;
+}
+
+TEST(ChromiumFileStreams, AnOfferedFileIsServedOnceAtItsAddressAndNothingElseIs) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("veyra-stream-" + std::to_string(getpid()) + ".bin");
+  std::string body(3u << 20, '\0');  // several slices
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 13 + (i >> 16));
+  std::ofstream(file, std::ios::binary) << body;
+  std::unique_ptr<FileStreams> streams = FileStreams::Open();
+  ASSERT_TRUE(streams);
+  const std::string address = streams->Offer(file.string(), "model/gltf-binary");
+  const std::string other = streams->Offer(file.string(), "model/gltf-binary");
+  ASSERT_EQ(address.rfind("http://127.0.0.1:", 0), 0u) << address;
+  EXPECT_NE(address, other);
+  EXPECT_GE(address.size() - address.rfind('/') - 1, 32u);  // 128 random bits as hex
+
+  const std::string served = FetchOnThisThread(address);
+  const std::size_t headEnd = served.find("\r\n\r\n");
+  ASSERT_NE(headEnd, std::string::npos);
+  const std::string head = served.substr(0, headEnd);
+  EXPECT_EQ(head.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << head;
+  for (const char* header : {"Content-Type: model/gltf-binary", "Access-Control-Allow-Origin: *",
+                             "Content-Length: 3145728"}) {
+    EXPECT_NE(head.find(header), std::string::npos) << header;
+  }
+  EXPECT_TRUE(served.compare(headEnd + 4, std::string::npos, body) == 0);
+
+  std::filesystem::remove(file);
+  const std::string base = address.substr(0, address.rfind('/') + 1);
+  for (const std::string& refused : {address, base + std::string(32, '0'), base, other}) {
+    EXPECT_EQ(FetchOnThisThread(refused).rfind("HTTP/1.1 404 Not Found\r\n", 0), 0u) << refused;
+  }
 }
 
 }  // namespace

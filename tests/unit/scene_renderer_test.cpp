@@ -210,6 +210,25 @@ TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowser) {
   EXPECT_TRUE(scene::SharedEnvironment());
 }
 
+TEST_F(SceneRenderer, AFailedEnvironmentWithAReasonShowsItInOneBoxHoweverManyScenesWaited) {
+  fake::Fake().autoComplete = false;
+  fake::Fake().environmentFailure = u"Chromium could not start: exit status 3\n\nno display \u00e9";
+  AddRectangle("Rectangle1");
+  AddRectangle("Rectangle2");
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle1", "[Msg1]"));
+  ASSERT_TRUE(scene::CreateRenderer("Rectangle2", "[Msg2]"));
+  fake::CompleteEnvironment(0, false);
+  fake::CompleteEnvironment(1, false);
+  platform::PumpMessages();
+  const auto log = platform::sim::MessageLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text, "Chromium could not start: exit status 3\n\nno display \xC3\xA9");
+  EXPECT_EQ(log[0].title, "Veyra");
+  EXPECT_EQ(log[0].owner, 77u);
+  EXPECT_EQ(log[0].icon, platform::MessageIcon::Error);
+  EXPECT_TRUE(fake::Fake().controllerRequests.empty());
+}
+
 TEST_F(SceneRenderer, CompletionForASceneThatIsGoneIsClosedAndDropped) {
   fake::Fake().autoComplete = false;
   AddRectangle("Old");
