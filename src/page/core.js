@@ -9,32 +9,38 @@ var lastX = 0;
 var lastY = 0;
 var mouseEnabled = true;
 var clickEnabled = false;
-var keysDown = {};
+var keysDown = nameMap();
 var keyboardEnabled = false;
 var lastKeyMsg = '';
-var objects = {};
+var objects = nameMap();
 var textureLoader = null;
 var anims = [];
 var moveAnims = [];
 var camAnim = null;
 var mixers = [];
-var smoothMove = {};
+var smoothMove = nameMap();
 var smoothSpeed = 0.15;
 var smoothLerp = 0.2;
-var targetMove = {};
+var targetMove = nameMap();
 var gltfLoader = null;
 var physicsWorld = null;
-var physicsBodies = {};
+var physicsBodies = nameMap();
 var physicsEnabled = false;
-var collisionGroups = {};
-var particleSystems = {};
-var sprites = {};
-var lines = {};
-var textMeshes = {};
+var collisionGroups = nameMap();
+var particleSystems = nameMap();
+var sprites = nameMap();
+var lines = nameMap();
+var textMeshes = nameMap();
 var raycaster = new THREE.Raycaster();
 var mouse = new THREE.Vector2();
 
 var DRACO_DECODER_PATH = 'https://cdn.jsdelivr.net/npm/three@0.128.0/examples/js/libs/draco/';
+
+// A name-keyed map: every text is an ordinary key ("__proto__" and "constructor" too), and
+// iteration follows property order as in any object.
+function nameMap() {
+  return Object.create(null);
+}
 
 // The entry of a name-keyed map, or null; inherited properties ("toString") are no entries.
 function ownEntry(map, name) {

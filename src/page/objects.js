@@ -115,7 +115,7 @@ function removeObject(n) {
 
 function clearScene() {
   for (var k in objects) scene.remove(objects[k]);
-  objects = {};
+  objects = nameMap();
   anims = [];
   moveAnims = [];
   mixers = [];

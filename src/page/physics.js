@@ -22,11 +22,7 @@ function disablePhysics() {
   physicsEnabled = false;
 }
 
-function worldBoundsSize(object) {
-  return new THREE.Box3().setFromObject(object).getSize(new THREE.Vector3());
-}
-
-// Builds the shape of a body from the object's world-space bounds; null for an unknown shape.
+// Builds the shape of a body from the size of the object's world-space bounds.
 var physicsShapeBuilders = {
   box: function (size) {
     return new CANNON.Box(new CANNON.Vec3(size.x / 2, size.y / 2, size.z / 2));
@@ -42,6 +38,16 @@ var physicsShapeBuilders = {
   }
 };
 
+// Where the centre of the object's world-space bounds lies in the frame of a body placed at the
+// object's position and turned by its rotation: zero for a shape centred on its origin, such as
+// a primitive; a loaded model's origin is rarely its centre.
+function boundsCentreInBodyFrame(object, bounds) {
+  if (bounds.isEmpty()) return new CANNON.Vec3(0, 0, 0);
+  var fromOrigin = bounds.getCenter(new THREE.Vector3()).sub(object.getWorldPosition(new THREE.Vector3()));
+  fromOrigin.applyQuaternion(object.quaternion.clone().invert());
+  return new CANNON.Vec3(fromOrigin.x, fromOrigin.y, fromOrigin.z);
+}
+
 function addPhysicsBody(n, shape, mass, friction, restitution) {
   var object = findObject(n);
   if (!physicsWorld || !object) return false;
@@ -51,11 +57,10 @@ function addPhysicsBody(n, shape, mass, friction, restitution) {
   var material = new CANNON.Material();
   material.friction = floatOr(friction, 0.5);
   material.restitution = floatOr(restitution, 0.3);
-  var body = new CANNON.Body({
-    mass: kind === 'plane' ? 0 : floatOr(mass, 1),
-    shape: build(worldBoundsSize(object)),
-    material: material
-  });
+  var body = new CANNON.Body({ mass: kind === 'plane' ? 0 : floatOr(mass, 1), material: material });
+  var bounds = new THREE.Box3().setFromObject(object);
+  if (kind === 'plane') body.addShape(build());
+  else body.addShape(build(bounds.getSize(new THREE.Vector3())), boundsCentreInBodyFrame(object, bounds));
   body.position.set(object.position.x, object.position.y, object.position.z);
   body.quaternion.set(object.quaternion.x, object.quaternion.y, object.quaternion.z, object.quaternion.w);
   physicsWorld.addBody(body);

@@ -2,8 +2,11 @@
 // files, served at a drive host with and without a Content-Length.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
+import net from 'node:net';
+import path from 'node:path';
 import { launchBrowser, openScene } from './harness.mjs';
 import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
+import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
 let browser;
 let fixtures;
@@ -23,9 +26,9 @@ function recordLoadedState() {
   };
 }
 
-async function withDrive(body, { contentLength = true, library } = {}) {
+async function withDrive(body, { contentLength = true, library, mounts = {} } = {}) {
   const scene = await openScene(browser, { library });
-  const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS }, { contentLength });
+  const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS, ...mounts }, { contentLength });
   try {
     await scene.run(recordLoadedState);
     await body(scene, drive);
@@ -47,6 +50,16 @@ async function load(scene, drive, fn, ...args) {
   await scene.waitForMessage(end);
   const fresh = await scene.takeMessages();
   return fresh.slice(0, fresh.findIndex(end) + 1);
+}
+
+// A loopback port that nothing listens on.
+function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
 }
 
 // The messages without their progress reports, which depend on the transfer.
@@ -226,48 +239,102 @@ describe('progress', () => {
 });
 
 describe('failures', () => {
-  // [call, prefix, whether the format posts "loading:" first]
-  const BROKEN = [
-    [['loadModel', 'g', '/fixtures/broken/broken.gltf', '1'], 'error:load_failed:', true],
-    [['loadSTL', 's', '/fixtures/broken/broken.stl', '1', ''], 'error:stl_load_failed:', true],
-    [['loadPLY', 'p', '/fixtures/broken/broken.ply', '1', ''], 'error:ply_load_failed:', false],
-    [['loadFBX', 'f', '/fixtures/broken/broken.fbx', '1'], 'error:fbx_load_failed:', true],
-    [['loadFBX', 'r', '/models/FBX/box.fbx', '1'], 'error:fbx_load_failed:', true],
-    [['load3DS', 't', '/fixtures/broken/broken.3ds', '1'], 'error:3ds_load_failed:', false],
-    [['loadSVG', 'v', '/fixtures/broken/broken.svg', '', '', ''], 'error:svg_load_failed:', false],
-  ];
-  const MISSING = [
-    [['loadModel', 'g', '/fixtures/none.glb', '1'], 'error:load_failed:', true],
-    [['loadOBJ', 'o', '/fixtures/none.obj', '', '1'], 'error:obj_load_failed:', false],
-    [['loadSTL', 's', '/fixtures/none.stl', '1', ''], 'error:stl_load_failed:', true],
-    [['loadPLY', 'p', '/fixtures/none.ply', '1', ''], 'error:ply_load_failed:', false],
-    [['loadFBX', 'f', '/fixtures/none.fbx', '1'], 'error:fbx_load_failed:', true],
-    [['load3DS', 't', '/fixtures/none.3ds', '1'], 'error:3ds_load_failed:', false],
-    [['loadSVG', 'v', '/fixtures/none.svg', '', '', ''], 'error:svg_load_failed:', false],
+  const POSTS_LOADING = new Set(['loadModel', 'loadSTL', 'loadFBX']);
+  const PREFIX = {
+    loadModel: 'error:load_failed:', loadOBJ: 'error:obj_load_failed:', loadSTL: 'error:stl_load_failed:',
+    loadPLY: 'error:ply_load_failed:', loadFBX: 'error:fbx_load_failed:', load3DS: 'error:3ds_load_failed:',
+    loadSVG: 'error:svg_load_failed:',
+  };
+  const ENDS_EARLY = 'file ends early';
+  const NO_GEOMETRY = 'no geometry in file';
+  const GLTF1 = 'glTF 1.0 is not supported, only glTF 2.0';
+
+  // [call, the error text it must end with]
+  const DAMAGED = [
+    [['loadModel', 'g', '/fixtures/damaged/cut.glb', '1'], ENDS_EARLY],
+    [['loadModel', 'g', '/fixtures/damaged/cut.gltf', '1'], /JSON/],
+    [['loadModel', 'g', '/fixtures/broken/broken.gltf', '1'], /JSON/],
+    [['loadModel', 'g', '/fixtures/damaged/version1.gltf', '1'], GLTF1],
+    [['loadModel', 'g', '/fixtures/damaged/version1.glb', '1'], GLTF1],
+    [['loadModel', 'g', '/fixtures/damaged/empty.gltf', '1'], NO_GEOMETRY],
+    [['loadOBJ', 'o', '/fixtures/damaged/cut_before_vertices.obj', '', '1'], NO_GEOMETRY],
+    [['loadSTL', 's', '/fixtures/damaged/cut.stl', '1', ''], ENDS_EARLY],
+    [['loadSTL', 's', '/fixtures/broken/broken.stl', '1', ''], ENDS_EARLY],
+    [['loadSTL', 's', '/fixtures/damaged/empty.stl', '1', ''], NO_GEOMETRY],
+    [['loadPLY', 'p', '/fixtures/damaged/cut_ascii.ply', '1', ''], ENDS_EARLY],
+    [['loadPLY', 'p', '/fixtures/damaged/cut_header.ply', '1', ''], ENDS_EARLY],
+    [['loadPLY', 'p', '/fixtures/broken/broken.ply', '1', ''], ENDS_EARLY],
+    [['loadFBX', 'f', '/fixtures/damaged/cut.fbx', '1'], ENDS_EARLY],
+    [['loadFBX', 'f', '/fixtures/broken/broken.fbx', '1'], /^THREE\.FBXLoader: /],
+    [['loadFBX', 'r', '/models/FBX/box.fbx', '1'], /reading 'a'/],
+    [['load3DS', 't', '/fixtures/damaged/cut.3ds', '1'], ENDS_EARLY],
+    [['load3DS', 't', '/fixtures/broken/broken.3ds', '1'], ENDS_EARLY],
+    [['loadSVG', 'v', '/fixtures/damaged/cut.svg', '', '', ''], ENDS_EARLY],
+    [['loadSVG', 'v', '/fixtures/damaged/empty.svg', '', '', ''], NO_GEOMETRY],
+    [['loadSVG', 'v', '/fixtures/broken/broken.svg', '', '', ''], /.+/],
   ];
 
-  async function assertFailures(scene, drive, table, messageOf) {
-    for (const [call, prefix, loading] of table) {
-      const [, name, url] = call;
+  // A photograph given to every loader, as when a JPEG is renamed to the model's extension.
+  const PHOTO = '/photo/sunflower.jpg';
+  const FOREIGN = [
+    [['loadModel', 'g', PHOTO, '1'], /JSON/],
+    [['loadOBJ', 'o', PHOTO, '', '1'], 'not an OBJ file (binary data)'],
+    [['loadSTL', 's', PHOTO, '1', ''], ENDS_EARLY],
+    [['loadPLY', 'p', PHOTO, '1', ''], 'not a PLY file'],
+    [['loadFBX', 'f', PHOTO, '1'], /^THREE\.FBXLoader: /],
+    [['load3DS', 't', PHOTO, '1'], 'not a 3DS file'],
+    [['loadSVG', 'v', PHOTO, '', '', ''], /^not well-formed XML \(.+\)$/],
+  ];
+
+  async function assertFailures(scene, drive, table, expectedOf) {
+    for (const [i, [given, expected]] of table.entries()) {
+      const call = [given[0], given[1] + i, ...given.slice(2)];  // a name of its own for each load
+      const [fn, name, url] = call;
       const messages = await load(scene, drive, ...call);
+      const prefix = PREFIX[fn] + name + ':';
       const error = messages.at(-1);
-      assert.ok(error.startsWith(prefix + name + ':'), error);
-      messageOf(error.slice((prefix + name + ':').length), call);
-      assert.deepEqual(withoutProgress(messages).slice(0, -1), loading ? [`loading:${name}:${drive.url(url)}`] : []);
-      assert.equal(await scene.run((n) => objectExists(n), name), 'false', `${call[0]} adds nothing`);
+      const want = expectedOf ? expectedOf(expected, call, drive) : expected;
+      assert.ok(error.startsWith(prefix), `${fn} ${url}: ${error}`);
+      if (want instanceof RegExp) assert.match(error.slice(prefix.length), want, `${fn} ${url}`);
+      else assert.equal(error.slice(prefix.length), want, `${fn} ${url}`);
+      assert.deepEqual(withoutProgress(messages).slice(0, -1), POSTS_LOADING.has(fn) ? [`loading:${name}:${drive.url(url)}`] : []);
+      assert.equal(await scene.run((n) => objectExists(n), name), 'false', `${fn} ${url} adds nothing`);
     }
+    assert.equal(await scene.run(() => getObjectList()), '');
+    assert.equal(await scene.run(() => scene.children.filter((o) => !o.isLight).length), 0, 'nothing enters the scene');
   }
 
-  test('a broken file posts the format\'s error with the loader\'s message', () => withDrive(async (scene, drive) => {
-    await assertFailures(scene, drive, BROKEN, (text, call) => {
-      assert.ok(text.length > 0 && text !== 'unknown', `${call[0]}: "${text}"`);
-    });
-    assert.equal(await scene.run(() => getObjectList()), '');
+  test('a damaged, foreign-version or empty file posts the format\'s error saying what is wrong', () => withDrive(async (scene, drive) => {
+    await assertFailures(scene, drive, DAMAGED);
   }));
 
-  test('a missing file posts the format\'s error with "unknown"', () => withDrive(async (scene, drive) => {
-    await assertFailures(scene, drive, MISSING, (text) => assert.equal(text, 'unknown'));
+  test('a photograph given to each loader is refused', () => withDrive(async (scene, drive) => {
+    await assertFailures(scene, drive, FOREIGN);
+  }, { mounts: { '/photo/': path.join(repoRoot, 'node_modules/cannon/examples') } }));
+
+  test('a file that is not there posts the format\'s error naming status and address', () => withDrive(async (scene, drive) => {
+    const missing = Object.keys(PREFIX).map((fn, i) => {
+      const url = `/fixtures/none${i}.model`;
+      const args = { loadModel: [url, '1'], loadOBJ: [url, '', '1'], loadSTL: [url, '1', ''], loadPLY: [url, '1', ''],
+        loadFBX: [url, '1'], load3DS: [url, '1'], loadSVG: [url, '', '', ''] }[fn];
+      return [[fn, 'm' + i, ...args], null];
+    });
+    await assertFailures(scene, drive, missing, (_, call, d) => `file not found (HTTP 404): ${d.url(call[2])}`);
   }));
+
+  test('a server error and an unreachable host are named with the address', async () => {
+    const closedPort = await freePort();
+    return withDrive(async (scene, drive) => {
+      await scene.page.route(drive.url('/status/500.stl'), (route) => route.fulfill({
+        status: 500, body: 'broken', headers: { 'access-control-allow-origin': '*' },
+      }));
+      const unreachable = `http://127.0.0.1:${closedPort}/model.stl`;
+      const server = await load(scene, drive, 'loadSTL', 's', '/status/500.stl', '1', '');
+      assert.equal(server.at(-1), `error:stl_load_failed:s:HTTP 500 Internal Server Error: ${drive.url('/status/500.stl')}`);
+      const refused = await load(scene, drive, 'loadSTL', 'u', unreachable, '1', '');
+      assert.equal(refused.at(-1), `error:stl_load_failed:u:no response from ${unreachable}`);
+    });
+  });
 
   test('compressed FBX arrays need fflate: without it the binary file fails and ASCII still loads', () => withDrive(async (scene, drive) => {
     assert.deepEqual(withoutProgress(await load(scene, drive, 'loadFBX', 'b', '/fixtures/fbx/cube_binary.fbx', '1')),
