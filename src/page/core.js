@@ -12,7 +12,17 @@ var clickEnabled = false;
 var keysDown = nameMap();
 var keyboardEnabled = false;
 var lastKeyMsg = '';
-var objects = nameMap();
+// The object dictionary. The Clear action's statement assigns a fresh `{}` to it: whatever is
+// assigned loses its prototype, so that every text stays an ordinary name.
+var objectEntries = nameMap();
+Object.defineProperty(window, 'objects', {
+  get: function () { return objectEntries; },
+  set: function (map) {
+    if (map !== null && typeof map === 'object') Object.setPrototypeOf(map, null);
+    objectEntries = map;
+  },
+  enumerable: true
+});
 var textureLoader = null;
 var anims = [];
 var moveAnims = [];

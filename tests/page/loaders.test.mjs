@@ -83,6 +83,7 @@ const modelFacts = (n) => {
       vertexColors: material.vertexColors, hasMap: Boolean(material.map),
       specular: material.specular && material.specular.getHex(), shininess: material.shininess,
     },
+    firstColour: meshes[0] && meshes[0].geometry.attributes.color ? Array.from(meshes[0].geometry.attributes.color.array.slice(0, 3)) : null,
     loadedState: window.__loadedState[n],
   };
 };
@@ -109,6 +110,8 @@ const OWN_FIXTURES = [
     loading: false, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
   { title: 'PLY with vertex colours ignores the colour argument', call: ['loadPLY', 'plyc', '/fixtures/ply/coloured.ply', '1', 'ff0000'],
     loading: false, scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
+  { title: 'PLY whose colours are named diffuse_red, diffuse_green, diffuse_blue keeps them', call: ['loadPLY', 'plyd', '/fixtures/ply/diffuse_colours.ply', '1', ''],
+    loading: false, scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true }, firstColour: [1, 0, 0] },
   { title: 'binary PLY without colours', call: ['loadPLY', 'plyb', '/fixtures/ply/plain_binary.ply', '1', '00ff00'],
     loading: false, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: '00ff00', vertexColors: false } },
   { title: 'ASCII FBX with two clips', call: ['loadFBX', 'fbxa', '/fixtures/fbx/cube_ascii.fbx', '0.5'],
@@ -147,6 +150,7 @@ function assertLoaded(messages, facts, c, drive) {
   if (c.clipCount !== undefined) assert.equal(facts.clips.length, c.clipCount);
   if (facts.clips) assert.deepEqual(facts.playing, [facts.clips[0]], 'the first clip plays');
   for (const [key, value] of Object.entries(c.material || {})) assert.equal(facts.material[key], value, `material ${key}`);
+  if (c.firstColour) assert.deepEqual(facts.firstColour, c.firstColour, 'colour of the first vertex');
   if (c.requested) assert.ok(drive.requests.includes(c.requested), `${c.requested} fetched (got ${drive.requests})`);
 }
 
@@ -390,6 +394,27 @@ describe('OBJ materials', () => {
     await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1');
     assert.deepEqual(await scene.run(materialOf, 'o'), { name: 'checker', hasMap: true });
     assert.deepEqual(drive.requests, ['/fixtures/obj/cube.mtl', '/fixtures/obj/cube.obj', '/fixtures/obj/checker.png']);
+  }));
+});
+
+describe('files a model names', () => {
+  // [call, the file that fails, as the model names it, how the load ends]
+  const MISSING_TEXTURES = [
+    [['loadOBJ', 'o', '/fixtures/textures/cube.obj', '/fixtures/textures/missing.mtl', '1'], '/fixtures/textures/none.png', 'loaded:o'],
+    [['load3DS', 't', '/fixtures/textures/missing.3ds', '1'], '/fixtures/textures/none.png', 'loaded:t'],
+    // The GLTF loader gives up on a model whose texture it cannot decode.
+    [['loadModel', 'g', '/fixtures/textures/missing.glb', '1'], '/fixtures/textures/none.png', 'error:load_failed:g:The source image could not be decoded.'],
+    // The exporter wrote the name in capitals; the file beside it is test.png.
+    [['load3DS', 'x', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], '/models/3DS/TEST.PNG', 'loaded:x'],
+  ];
+
+  test('a texture that fails to load posts "warn:file_failed:" with the model and the address', () => withDrive(async (scene, drive) => {
+    for (const [call, file, end] of MISSING_TEXTURES) {
+      assert.equal((await load(scene, drive, ...call)).at(-1), end, call[0]);
+      await scene.waitForMessage(`warn:file_failed:${call[1]}:${drive.url(file)}`);
+    }
+    const warnings = (await scene.messages()).filter((m) => m.startsWith('warn:'));
+    assert.equal(warnings.length, MISSING_TEXTURES.length, `one warning per missing file: ${warnings}`);
   }));
 });
 

@@ -130,6 +130,59 @@ describe('transforms', () => {
   }));
 });
 
+describe('names', () => {
+  // Names that are also properties of every plain object.
+  const NAMES = ['__proto__', 'constructor', 'toString', 'hasOwnProperty', 'valueOf'];
+
+  // Uses the name in every name-keyed map of the page and reports what each map then holds.
+  function useEverywhere(n) {
+    createBox(n, '1', '1', '1', 'ff0000');
+    setPosition(n, '1', '2', '3');
+    addPhysicsBody(n, 'box', '1', '', '');
+    setVelocity(n, '1', '2', '3');
+    setGroup(n, n);
+    setSmoothMove(n, 'right');
+    setTargetMove(n, '5', '5', '1');
+    const record = {
+      exists: objectExists(n), position: getPosition(n), velocity: getVelocity(n),
+      group: getGroup(n), count: countGroup(n), smooth: Boolean(smoothMove[n]), target: Boolean(targetMove[n]),
+    };
+    createLine(n, 0, 0, 0, 1, 1, 1, 'ffffff', 1);
+    record.line = updateLine(n, 0, 0, 0, 2, 2, 2);
+    createText3D(n, 'label', '1', 'ffffff', 0, 0, 0);
+    record.text = updateText3D(n, 'other', 'ffffff');
+    createColorSprite(n, 'ffffff', 1, 1);
+    setSpriteOpacity(n, '0.5');
+    record.sprite = sprites[n].material.opacity;
+    createParticles(n, '5', 'ffffff', '0.1', '1', '1');
+    record.particles = Boolean(particleSystems[n]);
+    return record;
+  }
+
+  test('any text is an ordinary entry of every name map, also after the Clear statement', () => withScene(async (scene) => {
+    const expected = {
+      exists: 'true', position: '1.000,2.000,3.000', velocity: '1.000,2.000,3.000', group: '', count: 1,
+      smooth: true, target: true, line: true, text: true, sprite: 0.5, particles: true,
+    };
+    for (const clear of [false, true]) {
+      const got = await scene.run(({ names, clear, clearScript, use }) => {
+        if (clear) (0, eval)(clearScript);
+        enablePhysics('', '', '');
+        const run = new Function('n', `return (${use})(n);`);
+        return { records: names.map((n) => run(n)), list: getObjectList(), proto: Object.getPrototypeOf(objects) === Object.prototype };
+      }, { names: NAMES, clear, clearScript: CLEAR_SCRIPT, use: useEverywhere.toString() });
+      got.records.forEach((record, i) => assert.deepEqual(record, { ...expected, group: NAMES[i] }, `${NAMES[i]} (clear ${clear})`));
+      assert.equal(got.list, NAMES.join(','));
+      assert.equal(got.proto, false, 'the dictionary inherits no names');
+    }
+    const removed = await scene.run((names) => {
+      names.forEach((n) => removeObject(n));
+      return { list: getObjectList(), exists: names.map((n) => objectExists(n)) };
+    }, NAMES);
+    assert.deepEqual(removed, { list: '', exists: NAMES.map(() => 'false') });
+  }));
+});
+
 describe('materials and visibility', () => {
   test('setVisible shows only for "true", "True", true and "1"', () => withScene(async (scene) => {
     const values = ['true', 'True', true, '1', 'TRUE', 'yes', '0', 'false', false, 1, ''];

@@ -2,10 +2,12 @@
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, withScene as sceneFor } from './harness.mjs';
+import { makeModelFixtures, serveDrive } from './fixture_server.mjs';
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
-after(() => browser.close());
+let fixtures;
+before(async () => { fixtures = makeModelFixtures(); browser = await launchBrowser(); });
+after(async () => { await browser.close(); fixtures.remove(); });
 
 // Every frame advances exactly one fixed physics step.
 function fixedFrameTime() { clock.getDelta = () => 1 / 60; }
@@ -237,6 +239,67 @@ describe('bodies', () => {
       return [asleep, physicsBodies.b.sleepState];
     });
     assert.deepEqual(states, [2, 0]);
+  }));
+});
+
+describe('bodies of loaded models', () => {
+  // Loads the STL fixtures under their names and resolves once all are in the dictionary.
+  async function loadStls(scene, files) {
+    const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir });
+    for (const [name, file] of Object.entries(files)) {
+      await scene.run(({ name, url }) => loadSTL(name, url, '1', ''), { name, url: drive.url(file) });
+      await scene.waitForMessage('loaded:' + name);
+    }
+    return drive;
+  }
+
+  test('an off-centre model dropped on another comes to rest on it, and the two collide', () => withScene(async (scene) => {
+    // The crate spans y 0..1 above its origin, the rock y 4..5: bodies centred on the origins
+    // would leave the crate resting a metre under the drawn rock.
+    const drive = await loadStls(scene, { rock: '/fixtures/offcentre/rock.stl', crate: '/fixtures/offcentre/crate.stl' });
+    await scene.run(() => {
+      enablePhysics('', '', '');
+      addPhysicsBody('rock', 'box', '1', '', '');
+      setPhysicsMass('rock', 0);
+      setPosition('crate', '0', '8', '0');
+      addPhysicsBody('crate', 'box', '1', '', '');
+    });
+    await scene.frames(240);
+    const rest = await scene.run(() => ({
+      crateBottom: new THREE.Box3().setFromObject(objects.crate).min.y,
+      rockTop: new THREE.Box3().setFromObject(objects.rock).max.y,
+      speed: physicsBodies.crate.velocity.length(),
+      colliding: checkCollision('crate', 'rock'),
+    }));
+    assert.ok(Math.abs(rest.rockTop - 5) < 1e-6, `rock top ${rest.rockTop}`);
+    assert.ok(Math.abs(rest.crateBottom - 5) < 0.05, `crate bottom ${rest.crateBottom} on the rock's top`);
+    assert.ok(rest.speed < 0.05, `at rest (${rest.speed})`);
+    assert.equal(rest.colliding, true);
+    await drive.close();
+  }));
+
+  test('the shape sits at the bounds\' centre in the body\'s frame; a primitive\'s at its origin', () => withScene(async (scene) => {
+    const drive = await loadStls(scene, { crate: '/fixtures/offcentre/crate.stl' });
+    const placed = await scene.run(() => {
+      enablePhysics('', '', '');
+      createBox('box', '1', '2', '3', 'ff0000');
+      setPosition('box', '1', '1', '1');
+      setPosition('crate', '1', '2', '3');
+      setRotation('crate', '0', '90', '0');
+      const report = (n) => {
+        addPhysicsBody(n, 'box', '1', '', '');
+        const body = physicsBodies[n];
+        const centre = body.pointToWorldFrame(body.shapeOffsets[0]);
+        const bounds = new THREE.Box3().setFromObject(objects[n]).getCenter(new THREE.Vector3());
+        return { offset: body.shapeOffsets[0].toArray(), centre: centre.toArray(), bounds: bounds.toArray() };
+      };
+      return { box: report('box'), crate: report('crate') };
+    });
+    assert.deepEqual(placed.box.offset, [0, 0, 0]);
+    const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 1e-6);
+    assert.ok(near(placed.crate.centre, placed.crate.bounds), `shape centre ${placed.crate.centre}, bounds centre ${placed.crate.bounds}`);
+    assert.ok(!near(placed.crate.offset, [0, 0, 0]), 'the crate\'s shape is offset');
+    await drive.close();
   }));
 });
 
