@@ -19,6 +19,7 @@
 #include "platform/posix/chromium/devtools_json.h"
 #include "platform/posix/chromium/file_streams.h"
 #include "platform/posix/chromium/library_mirror.h"
+#include "platform/posix/chromium/page_console.h"
 #include "platform/posix/chromium/url_parts.h"
 #include "platform/posix/sim.h"
 
@@ -43,6 +44,40 @@ TEST(ChromiumMessages, UnpairedSurrogateEscapesAreReplacedAndPairsKept) {
   ASSERT_TRUE(message);
   EXPECT_EQ((*message)["params"]["payload"], "s\xEF\xBF\xBD");
   EXPECT_FALSE(ParseDevToolsMessage("{\"id\":"));
+}
+
+TEST(ChromiumPageConsole, EventsBecomeLinesAndOtherEventsNone) {
+  const struct {
+    const char* method;
+    const char* params;
+    const char* line;  // nullptr: no line
+  } cases[] = {
+      {"Runtime.consoleAPICalled",
+       R"({"type":"log","args":[{"type":"string","value":"n ="},{"type":"number","value":3,"description":"3"},
+           {"type":"object","className":"Object","description":"Object"},{"type":"undefined"},
+           {"type":"number","unserializableValue":"NaN","description":"NaN"}]})",
+       "console.log: n = 3 Object undefined NaN"},
+      {"Runtime.consoleAPICalled", R"({"type":"error","args":[]})", "console.error: "},
+      {"Runtime.exceptionThrown",
+       R"({"exceptionDetails":{"text":"Uncaught","exception":{"type":"object","description":"Error: boom\n    at f"}}})",
+       "uncaught exception: Error: boom\n    at f"},
+      {"Runtime.exceptionThrown",
+       R"({"exceptionDetails":{"text":"Uncaught","exception":{"type":"number","value":7}}})",
+       "uncaught exception: thrown value 7"},
+      {"Runtime.exceptionThrown",
+       R"({"exceptionDetails":{"text":"Uncaught SyntaxError","url":"https://page/index.html","lineNumber":9}})",
+       "uncaught exception: Uncaught SyntaxError at https://page/index.html:10"},
+      {"Runtime.bindingCalled", R"({"name":"x","payload":"s"})", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> line = ConsoleLine(c.method, nlohmann::json::parse(c.params));
+    if (c.line) {
+      ASSERT_TRUE(line) << c.params;
+      EXPECT_EQ(*line, c.line);
+    } else {
+      EXPECT_FALSE(line) << c.method;
+    }
+  }
 }
 
 TEST(ChromiumRequests, AddressPathsResolveOnlyBelowTheirFolder) {

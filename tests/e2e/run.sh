@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The e2e tier: the C++ scene-hosting tests against Chromium, then every veyra-host action
-# script under tests/e2e (*.vhs), each through the Linux plug-in and the Chromium backend.
+# script under tests/e2e (*.vhs), each through the Linux plug-in and the Chromium backend. A
+# failing script's log holds the page console of its scenes (veyra-host --console).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -18,13 +19,13 @@ passed=0
 failed=0
 while IFS= read -r script; do
   log=$(mktemp)
-  if timeout 300 "$host" "$plugin" "$script" >"$log" 2>&1; then
+  if timeout 300 "$host" --console "$plugin" "$script" >"$log" 2>&1; then
     passed=$((passed + 1))
     echo "ok   $script"
   else
     failed=$((failed + 1))
     echo "FAIL $script"
-    sed 's/^/     /' "$log" | tail -n 30
+    sed 's/^/     /' "$log" | tail -n 60
   fi
   rm -f "$log"
 done < <(find tests/e2e -name '*.vhs' | sort)
@@ -35,14 +36,14 @@ for example in examples/showcase/showcase.vhs examples/game/game.vhs; do
   picture="$(dirname "$example")/$(basename "$picture")"
   rm -f "$picture"
   log=$(mktemp)
-  if timeout 300 "$host" "$plugin" "$example" >"$log" 2>&1 && [ -f "$picture" ] &&
+  if timeout 300 "$host" --console "$plugin" "$example" >"$log" 2>&1 && [ -f "$picture" ] &&
      [ "$(convert "$picture" -format %k info:)" -gt 200 ]; then
     passed=$((passed + 1))
     echo "ok   $example ($(convert "$picture" -format '%wx%h, %k colours' info:))"
   else
     failed=$((failed + 1))
     echo "FAIL $example"
-    sed 's/^/     /' "$log" | tail -n 30
+    sed 's/^/     /' "$log" | tail -n 60
   fi
   rm -f "$log"
 done

@@ -51,6 +51,32 @@ TEST_F(SceneE2e, ScriptValuesAreWrittenAsWebView2ReportsThem) {
   for (const auto& c : cases) EXPECT_EQ(Evaluate("Rectangle1", c.script), c.written) << c.script;
 }
 
+// The page's console reaches stderr only when the setting asks for it, each line with its scene.
+TEST_F(SceneE2e, PageConsoleIsPrintedWithItsSceneWhenShown) {
+  AddRectangle("Stage", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Stage", "[SceneMsg]"));
+  const auto runPage = [this](const std::string& mark) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Evaluate("Stage", "console.log('hello', 42); console.warn('careful'); 1"), "1");
+    EXPECT_EQ(Evaluate("Stage", "undefinedName"), "null");
+    EXPECT_TRUE(ExecuteJS("Stage", ("setTimeout(function () { chrome.webview.postMessage('" + mark +
+                                    "'); throw new Error('later'); }); 0").c_str(), nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return LastValue("[SceneMsg]") == mark; }));
+    PumpUntil([] { return false; }, 1);  // the exception's event follows the message
+    return testing::internal::GetCapturedStderr();
+  };
+
+  setenv("VEYRA_CONSOLE", "1", 1);
+  const std::string shown = runPage("first");
+  unsetenv("VEYRA_CONSOLE");
+  for (const char* line : {"[Stage] console.log: hello 42\n", "[Stage] console.warning: careful\n",
+                           "[Stage] script threw: ReferenceError: undefinedName is not defined",
+                           "[Stage] uncaught exception: Error: later"}) {
+    EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
+  }
+  EXPECT_EQ(runPage("second"), "");
+}
+
 TEST_F(SceneE2e, LongResultArrivesWhole) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));

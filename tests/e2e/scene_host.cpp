@@ -49,6 +49,7 @@ bool WasWritten(const std::string& variable, const std::string& value) {
 
 platform::Window AddRectangle(const std::string& name, int width, int height) {
   const platform::Window window = platform::sim::CreateHostWindow(width, height);
+  platform::sim::SetHostWindowName(window, name);
   Rectangles()[name] = window;
   return window;
 }

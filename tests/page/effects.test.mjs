@@ -1,7 +1,7 @@
 // Effects (particles, explosions, sprites, lines, labels), parenting, rays and information getters.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openScene } from './harness.mjs';
+import { checkScene, launchBrowser, openScene } from './harness.mjs';
 import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 
 let browser;
@@ -14,8 +14,7 @@ async function withScene(body) {
   const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS });
   try {
     await scene.run(() => { clock.getDelta = () => 0.1; });
-    await body(scene, drive);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+    await checkScene(scene, () => body(scene, drive));
   } finally {
     await drive.close();
     await scene.close();

@@ -22,7 +22,10 @@
 //   scene.setNow(ms)         fixes Date.now() in the page to ms (wall clock of timed moves)
 //   scene.pixelsAt(points)   takes a screenshot of the page and returns [r, g, b] at each [x, y]
 //   scene.pageErrors         uncaught page exceptions (array of Error)
+//   scene.consoleLines       the page's console messages and uncaught exceptions, as text
 //   scene.close()
+//   await checkScene(scene, body)  runs body(), asserts that the page threw nothing, and adds the
+//                            page's console to the error of a failing test
 //
 // Frames never run by themselves: requestAnimationFrame only queues its callback until
 // scene.frames() runs it, so every test sees an exact number of frames. The start-up frame that
@@ -73,12 +76,24 @@ function installPageHooks() {
 
 const LIBRARY_HOSTS = [HOST_A, HOST_B];
 
-// Opens a scene, runs body(scene), checks that the page threw nothing, and closes the scene.
+// Runs body(), checks that the page threw nothing; a failure carries the page's console.
+export async function checkScene(scene, body) {
+  try {
+    await body();
+    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+  } catch (error) {
+    if (scene.consoleLines.length > 0 && error instanceof Error) {
+      error.message += '\npage console:\n  ' + scene.consoleLines.join('\n  ');
+    }
+    throw error;
+  }
+}
+
+// Opens a scene, runs body(scene) under checkScene, and closes the scene.
 export async function withScene(browser, body, options) {
   const scene = await openScene(browser, options);
   try {
-    await body(scene);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+    await checkScene(scene, () => body(scene));
   } finally {
     await scene.close();
   }
@@ -91,7 +106,12 @@ export async function openScene(browser, options = {}) {
   });
   const page = await context.newPage();
   const pageErrors = [];
-  page.on('pageerror', (e) => pageErrors.push(e));
+  const consoleLines = [];
+  page.on('pageerror', (e) => {
+    pageErrors.push(e);
+    consoleLines.push(`uncaught exception: ${e.stack || e}`);
+  });
+  page.on('console', (m) => consoleLines.push(`console.${m.type()}: ${m.text()}`));
   await page.addInitScript(installPageHooks);
   if (options.initScript) await page.addInitScript(options.initScript);
 
@@ -131,6 +151,7 @@ export async function openScene(browser, options = {}) {
   const scene = {
     page,
     pageErrors,
+    consoleLines,
     messages: () => page.evaluate(() => window.__veyraMessages.slice()),
     async takeMessages() {
       const all = await scene.messages();

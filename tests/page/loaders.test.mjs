@@ -4,7 +4,7 @@ import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import net from 'node:net';
 import path from 'node:path';
-import { launchBrowser, openScene } from './harness.mjs';
+import { checkScene, launchBrowser, openScene } from './harness.mjs';
 import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
@@ -31,8 +31,7 @@ async function withDrive(body, { contentLength = true, library, mounts = {} } = 
   const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS, ...mounts }, { contentLength });
   try {
     await scene.run(recordLoadedState);
-    await body(scene, drive);
-    assert.deepEqual(scene.pageErrors.map(String), [], 'no uncaught page errors');
+    await checkScene(scene, () => body(scene, drive));
   } finally {
     await drive.close();
     await scene.close();

@@ -15,7 +15,8 @@ char* AllocHostString(const std::string& text);  // a zero-filled block of the s
 void FreeHostString(char* block);
 
 void StartUp();                                  // once, before the plug-in is loaded
-Window CreateRectangleWindow(int width, int height);
+Window CreateRectangleWindow(const std::string& name, int width, int height);
+void ShowPageConsole();                          // the plug-in prints its pages' console to stderr
 void PumpMessages();                             // dispatch everything that waits
 void WaitForMessages(int timeoutMs);             // block until something waits, or timeout
 std::vector<std::string> TakeMessageBoxes();     // texts of the boxes shown since the last call

@@ -25,9 +25,13 @@ void FreeHostString(char* block) {
 
 void StartUp() {}
 
-Window CreateRectangleWindow(int width, int height) {
-  return platform::sim::CreateHostWindow(width, height);
+Window CreateRectangleWindow(const std::string& name, int width, int height) {
+  Window window = platform::sim::CreateHostWindow(width, height);
+  platform::sim::SetHostWindowName(window, name);
+  return window;
 }
+
+void ShowPageConsole() { setenv("VEYRA_CONSOLE", "1", 1); }
 
 void PumpMessages() { platform::PumpMessages(); }
 

@@ -2,6 +2,7 @@
 // (read and dismissed at once, so that a test never blocks on one).
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "host_system.h"
@@ -58,14 +59,19 @@ void StartUp() {
   boxHook = SetWindowsHookExA(WH_CBT, BoxHook, nullptr, GetCurrentThreadId());
 }
 
-Window CreateRectangleWindow(int width, int height) {
+Window CreateRectangleWindow(const std::string& name, int width, int height) {
   RECT frame = {0, 0, width, height};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowExA(0, "VeyraHostRectangle", "veyra-host", WS_OVERLAPPEDWINDOW,
+  HWND window = CreateWindowExA(0, "VeyraHostRectangle", name.c_str(), WS_OVERLAPPEDWINDOW,
                                 CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                                 frame.bottom - frame.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   return reinterpret_cast<Window>(window);
+}
+
+// WebView2 scenes give their console to their own DevTools, not to the host.
+void ShowPageConsole() {
+  std::fprintf(stderr, "veyra-host: --console shows the page console of the Linux plug-in only\n");
 }
 
 void PumpMessages() {

@@ -1,6 +1,7 @@
 // veyra-host: plays the authoring host for a plug-in.
-//   veyra-host --list PLUGIN      print every HostAddAction call
-//   veyra-host PLUGIN SCRIPT      run an action script (see script.h)
+//   veyra-host --list PLUGIN              print every HostAddAction call
+//   veyra-host [--console] PLUGIN SCRIPT  run an action script (see script.h); --console prints
+//                                         the scenes' console messages and exceptions to stderr
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,7 +15,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: veyra-host --list PLUGIN\n       veyra-host PLUGIN SCRIPT\n");
+  std::fprintf(stderr, "usage: veyra-host --list PLUGIN\n       veyra-host [--console] PLUGIN SCRIPT\n");
   return 2;
 }
 
@@ -41,8 +42,11 @@ bool ReadFile(const std::string& path, std::string* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool console = argc == 4 && std::string(argv[1]) == "--console";
+  if (console) ++argv, --argc;
   if (argc != 3) return Usage();
   const bool list = std::string(argv[1]) == "--list";
+  if (list && console) return Usage();
   const std::string pluginPath = list ? argv[2] : argv[1];
 
   std::string scriptText;
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
   }
 
   hostsys::StartUp();
+  if (console) hostsys::ShowPageConsole();
   PluginExports plugin;
   std::string error;
   if (!StartPlugin(pluginPath, &plugin, &error)) {

@@ -101,7 +101,8 @@ bool RunLine(Context& context, const script::Line& line) {
   const std::string& directive = w[0].text;
   if (directive == "rect") {
     if (!NeedWords(line, 4, "rect NAME WIDTH HEIGHT")) return false;
-    Session().rectangles[base::LowerAscii(w[1].text)] = hostsys::CreateRectangleWindow(IntArg(w, 2, 640), IntArg(w, 3, 480));
+    Session().rectangles[base::LowerAscii(w[1].text)] =
+        hostsys::CreateRectangleWindow(w[1].text, IntArg(w, 2, 640), IntArg(w, 3, 480));
     return true;
   }
   if (directive == "wait") {

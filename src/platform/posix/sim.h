@@ -14,6 +14,8 @@ namespace platform::sim {
 // --- Host windows ------------------------------------------------------------------------------
 Window CreateHostWindow(int clientWidth, int clientHeight);
 void DestroyHostWindow(Window window);
+void SetHostWindowName(Window window, const std::string& name);  // the rectangle it stands for
+std::string HostWindowName(Window window);                       // empty when unnamed
 
 // --- Drive letters: C: is "/" until set otherwise ---------------------------------------------
 void SetDriveFolder(char upperLetter, const std::string& folder);  // empty folder removes it

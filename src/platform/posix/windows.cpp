@@ -1,5 +1,7 @@
-// Simulated host windows: a handle and a client size, created by veyra-host for its rectangles.
+// Simulated host windows: a handle, a client size and a name, created by veyra-host for its
+// rectangles.
 #include <map>
+#include <string>
 
 #include "platform/posix/sim.h"
 
@@ -8,6 +10,7 @@ namespace {
 struct ClientSize {
   int width;
   int height;
+  std::string name;
 };
 
 struct WindowTable {
@@ -41,8 +44,18 @@ namespace sim {
 Window CreateHostWindow(int clientWidth, int clientHeight) {
   Window window = Windows().next;
   Windows().next += 0x10;
-  Windows().windows[window] = {clientWidth, clientHeight};
+  Windows().windows[window] = {clientWidth, clientHeight, {}};
   return window;
+}
+
+void SetHostWindowName(Window window, const std::string& name) {
+  auto found = Windows().windows.find(window);
+  if (found != Windows().windows.end()) found->second.name = name;
+}
+
+std::string HostWindowName(Window window) {
+  auto found = Windows().windows.find(window);
+  return found == Windows().windows.end() ? std::string() : found->second.name;
 }
 
 void DestroyHostWindow(Window window) { Windows().windows.erase(window); }

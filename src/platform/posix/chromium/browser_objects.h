@@ -18,6 +18,7 @@ struct Target {
   std::shared_ptr<DevToolsConnection> connection;
   std::string targetId;
   std::string session;
+  std::string sceneName;  // the host window's name, printed with the page's console
   bool closed = false;    // Close was called
   bool detached = false;  // the session ended (target gone or browser quit)
   std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)

@@ -1,5 +1,7 @@
 // The door's controllers: a page target in a headless window of the host window's client size.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/page_bridge.h"
@@ -24,6 +26,15 @@ void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> targ
     controller->webView->target = target;
     done(true, controller);
   });
+}
+
+// The rectangle the host window stands for, or the window's handle when it has no name.
+std::string SceneNameOf(platform::Window parent) {
+  const std::string name = platform::sim::HostWindowName(parent);
+  if (!name.empty()) return name;
+  char handle[32];
+  std::snprintf(handle, sizeof handle, "window %#llx", static_cast<unsigned long long>(parent));
+  return handle;
 }
 
 json MetricsOf(int width, int height) {
@@ -82,14 +93,15 @@ void CreateController(Environment* environment, platform::Window parent, Control
     window["width"] = width;
     window["height"] = height;
   }
-  connection->Send("Target.createTarget", window, "", [connection, width, height, done](bool ok, const json& created) {
+  const std::string sceneName = SceneNameOf(parent);
+  connection->Send("Target.createTarget", window, "", [connection, width, height, sceneName, done](bool ok, const json& created) {
     if (!ok) {
       PostControllerDone(done, nullptr);
       return;
     }
     const std::string targetId = created.value("targetId", "");
     connection->Send("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
-                     [connection, targetId, width, height, done](bool ok, const json& attached) {
+                     [connection, targetId, width, height, sceneName, done](bool ok, const json& attached) {
                        if (!ok) {
                          connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
                          PostControllerDone(done, nullptr);
@@ -99,6 +111,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
                        target->connection = connection;
                        target->targetId = targetId;
                        target->session = attached.value("sessionId", "");
+                       target->sceneName = sceneName;
                        PrepareTarget(target, width, height, done);
                      });
   });

@@ -13,6 +13,12 @@ std::string Setting(const char* name) {
   return value ? value : "";
 }
 
+// A setting that is on when set to anything but "0".
+bool Switch(const char* name) {
+  const std::string value = Setting(name);
+  return !value.empty() && value != "0";
+}
+
 bool IsExecutable(const std::string& path) { return !path.empty() && access(path.c_str(), X_OK) == 0; }
 
 std::string FindOnPath(const std::string& program) {
@@ -36,9 +42,8 @@ std::string ChromiumExecutable() {
 
 std::string LibraryMirrorFolder() { return Setting("VEYRA_LIBRARY_MIRROR"); }
 
-bool HostMappingDisabled() {
-  const std::string value = Setting("VEYRA_NO_HOST_MAPPING");
-  return !value.empty() && value != "0";
-}
+bool HostMappingDisabled() { return Switch("VEYRA_NO_HOST_MAPPING"); }
+
+bool ConsoleShown() { return Switch("VEYRA_CONSOLE"); }
 
 }  // namespace chromium

@@ -3,6 +3,7 @@
 //   VEYRA_LIBRARY_MIRROR   a folder holding node_modules/three and node_modules/cannon, served
 //                          in place of the two public script hosts of the page
 //   VEYRA_NO_HOST_MAPPING  when set (and not "0"), browsers offer no virtual host mapping
+//   VEYRA_CONSOLE          when set (and not "0"), the pages' console is printed to stderr
 #pragma once
 
 #include <string>
@@ -12,5 +13,6 @@ namespace chromium {
 std::string ChromiumExecutable();   // empty when none is found
 std::string LibraryMirrorFolder();  // empty when not set
 bool HostMappingDisabled();
+bool ConsoleShown();
 
 }  // namespace chromium

@@ -2,7 +2,9 @@
 
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/page_bridge.h"
+#include "platform/posix/chromium/page_console.h"
 #include "platform/posix/chromium/request_server.h"
+#include "platform/posix/chromium/settings.h"
 #include "base/utf.h"
 #include "platform/posix/sim.h"
 
@@ -39,6 +41,8 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
     } else if (method == "Target.detachedFromTarget") {
       self->detached = true;
       self->connection->RemoveSession(self->session);
+    } else if (ConsoleShown()) {
+      if (std::optional<std::string> line = ConsoleLine(method, params)) PrintConsoleLine(self->sceneName, *line);
     }
   });
 }

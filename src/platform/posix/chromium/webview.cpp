@@ -4,6 +4,7 @@
 #include "base/ascii.h"
 #include "base/utf.h"
 #include "platform/posix/chromium/browser_objects.h"
+#include "platform/posix/chromium/page_console.h"
 #include "platform/posix/chromium/request_server.h"
 #include "platform/posix/chromium/script_value.h"
 #include "platform/posix/chromium/settings.h"
@@ -96,6 +97,10 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
                              if (!ok) {
                                PostScriptDone(done, false, "");
                                return;
+                             }
+                             if (reply.contains("exceptionDetails") && chromium::ConsoleShown()) {
+                               chromium::PrintConsoleLine(target->sceneName,
+                                                          "script threw: " + chromium::ExceptionText(reply["exceptionDetails"]));
                              }
                              std::optional<std::string> text = chromium::ScriptValueJson(reply);
                              if (text || !done) {
