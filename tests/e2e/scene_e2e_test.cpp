@@ -59,7 +59,7 @@ TEST_F(SceneE2e, PageConsoleIsPrintedWithItsSceneWhenShown) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Evaluate("Stage", "console.log('hello', 42); console.warn('careful'); 1"), "1");
     EXPECT_EQ(Evaluate("Stage", "undefinedName"), "null");
-    EXPECT_TRUE(ExecuteJS("Stage", ("setTimeout(function () { chrome.webview.postMessage('" + mark +
+    EXPECT_TRUE(scene::ExecuteJS("Stage", ("setTimeout(function () { chrome.webview.postMessage('" + mark +
                                     "'); throw new Error('later'); }); 0").c_str(), nullptr));
     EXPECT_TRUE(PumpUntil([&] { return LastValue("[SceneMsg]") == mark; }));
     PumpUntil([] { return false; }, 1);  // the exception's event follows the message
