@@ -58,6 +58,7 @@ TEST(ChromiumPageConsole, EventsBecomeLinesAndOtherEventsNone) {
            {"type":"number","unserializableValue":"NaN","description":"NaN"}]})",
        "console.log: n = 3 Object undefined NaN"},
       {"Runtime.consoleAPICalled", R"({"type":"error","args":[]})", "console.error: "},
+      {"Runtime.consoleAPICalled", R"({"type":"warning","args":[{"type":"string","value":"w"}]})", "console.warn: w"},
       {"Runtime.exceptionThrown",
        R"({"exceptionDetails":{"text":"Uncaught","exception":{"type":"object","description":"Error: boom\n    at f"}}})",
        "uncaught exception: Error: boom\n    at f"},

@@ -69,7 +69,7 @@ TEST_F(SceneE2e, PageConsoleIsPrintedWithItsSceneWhenShown) {
   setenv("VEYRA_CONSOLE", "1", 1);
   const std::string shown = runPage("first");
   unsetenv("VEYRA_CONSOLE");
-  for (const char* line : {"[Stage] console.log: hello 42\n", "[Stage] console.warning: careful\n",
+  for (const char* line : {"[Stage] console.log: hello 42\n", "[Stage] console.warn: careful\n",
                            "[Stage] script threw: ReferenceError: undefinedName is not defined",
                            "[Stage] uncaught exception: Error: later"}) {
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;

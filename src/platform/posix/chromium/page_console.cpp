@@ -37,7 +37,8 @@ std::optional<std::string> ConsoleLine(const std::string& method, const json& pa
   for (const json& argument : params.value("args", json::array())) {
     text += (text.empty() ? "" : " ") + ArgumentText(argument);
   }
-  return "console." + params.value("type", "log") + ": " + text;
+  const std::string type = params.value("type", "log");
+  return "console." + (type == "warning" ? std::string("warn") : type) + ": " + text;  // as the page called it
 }
 
 void PrintConsoleLine(const std::string& scene, const std::string& line) {
