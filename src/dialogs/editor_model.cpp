@@ -52,13 +52,33 @@ std::string EditorSceneName(const char* rectangleName) {
   return std::string(std::string_view(rectangleName).substr(0, kMaxSceneNameChars));
 }
 
-std::optional<std::size_t> FindWrapping(std::string_view text, std::string_view needle,
+std::optional<std::size_t> FindWrapping(std::u16string_view text, std::u16string_view needle,
                                         std::size_t from) {
   if (needle.empty()) return std::nullopt;
   std::size_t found = text.find(needle, std::min(from, text.size()));
   if (found == std::string_view::npos) found = text.find(needle);
   if (found == std::string_view::npos) return std::nullopt;
   return found;
+}
+
+int RunButtonWidth(int labelWidth) {
+  return std::max(kRunButtonWidth, labelWidth + 2 * kButtonTextMargin);
+}
+
+EditorLayoutRects EditorLayout(int width, int height, int runWidth) {
+  const int runLeft = width - 90 - runWidth;
+  return {{5, 36, width - 10, height - 85},
+          {5, height - 45, std::max(0, runLeft - 10), 20},
+          {runLeft, height - 47, runWidth, 26},
+          {width - 80, height - 47, 70, 26}};
+}
+
+int EditorMinimumWidth(int runWidth) {
+  return kEditorMinimumWidth + std::max(0, runWidth - kRunButtonWidth);
+}
+
+int EditorOpeningWidth(int runWidth) {
+  return std::max(kEditorWidth, EditorMinimumWidth(runWidth));
 }
 
 }  // namespace dialogs

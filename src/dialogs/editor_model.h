@@ -36,6 +36,9 @@ enum EditorControl : int {
   kRunButton = 212,
   kStatusLine = 215,
   kSearchBox = 100,
+  // Commands of the editor's keys that no button has.
+  kFindNextCommand = 220,
+  kSelectAllCommand = 221,
 };
 
 constexpr std::size_t kMaxPathChars = 259;
@@ -53,7 +56,32 @@ std::string RunButtonText(std::string_view sceneName);
 std::string EditorSceneName(const char* rectangleName);
 
 // Case-sensitive search from `from` to the end, then from the start: the offset of the match.
-std::optional<std::size_t> FindWrapping(std::string_view text, std::string_view needle,
+std::optional<std::size_t> FindWrapping(std::u16string_view text, std::u16string_view needle,
                                         std::size_t from);
+
+// The bottom row and the text area for a client area of width x height. Run is 100 pixels
+// wide, or as wide as its label needs; Close keeps to the right edge, Run ends 10 pixels
+// before it, and the status line ends 5 pixels before Run.
+struct PixelRect {
+  int x, y, width, height;
+  bool operator==(const PixelRect& other) const {
+    return x == other.x && y == other.y && width == other.width && height == other.height;
+  }
+};
+struct EditorLayoutRects {
+  PixelRect textArea, statusLine, run, close;
+};
+constexpr int kRunButtonWidth = 100;
+constexpr int kButtonTextMargin = 8;  // each side of a button's label
+int RunButtonWidth(int labelWidth);
+EditorLayoutRects EditorLayout(int width, int height, int runWidth);
+// The smallest window is 600 x 400 and grows by what a wider Run takes from the status line;
+// the editor opens 800 x 590, wider when that minimum is wider.
+constexpr int kEditorMinimumWidth = 600;
+constexpr int kEditorMinimumHeight = 400;
+constexpr int kEditorWidth = 800;
+constexpr int kEditorHeight = 590;
+int EditorMinimumWidth(int runWidth);
+int EditorOpeningWidth(int runWidth);
 
 }  // namespace dialogs

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <utf8.h>
+
 #include "catalogue/catalogue.h"
 #include "hostlink/host_context.h"
 #include "hostlink/host_string.h"
@@ -16,16 +18,19 @@ constexpr std::size_t kChooserBlockBytes = 256;
 constexpr std::size_t kChooserAnswerBuffer = 260;
 constexpr std::size_t kBoldLabelMaxLength = 39;
 
-bool IsPrintablePrefix(const char* text) {
-  for (std::size_t i = 0; i < kCheckedPrefix && text[i] != '\0'; ++i) {
-    const auto code = static_cast<unsigned char>(text[i]);
-    if (code < 32 || code > 126) return false;
-  }
+bool IsControlCharacter(char32_t c) { return c < 32 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsPrintablePrefix(std::string_view text) {
+  auto at = text.begin();
+  for (std::size_t i = 0; i < kCheckedPrefix && at != text.end(); ++i)
+    if (IsControlCharacter(utf8::unchecked::next(at))) return false;
   return true;
 }
 
 bool HasShowableValue(const char* stored) {
-  return stored != nullptr && stored[0] != '\0' && IsPrintablePrefix(stored);
+  if (stored == nullptr || stored[0] == '\0') return false;
+  const std::string_view text(stored);
+  return utf8::is_valid(text.begin(), text.end()) && IsPrintablePrefix(text);
 }
 
 std::string FooterText() { return std::string("Veyra Plugin v2.0\n") + kPublisherLine; }
@@ -44,8 +49,12 @@ std::optional<std::string> AskHost(int code, std::string_view offered) {
   return answer;
 }
 
+// At most 255 bytes, without a character cut in two.
 std::string_view ChooserText(std::string_view boxText) {
-  return boxText.substr(0, kChooserBlockBytes - 1);
+  std::size_t length = std::min(boxText.size(), kChooserBlockBytes - 1);
+  if (length < boxText.size())
+    while (length > 0 && (static_cast<unsigned char>(boxText[length]) & 0xC0) == 0x80) --length;
+  return boxText.substr(0, length);
 }
 
 }  // namespace
@@ -56,7 +65,9 @@ std::string ShownValue(const char* stored, const char* defaultText) {
 }
 
 bool UsesBoldFont(std::string_view staticText) {
-  return !staticText.empty() && staticText.size() <= kBoldLabelMaxLength &&
+  const auto characters =
+      static_cast<std::size_t>(utf8::unchecked::distance(staticText.begin(), staticText.end()));
+  return characters > 0 && characters <= kBoldLabelMaxLength &&
          staticText.find("Plugin") == std::string_view::npos;
 }
 
@@ -64,7 +75,8 @@ std::string ParameterDialogCaption(int actionId) {
   return std::string("Veyra - ") + catalogue::DisplayNameOf(actionId);
 }
 
-ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon) {
+ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon,
+                                 int helpBoxHeight) {
   ParameterRows rows;
   auto& c = rows.controls;
   auto shown = [&](int slot, const char* defaultText) {
@@ -92,8 +104,9 @@ ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon
     c.push_back({ControlKind::Button, kVariableButtonId + k, "...", 340, y + 20, 28, 26});
   }
 
-  const int h = HelpBoxTop(rows.fieldCount);
-  c.push_back({ControlKind::HelpBox, kHelpBoxId, "", 15, h, 390, 65});
+  const int top = HelpBoxTop(rows.fieldCount);
+  c.push_back({ControlKind::HelpBox, kHelpBoxId, "", 15, top, 390, helpBoxHeight});
+  const int h = top + helpBoxHeight - kHelpBoxHeight;  // the footer row moves with the box
   if (withIcon) c.push_back({ControlKind::Icon, kNoId, "", 15, h + 78, 32, 32});
   c.push_back({ControlKind::Footer, kNoId, FooterText(), 55, h + 80, 200, 32});
   c.push_back({ControlKind::DefaultButton, kOkId, "OK", 245, h + 80, 75, 26});

@@ -24,9 +24,24 @@ constexpr const char* kPublisherLine = "Published by the Veyra project";
 
 // Top of the help box for n fields below the Rectangle Object row.
 constexpr int HelpBoxTop(int fieldCount) { return 78 + 58 * fieldCount; }
-// Outer window height, from the caption height and the dialog frame thickness.
-constexpr int ParameterWindowHeight(int fieldCount, int captionHeight, int dialogFrame) {
-  return HelpBoxTop(fieldCount) + 125 + captionHeight + 2 * dialogFrame;
+// The help box is 65 pixels high, or as high as its help text needs: the text starts 32
+// pixels below its top and keeps 5 pixels above its bottom.
+constexpr int kHelpBoxHeight = 65;
+constexpr int kHelpTextTop = 32;
+constexpr int kHelpTextBottomMargin = 5;
+constexpr int HelpBoxHeightFor(int helpTextHeight) {
+  return helpTextHeight + kHelpTextTop + kHelpTextBottomMargin > kHelpBoxHeight
+             ? helpTextHeight + kHelpTextTop + kHelpTextBottomMargin
+             : kHelpBoxHeight;
+}
+// The width the help text wraps in: the box less 45 pixels on the left and 10 on the right.
+constexpr int kHelpTextWidth = 390 - 45 - 10;
+// Outer window height, from the caption height and the dialog frame thickness; a taller
+// help box makes the window taller by the same amount.
+constexpr int ParameterWindowHeight(int fieldCount, int captionHeight, int dialogFrame,
+                                    int helpBoxHeight = kHelpBoxHeight) {
+  return HelpBoxTop(fieldCount) + 125 + (helpBoxHeight - kHelpBoxHeight) + captionHeight +
+         2 * dialogFrame;
 }
 
 enum class ControlKind { Label, TextBox, Button, DefaultButton, HelpBox, Icon, Footer };
@@ -47,15 +62,17 @@ struct ParameterRows {
   std::array<bool, kSlotCount> storedValueHidden{};
 };
 
-// The controls of the dialog for this action over these slots (at least seven; any may be null).
-ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon);
+// The controls of the dialog for this action over these slots (at least seven; any may be
+// null); the icon, footer, OK and Cancel sit below a help box of the given height.
+ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon,
+                                 int helpBoxHeight = kHelpBoxHeight);
 
-// The stored text when it is non-empty and its first 100 characters are printable ASCII;
-// otherwise the default.
+// The stored text (UTF-8) when it is non-empty, valid UTF-8 and its first 100 characters
+// are printable (no control characters); otherwise the default.
 std::string ShownValue(const char* stored, const char* defaultText);
 
-// Whether a static control whose text reads back as this (through a 64-character buffer)
-// gets the bold font: 1 to 39 characters and no "Plugin".
+// Whether a static control whose text reads back as this (UTF-8, through a 64-character
+// buffer) gets the bold font: 1 to 39 characters and no "Plugin".
 bool UsesBoldFont(std::string_view staticText);
 
 // "Veyra - <display name>".
@@ -67,8 +84,9 @@ std::string VariableChooserOffer(std::string_view boxText);
 // over-long answer (the bracketed form must fit 260 bytes).
 std::optional<std::string> VariableChooserResult(std::string_view answer);
 
-// The host's chooser: code 14 for variables, 8 for objects. Sends at most 255 characters
-// of the box text in a 256-byte global block and returns the new box text, if any.
+// The host's chooser: code 14 for variables, 8 for objects. Sends at most 255 bytes of the
+// box text (UTF-8, cut between characters) in a 256-byte global block and returns the new
+// box text, if any.
 constexpr int kObjectChooserCode = 8;
 constexpr int kVariableChooserCode = 14;
 std::optional<std::string> RunVariableChooser(std::string_view boxText);

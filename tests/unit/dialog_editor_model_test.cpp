@@ -114,15 +114,44 @@ TEST(EditorStatus, StatusLineRunButtonAndSceneName) {
 }
 
 TEST(EditorSearch, ForwardFromTheSelectionEndThenWrapping) {
-  const std::string text = "cube sphere cube Cube";
-  EXPECT_EQ(FindWrapping(text, "cube", 0), 0u);
-  EXPECT_EQ(FindWrapping(text, "cube", 4), 12u);  // from the end of the first match
-  EXPECT_EQ(FindWrapping(text, "cube", 16), 0u);  // past the last match: wraps around
-  EXPECT_EQ(FindWrapping(text, "Cube", 0), 17u);  // case-sensitive
-  EXPECT_EQ(FindWrapping(text, "sphere", 100), 5u);
-  EXPECT_EQ(FindWrapping(text, "cone", 0), std::nullopt);
-  EXPECT_EQ(FindWrapping(text, "", 0), std::nullopt);
-  EXPECT_EQ(FindWrapping("", "x", 0), std::nullopt);
+  const std::u16string text = u"cube sphere cube Cube Würfel";
+  EXPECT_EQ(FindWrapping(text, u"cube", 0), 0u);
+  EXPECT_EQ(FindWrapping(text, u"cube", 4), 12u);  // from the end of the first match
+  EXPECT_EQ(FindWrapping(text, u"cube", 16), 0u);  // past the last match: wraps around
+  EXPECT_EQ(FindWrapping(text, u"Cube", 0), 17u);  // case-sensitive
+  EXPECT_EQ(FindWrapping(text, u"sphere", 100), 5u);
+  EXPECT_EQ(FindWrapping(text, u"ürf", 0), 23u);   // offsets count characters, as the control does
+  EXPECT_EQ(FindWrapping(text, u"cone", 0), std::nullopt);
+  EXPECT_EQ(FindWrapping(text, u"", 0), std::nullopt);
+  EXPECT_EQ(FindWrapping(u"", u"x", 0), std::nullopt);
+}
+
+TEST(EditorLayout, RunIsAsWideAsItsLabelAndTheRowMakesRoom) {
+  using dialogs::EditorLayout;
+  using dialogs::PixelRect;
+  // A label that fits keeps the 100-pixel button and the row as laid out on WM_SIZE.
+  EXPECT_EQ(dialogs::RunButtonWidth(60), 100);
+  EXPECT_EQ(dialogs::RunButtonWidth(84), 100);
+  EXPECT_EQ(dialogs::RunButtonWidth(134), 150);  // "Run in Rectangle1" in the system font
+  const auto standard = EditorLayout(790, 556, 100);
+  EXPECT_EQ(standard.textArea, (PixelRect{5, 36, 780, 471}));
+  EXPECT_EQ(standard.statusLine, (PixelRect{5, 511, 590, 20}));
+  EXPECT_EQ(standard.run, (PixelRect{600, 509, 100, 26}));
+  EXPECT_EQ(standard.close, (PixelRect{710, 509, 70, 26}));
+  // A wider Run grows to the left: Close stays, the status line gives way.
+  const auto wide = EditorLayout(790, 556, 150);
+  EXPECT_EQ(wide.run, (PixelRect{550, 509, 150, 26}));
+  EXPECT_EQ(wide.close, standard.close);
+  EXPECT_EQ(wide.statusLine, (PixelRect{5, 511, 540, 20}));
+  EXPECT_LE(wide.statusLine.x + wide.statusLine.width, wide.run.x);
+  EXPECT_LE(wide.run.x + wide.run.width, wide.close.x);
+  // The smallest and the opening width grow only by what Run takes beyond 100 pixels.
+  EXPECT_EQ(dialogs::EditorMinimumWidth(100), 600);
+  EXPECT_EQ(dialogs::EditorMinimumWidth(150), 650);
+  EXPECT_EQ(dialogs::EditorOpeningWidth(150), 800);
+  EXPECT_EQ(dialogs::EditorOpeningWidth(460), 960);
+  const auto narrowest = EditorLayout(960 - 10, 400, 460);
+  EXPECT_GE(narrowest.statusLine.width, 390);
 }
 
 }  // namespace

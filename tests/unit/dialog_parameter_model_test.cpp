@@ -67,6 +67,27 @@ TEST(DialogGeometry, HelpBoxAndWindowHeightFollowTheFieldCount) {
   EXPECT_EQ(dialogs::kParameterWindowWidth, 420);
 }
 
+TEST(DialogGeometry, AHelpTextTallerThanTheBoxGrowsItAndMovesTheFooterRow) {
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(0), 65);
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(28), 65);  // two lines of a 14-pixel font fit
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(29), 66);
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(70), 107);
+  Slots slots;
+  const auto rows = dialogs::BuildParameterRows(kCreateBox, slots.data(), true, 107);
+  const int top = dialogs::HelpBoxTop(rows.fieldCount);
+  const DialogControl* help = Find(rows, ControlKind::HelpBox, dialogs::kHelpBoxId);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->y, top);
+  EXPECT_EQ(help->height, 107);
+  for (const DialogControl& c : rows.controls)
+    if (c.kind == ControlKind::Icon || c.kind == ControlKind::Footer || c.id == dialogs::kOkId ||
+        c.id == dialogs::kCancelId)
+      EXPECT_GE(c.y, top + 107 + 13) << c.text;
+  EXPECT_EQ(Find(rows, ControlKind::DefaultButton, dialogs::kOkId)->y, top + 42 + 80);
+  EXPECT_EQ(dialogs::ParameterWindowHeight(rows.fieldCount, 19, 3, 107),
+            dialogs::ParameterWindowHeight(rows.fieldCount, 19, 3) + 42);
+}
+
 TEST(DialogGeometry, RowsOfSixFieldsInCreationOrder) {
   Slots slots;
   const auto rows = dialogs::BuildParameterRows(kOrbit, slots.data(), true);
@@ -122,15 +143,30 @@ TEST(DialogGeometry, CentringTruncatesTowardZero) {
 }
 
 TEST(DialogShownValue, PrintableStoredTextOrTheDefault) {
-  const std::string longPrintable = std::string(100, 'a') + "\x01\xff tail";
+  // The first 100 characters are examined, not bytes: 100 two-byte characters, then a tab.
+  std::string longPrintable;
+  for (int i = 0; i < 100; ++i) longPrintable += "\xc3\xa9";
+  longPrintable += "\x01 tail";
   const std::string badAt100 = std::string(99, 'a') + "\x7f";
+  const std::string invalidAfter100 = std::string(100, 'a') + "\xff";
   struct Case {
     const char* stored;
     const char* shown;
   } cases[] = {
-      {nullptr, "def"},        {"", "def"},           {"box1", "box1"},
-      {" ~", " ~"},            {"a\tb", "def"},       {"caf\xc3\xa9", "def"},
-      {badAt100.c_str(), "def"}, {longPrintable.c_str(), longPrintable.c_str()},
+      {nullptr, "def"},
+      {"", "def"},
+      {"box1", "box1"},
+      {" ~", " ~"},
+      {"a\tb", "def"},
+      {"Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xd0\x96 \xe2\x82\xac", "Caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xd0\x96 \xe2\x82\xac"},
+      {"\xf0\x9f\x98\x80\xc2\xa0", "\xf0\x9f\x98\x80\xc2\xa0"},  // emoji, no-break space
+      {"a\xc2\x85", "def"},                     // U+0085, a control character
+      {"caf\xe9", "def"},                        // code page 1252, not UTF-8
+      {"\xe2\x82", "def"},                      // a cut sequence
+      {"\xed\xa0\x80", "def"},                  // an encoded surrogate
+      {badAt100.c_str(), "def"},
+      {longPrintable.c_str(), longPrintable.c_str()},
+      {invalidAfter100.c_str(), "def"},         // shown would lose the byte on OK
   };
   for (const Case& c : cases)
     EXPECT_EQ(dialogs::ShownValue(c.stored, "def"), c.shown)
@@ -258,6 +294,12 @@ TEST_F(DialogChooser, OffersAtMost255Characters) {
   EXPECT_EQ(ChooserHost::calls[0].second, std::string(255, 'o'));
   // The box text is cut to 255 first, so the closing bracket is gone.
   EXPECT_EQ(ChooserHost::calls[1].second, std::string(254, 'v'));
+  // A character that would be cut in two is left out whole.
+  dialogs::RunObjectChooser(std::string(254, 'o') + "\xe2\x82\xac tail");
+  dialogs::RunObjectChooser(std::string(252, 'o') + "\xe2\x82\xac tail");
+  ASSERT_EQ(ChooserHost::calls.size(), 4u);
+  EXPECT_EQ(ChooserHost::calls[2].second, std::string(254, 'o'));
+  EXPECT_EQ(ChooserHost::calls[3].second, std::string(252, 'o') + "\xe2\x82\xac");
 }
 
 TEST(DialogOk, TwoFieldActionStoresEmptyTextsIntoSlotsThreeToSix) {
@@ -285,6 +327,16 @@ TEST(DialogOk, HiddenValueSurvivesAnUntouchedBoxButNotAnEditedOne) {
   texts[1] = "edited";
   dialogs::StoreParameterTexts(slots.data(), texts, rows);
   EXPECT_EQ(std::string(slots.slot[1]), "edited");
+
+  // Text that is not UTF-8 (here code page 1252) is hidden and kept the same way; UTF-8 is
+  // shown and stored back as it was.
+  Slots mixed({"Rectangle1", "caf\xe9", "Caf\xc3\xa9 \xe2\x82\xac"});
+  const auto mixedRows = dialogs::BuildParameterRows(kGetPosition, mixed.data(), true);
+  EXPECT_TRUE(mixedRows.storedValueHidden[1]);
+  EXPECT_FALSE(mixedRows.storedValueHidden[2]);
+  dialogs::StoreParameterTexts(mixed.data(), mixedRows.shownText, mixedRows);
+  EXPECT_EQ(std::string(mixed.slot[1]), "caf\xe9");
+  EXPECT_EQ(std::string(mixed.slot[2]), "Caf\xc3\xa9 \xe2\x82\xac");
 }
 
 TEST(DialogOk, LongBoxTextsAreStoredWhole) {

@@ -5,23 +5,51 @@
 #include "dialogs/resources/resource_ids.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
+#include "dialogs/win32/wide_text.h"
 #include "hostlink/host_context.h"
 
 namespace dialogs {
 namespace {
 
+// Makes a centred label as tall as its wrapped text; the controls below it and the box move
+// down by what it grew.
+void FitLabelHeight(HWND box, int id) {
+  HWND label = GetDlgItem(box, id);
+  if (label == nullptr) return;
+  const RECT bounds = ChildRect(label);
+  const int width = bounds.right - bounds.left;
+  const int grown = MeasureText(FontOf(label), WindowTextW(label), width, DT_CENTER).cy -
+                    (bounds.bottom - bounds.top);
+  if (grown <= 0) return;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT r = ChildRect(child);
+    if (child == label)
+      SetWindowPos(child, nullptr, 0, 0, width, r.bottom - r.top + grown,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else if (r.top >= bounds.bottom)
+      SetWindowPos(child, nullptr, r.left, r.top + grown, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT own{};
+  GetWindowRect(box, &own);
+  SetWindowPos(box, nullptr, 0, 0, own.right - own.left, own.bottom - own.top + grown,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void InitialiseAbout(HWND box) {
   AboutBrush();
-  HANDLE picture = LoadImageA(LibraryModule(), MAKEINTRESOURCEA(VEYRA_ABOUT_BITMAP), IMAGE_BITMAP,
+  HANDLE picture = LoadImageW(LibraryModule(), MAKEINTRESOURCEW(VEYRA_ABOUT_BITMAP), IMAGE_BITMAP,
                               0, 0, LR_DEFAULTCOLOR);
   if (picture != nullptr)
-    SendDlgItemMessageA(box, VEYRA_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
+    SendDlgItemMessageW(box, VEYRA_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
                         reinterpret_cast<LPARAM>(picture));
-  HICON icon = LoadIconA(LibraryModule(), MAKEINTRESOURCEA(VEYRA_PLUGIN_ICON));
+  HICON icon = LoadIconW(LibraryModule(), MAKEINTRESOURCEW(VEYRA_PLUGIN_ICON));
   if (icon != nullptr) {
-    SendMessageA(box, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    SendMessageA(box, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(box, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(box, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   }
+  FitLabelHeight(box, VEYRA_ABOUT_FEATURES);
   CentreWindowOn(box, GetParent(box));
 }
 
@@ -53,8 +81,8 @@ INT_PTR CALLBACK AboutProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
 std::int32_t ShowAboutBox() {
   HWND owner = GetActiveWindow();
   if (owner == nullptr) owner = reinterpret_cast<HWND>(hostlink::Host().mainWindow);
-  return static_cast<std::int32_t>(DialogBoxParamA(dialogs::LibraryModule(),
-                                                   MAKEINTRESOURCEA(VEYRA_ABOUT_DIALOG), owner,
+  return static_cast<std::int32_t>(DialogBoxParamW(dialogs::LibraryModule(),
+                                                   MAKEINTRESOURCEW(VEYRA_ABOUT_DIALOG), owner,
                                                    dialogs::AboutProc, 0));
 }
 

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "dialogs/editor_document.h"
 #include "dialogs/editor_model.h"
+#include "dialogs/win32/editor_keys.h"
 #include "dialogs/win32/find_dialog.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
+#include "dialogs/win32/wide_text.h"
 
 namespace dialogs {
 namespace {
@@ -23,46 +26,48 @@ constexpr int kCloseResult = 2;
 // The one open editor (it is modal); the search text lives as long as the library.
 struct EditorState {
   EditorMode mode = EditorMode::Html;
-  std::string path;
+  std::string path;  // UTF-8
   bool modified = false;
   bool runRequest = false;
   std::string sceneName;
   bool settingText = false;  // programmatic text changes are no edits
+  EditorDocument document;   // as last opened, saved or made
+  int runWidth = kRunButtonWidth;
 };
 EditorState editor;
-std::string searchText;
+std::wstring searchText;
 
 const EditorModeTexts& Mode() { return TextsOf(editor.mode); }
 
 HWND TextArea(HWND window) { return GetDlgItem(window, kTextArea); }
 
-std::string WholeText(HWND window) {
-  HWND area = TextArea(window);
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(area)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(area, text.data(), static_cast<int>(text.size()))));
-  return text;
+std::u16string WholeText(HWND window) {
+  const std::wstring text = WindowTextW(TextArea(window));
+  return std::u16string(text.begin(), text.end());
 }
 
-void SetWholeText(HWND window, const char* text) {
+void ShowDocument(HWND window, EditorDocument document) {
+  editor.document = std::move(document);
   editor.settingText = true;
-  SetWindowTextA(TextArea(window), text);
+  SetWindowTextW(TextArea(window), reinterpret_cast<const wchar_t*>(editor.document.shown.c_str()));
   editor.settingText = false;
 }
 
 void RefreshCaption(HWND window) {
-  SetWindowTextA(window, EditorCaption(editor.mode, editor.path, editor.modified).c_str());
+  SetWindowTextUtf8(window, EditorCaption(editor.mode, editor.path, editor.modified));
 }
 
 void RefreshStatus(HWND window) {
   HWND area = TextArea(window);
   DWORD selectionStart = 0;
-  SendMessageA(area, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart), 0);
-  const int line = static_cast<int>(SendMessageA(area, EM_LINEFROMCHAR, selectionStart, 0));
-  const int lineStart = static_cast<int>(SendMessageA(area, EM_LINEINDEX, line, 0));
-  const std::string status = StatusLineText(
-      line + 1, static_cast<int>(selectionStart) - lineStart + 1, GetWindowTextLengthA(area),
-      static_cast<int>(SendMessageA(area, EM_GETLINECOUNT, 0, 0)), editor.mode);
-  SetDlgItemTextA(window, kStatusLine, status.c_str());
+  SendMessageW(area, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart), 0);
+  const int line = static_cast<int>(SendMessageW(area, EM_LINEFROMCHAR, selectionStart, 0));
+  const int lineStart = static_cast<int>(SendMessageW(area, EM_LINEINDEX, line, 0));
+  const std::wstring status = Wide(StatusLineText(
+      line + 1, static_cast<int>(selectionStart) - lineStart + 1, GetWindowTextLengthW(area),
+      static_cast<int>(SendMessageW(area, EM_GETLINECOUNT, 0, 0)), editor.mode));
+  HWND statusLine = GetDlgItem(window, kStatusLine);
+  if (WindowTextW(statusLine) != status) SetWindowTextW(statusLine, status.c_str());
 }
 
 void Refresh(HWND window) {
@@ -71,47 +76,52 @@ void Refresh(HWND window) {
 }
 
 int Ask(HWND window, const char* question, const char* title, UINT buttons) {
-  return MessageBoxA(window, question, title, buttons | MB_ICONQUESTION);
+  return MessageBoxW(window, Wide(question).c_str(), Wide(title).c_str(), buttons | MB_ICONQUESTION);
 }
 
 void Tell(HWND window, const char* text, const char* title, UINT icon) {
-  MessageBoxA(window, text, title, MB_OK | icon);
+  MessageBoxW(window, Wide(text).c_str(), Wide(title).c_str(), MB_OK | icon);
 }
 
-// A 260-character file name from the open or save dialog; empty when cancelled.
-std::string AskFileName(HWND window, bool forSaving) {
-  char fileName[MAX_PATH] = {};
-  OPENFILENAMEA request{};
+// A file name of at most 259 characters from the open or save dialog; empty when cancelled.
+std::wstring AskFileName(HWND window, bool forSaving) {
+  wchar_t fileName[MAX_PATH] = {};
+  const std::wstring filter(Mode().filter.begin(), Mode().filter.end());  // ASCII
+  const std::wstring extension = Wide(Mode().defaultExtension);
+  OPENFILENAMEW request{};
   request.lStructSize = sizeof request;
   request.hwndOwner = window;
-  request.lpstrFilter = Mode().filter.data();
+  request.lpstrFilter = filter.c_str();
   request.lpstrFile = fileName;
   request.nMaxFile = MAX_PATH;
   if (forSaving) {
-    request.lpstrDefExt = Mode().defaultExtension;
+    request.lpstrDefExt = extension.c_str();
     request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameA(&request)) return {};
+    if (!GetSaveFileNameW(&request)) return {};
   } else {
     request.Flags = OFN_FILEMUSTEXIST;
-    if (!GetOpenFileNameA(&request)) return {};
+    if (!GetOpenFileNameW(&request)) return {};
   }
   return fileName;
 }
 
 bool Save(HWND window, bool saveAs) {
   if (saveAs || editor.path.empty()) {
-    std::string chosen = AskFileName(window, true);
+    const std::wstring chosen = AskFileName(window, true);
     if (chosen.empty()) return false;
-    editor.path = chosen.substr(0, kMaxPathChars);
+    editor.path = Utf8(chosen);
   }
-  FILE* file = std::fopen(editor.path.c_str(), "wb");
+  FILE* file = _wfopen(Wide(editor.path).c_str(), L"wb");
   if (file == nullptr) {
     Tell(window, "Failed to save file.", "Error", MB_ICONERROR);
     return false;
   }
-  const std::string text = WholeText(window);
-  std::fwrite(text.data(), 1, text.size(), file);
+  const std::u16string text = WholeText(window);
+  std::string bytes = BytesToSave(editor.document, text);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
+  editor.document.bytes = std::move(bytes);
+  editor.document.shown = text;
   editor.modified = false;
   RefreshCaption(window);
   return true;
@@ -128,7 +138,7 @@ bool OfferSave(HWND window, const char* question, const char* title) {
 
 void NewDocument(HWND window) {
   if (!OfferSave(window, "Save changes before creating new file?", "Confirm")) return;
-  SetWholeText(window, "");
+  ShowDocument(window, EditorDocument{});
   editor.path.clear();
   editor.modified = false;
   Refresh(window);
@@ -136,9 +146,9 @@ void NewDocument(HWND window) {
 
 void OpenDocument(HWND window) {
   if (!OfferSave(window, "Save changes before opening new file?", "Confirm")) return;
-  const std::string chosen = AskFileName(window, false);
+  const std::wstring chosen = AskFileName(window, false);
   if (chosen.empty()) return;
-  FILE* file = std::fopen(chosen.c_str(), "rb");
+  FILE* file = _wfopen(chosen.c_str(), L"rb");
   if (file == nullptr) {
     Tell(window, "Failed to open file.", "Error", MB_ICONERROR);
     return;
@@ -147,36 +157,49 @@ void OpenDocument(HWND window) {
   char chunk[4096];
   for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
   std::fclose(file);
-  SetWholeText(window, bytes.c_str());  // up to the first NUL
-  editor.path = chosen.substr(0, kMaxPathChars);
+  ShowDocument(window, DocumentFromBytes(bytes));
+  editor.path = Utf8(chosen);
   editor.modified = false;
   Refresh(window);
 }
 
 void InsertTemplate(HWND window) {
-  if (editor.modified || GetWindowTextLengthA(TextArea(window)) > 0) {
+  if (editor.modified || GetWindowTextLengthW(TextArea(window)) > 0) {
     if (Ask(window, "Replace current content with template?", "Confirm", MB_YESNO) != IDYES)
       return;
   }
-  SetWholeText(window, std::string(Mode().templateText).c_str());
+  ShowDocument(window, DocumentFromBytes(Mode().templateText));
   editor.path.clear();
   editor.modified = true;
   Refresh(window);
 }
 
-void Search(HWND window) {
-  if (!AskSearchText(window, searchText) || searchText.empty()) return;
+// Selects the next match of the search text after the selection, wrapping around.
+void FindNext(HWND window) {
   HWND area = TextArea(window);
   DWORD selectionEnd = 0;
-  SendMessageA(area, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
-  const auto found = FindWrapping(WholeText(window), searchText, selectionEnd);
+  SendMessageW(area, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
+  const std::u16string needle(searchText.begin(), searchText.end());
+  const auto found = FindWrapping(WholeText(window), needle, selectionEnd);
   if (!found) {
     Tell(window, "Text not found.", "Find", MB_ICONINFORMATION);
     return;
   }
-  SendMessageA(area, EM_SETSEL, *found, *found + searchText.size());
-  SendMessageA(area, EM_SCROLLCARET, 0, 0);
+  SendMessageW(area, EM_SETSEL, *found, *found + needle.size());
+  SendMessageW(area, EM_SCROLLCARET, 0, 0);
   SetFocus(area);
+  RefreshStatus(window);
+}
+
+void Search(HWND window) {
+  if (!AskSearchText(window, searchText) || searchText.empty()) return;
+  FindNext(window);
+}
+
+// F3: the last search again, or the Find dialog when there was none.
+void SearchAgain(HWND window) {
+  if (searchText.empty()) Search(window);
+  else FindNext(window);
 }
 
 void Run(HWND window) {
@@ -206,8 +229,8 @@ void TextChanged(HWND window) {
 
 struct ControlRow {
   int id;
-  const char* windowClass;
-  const char* text;
+  const wchar_t* windowClass;
+  const wchar_t* text;
   DWORD style;
   int x, y, width, height;
 };
@@ -216,23 +239,23 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kPush = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kSeparator = kChild | SS_ETCHEDVERT;
 constexpr ControlRow kToolbar[] = {
-    {kNewButton, "Button", "New", kPush, 5, 5, 50, 26},
-    {kOpenButton, "Button", "Open", kPush, 60, 5, 50, 26},
-    {kSaveButton, "Button", "Save", kPush, 115, 5, 50, 26},
-    {kSaveAsButton, "Button", "Save As", kPush, 170, 5, 60, 26},
-    {-1, "Static", "", kSeparator, 240, 5, 2, 26},
-    {kUndoButton, "Button", "Undo", kPush, 250, 5, 50, 26},
-    {kCutButton, "Button", "Cut", kPush, 305, 5, 40, 26},
-    {kCopyButton, "Button", "Copy", kPush, 350, 5, 45, 26},
-    {kPasteButton, "Button", "Paste", kPush, 400, 5, 50, 26},
-    {-1, "Static", "", kSeparator, 455, 5, 2, 26},
-    {kFindButton, "Button", "Find", kPush, 465, 5, 45, 26},
-    {kTemplateButton, "Button", "Template", kPush, 515, 5, 65, 26},
+    {kNewButton, L"Button", L"New", kPush, 5, 5, 50, 26},
+    {kOpenButton, L"Button", L"Open", kPush, 60, 5, 50, 26},
+    {kSaveButton, L"Button", L"Save", kPush, 115, 5, 50, 26},
+    {kSaveAsButton, L"Button", L"Save As", kPush, 170, 5, 60, 26},
+    {-1, L"Static", L"", kSeparator, 240, 5, 2, 26},
+    {kUndoButton, L"Button", L"Undo", kPush, 250, 5, 50, 26},
+    {kCutButton, L"Button", L"Cut", kPush, 305, 5, 40, 26},
+    {kCopyButton, L"Button", L"Copy", kPush, 350, 5, 45, 26},
+    {kPasteButton, L"Button", L"Paste", kPush, 400, 5, 50, 26},
+    {-1, L"Static", L"", kSeparator, 455, 5, 2, 26},
+    {kFindButton, L"Button", L"Find", kPush, 465, 5, 45, 26},
+    {kTemplateButton, L"Button", L"Template", kPush, 515, 5, 65, 26},
 };
 
-HWND CreateControl(HWND window, DWORD exStyle, const char* cls, const char* text, DWORD style,
-                   int x, int y, int width, int height, int id) {
-  return CreateWindowExA(exStyle, cls, text, style, x, y, width, height, window,
+HWND CreateControl(HWND window, DWORD exStyle, const wchar_t* cls, const wchar_t* text,
+                   DWORD style, int x, int y, int width, int height, int id) {
+  return CreateWindowExW(exStyle, cls, text, style, x, y, width, height, window,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), LibraryModule(),
                          nullptr);
 }
@@ -241,39 +264,47 @@ void CreateEditorControls(HWND window) {
   for (const ControlRow& row : kToolbar)
     CreateControl(window, 0, row.windowClass, row.text, row.style, row.x, row.y, row.width,
                   row.height, row.id);
-  HWND area = CreateControl(window, WS_EX_CLIENTEDGE, "Edit", "",
+  HWND area = CreateControl(window, WS_EX_CLIENTEDGE, L"Edit", L"",
                             kChild | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
                                 ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN,
                             5, 36, 780, 480, kTextArea);
-  SendMessageA(area, WM_SETFONT, reinterpret_cast<WPARAM>(EditorFont()), TRUE);
-  SendMessageA(area, EM_LIMITTEXT, 0, 0);
-  CreateControl(window, 0, "Static", kInitialStatusText, kChild | SS_SUNKEN, 5, 520, 500, 20,
-                kStatusLine);
-  CreateControl(window, 0, "Button", RunButtonText(editor.sceneName).c_str(),
-                kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 560, 518, 120, 26, kRunButton);
-  CreateControl(window, 0, "Button", "Close", kPush, 690, 518, 70, 26, kEditorClose);
+  SendMessageW(area, WM_SETFONT, reinterpret_cast<WPARAM>(EditorFont()), TRUE);
+  SendMessageW(area, EM_LIMITTEXT, 0, 0);
+  FollowCaret(area, RefreshStatus);
+  CreateControl(window, 0, L"Static", Wide(kInitialStatusText).c_str(), kChild | SS_SUNKEN, 5,
+                520, 500, 20, kStatusLine);
+  const std::wstring runLabel = Wide(RunButtonText(editor.sceneName));
+  HWND run = CreateControl(window, 0, L"Button", runLabel.c_str(),
+                           kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 560, 518, 120, 26, kRunButton);
+  editor.runWidth = RunButtonWidth(MeasureText(FontOf(run), runLabel).cx);
+  CreateControl(window, 0, L"Button", L"Close", kPush, 690, 518, 70, 26, kEditorClose);
 }
 
 void OpenEditor(HWND window, LPARAM modeParam) {
   editor.mode = static_cast<EditorMode>(modeParam);
   editor.path.clear();
   editor.modified = false;
+  editor.document = EditorDocument{};
   EditorFont();
   CreateEditorControls(window);
-  SetWindowPos(window, nullptr, 0, 0, 800, 590, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, 0, 0, EditorOpeningWidth(editor.runWidth), kEditorHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CentreWindowOn(window, nullptr);
   Refresh(window);
   SetFocus(TextArea(window));
+  StartEditorKeys(window);
 }
 
 void Layout(HWND window, int width, int height) {
-  auto place = [&](int id, int x, int y, int w, int h) {
-    SetWindowPos(GetDlgItem(window, id), nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+  auto place = [&](int id, const PixelRect& r) {
+    SetWindowPos(GetDlgItem(window, id), nullptr, r.x, r.y, r.width, r.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  place(kTextArea, 5, 36, width - 10, height - 85);
-  place(kStatusLine, 5, height - 45, width - 200, 20);
-  place(kRunButton, width - 190, height - 47, 100, 26);
-  place(kEditorClose, width - 80, height - 47, 70, 26);
+  const EditorLayoutRects layout = EditorLayout(width, height, editor.runWidth);
+  place(kTextArea, layout.textArea);
+  place(kStatusLine, layout.statusLine);
+  place(kRunButton, layout.run);
+  place(kEditorClose, layout.close);
 }
 
 bool Command(HWND window, int id, int notification) {
@@ -286,11 +317,17 @@ bool Command(HWND window, int id, int notification) {
     case kOpenButton: OpenDocument(window); return true;
     case kSaveButton: Save(window, false); return true;
     case kSaveAsButton: Save(window, true); return true;
-    case kUndoButton: SendMessageA(area, EM_UNDO, 0, 0); return true;
-    case kCutButton: SendMessageA(area, WM_CUT, 0, 0); return true;
-    case kCopyButton: SendMessageA(area, WM_COPY, 0, 0); return true;
-    case kPasteButton: SendMessageA(area, WM_PASTE, 0, 0); return true;
+    case kUndoButton: SendMessageW(area, EM_UNDO, 0, 0); return true;
+    case kCutButton: SendMessageW(area, WM_CUT, 0, 0); return true;
+    case kCopyButton: SendMessageW(area, WM_COPY, 0, 0); return true;
+    case kPasteButton: SendMessageW(area, WM_PASTE, 0, 0); return true;
     case kFindButton: Search(window); return true;
+    case kFindNextCommand: SearchAgain(window); return true;
+    case kSelectAllCommand:
+      SendMessageW(area, EM_SETSEL, 0, -1);
+      SetFocus(area);
+      RefreshStatus(window);
+      return true;
     case kTemplateButton: InsertTemplate(window); return true;
     case kRunButton: Run(window); return true;
     case kEditorClose: Close(window); return true;
@@ -308,7 +345,7 @@ INT_PTR CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return TRUE;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = POINT{600, 400};
+      limits->ptMinTrackSize = POINT{EditorMinimumWidth(editor.runWidth), kEditorMinimumHeight};
       return TRUE;
     }
     case WM_CLOSE:
@@ -333,6 +370,7 @@ void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bo
                            WS_MAXIMIZEBOX | DS_CENTER;
   const INT_PTR result = RunMemoryDialog(kStyle, 400, 300, GetActiveWindow(), EditorProc,
                                          static_cast<LPARAM>(mode));
+  StopEditorKeys();
   if (result != kRunResult) return;
   if (pathOut != nullptr) {
     std::strncpy(pathOut, editor.path.c_str(), kMaxPathChars);

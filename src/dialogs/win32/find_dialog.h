@@ -9,6 +9,6 @@ namespace dialogs {
 
 // Shows the Find dialog over the editor with searchText in its box; on Find Next stores the
 // box text (at most 255 characters) into searchText and returns true.
-bool AskSearchText(HWND editor, std::string& searchText);
+bool AskSearchText(HWND editor, std::wstring& searchText);
 
 }  // namespace dialogs

@@ -24,7 +24,7 @@ INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, 
   dialog.header.style = style;
   dialog.header.cx = widthDu;
   dialog.header.cy = heightDu;
-  return DialogBoxIndirectParamA(LibraryModule(), &dialog.header, owner, proc, param);
+  return DialogBoxIndirectParamW(LibraryModule(), &dialog.header, owner, proc, param);
 }
 
 void CentreWindowOn(HWND window, HWND reference) {
@@ -36,6 +36,13 @@ void CentreWindowOn(HWND window, HWND reference) {
                                            own.right - own.left, own.bottom - own.top);
   SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT ChildRect(HWND child) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+  return r;
 }
 
 }  // namespace dialogs

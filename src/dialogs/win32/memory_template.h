@@ -18,4 +18,7 @@ HINSTANCE LibraryModule();
 // desktop's when the reference is null; size and z-order unchanged.
 void CentreWindowOn(HWND window, HWND reference);
 
+// The child's rectangle in its parent's client coordinates.
+RECT ChildRect(HWND child);
+
 }  // namespace dialogs

@@ -11,6 +11,7 @@
 #include "dialogs/parameter_model.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
+#include "dialogs/win32/wide_text.h"
 
 namespace dialogs {
 namespace {
@@ -28,7 +29,7 @@ constexpr DWORD kTextBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCR
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 struct WindowClass {
-  const char* name;
+  const wchar_t* name;
   DWORD exStyle;
   DWORD style;
 };
@@ -36,50 +37,55 @@ struct WindowClass {
 WindowClass ClassOf(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
-    case ControlKind::Footer: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_LEFT};
-    case ControlKind::TextBox: return {"Edit", WS_EX_CLIENTEDGE, kTextBoxStyle};
-    case ControlKind::Button: return {"Button", 0, kButtonStyle};
+    case ControlKind::Footer: return {L"Static", 0, WS_CHILD | WS_VISIBLE | SS_LEFT};
+    case ControlKind::TextBox: return {L"Edit", WS_EX_CLIENTEDGE, kTextBoxStyle};
+    case ControlKind::Button: return {L"Button", 0, kButtonStyle};
     case ControlKind::DefaultButton:
-      return {"Button", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON};
-    case ControlKind::HelpBox: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW};
-    case ControlKind::Icon: return {"Static", 0, WS_CHILD | WS_VISIBLE | SS_ICON};
+      return {L"Button", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON};
+    case ControlKind::HelpBox: return {L"Static", 0, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW};
+    case ControlKind::Icon: return {L"Static", 0, WS_CHILD | WS_VISIBLE | SS_ICON};
   }
-  return {"Static", 0, WS_CHILD | WS_VISIBLE};
+  return {L"Static", 0, WS_CHILD | WS_VISIBLE};
 }
+
+std::wstring HelpText() { return Wide(catalogue::HelpTextOf(openRequest->actionId)); }
 
 void CreateRowControls(HWND dialog, const ParameterGdi& gdi) {
   for (const DialogControl& control : openRows.controls) {
     const WindowClass cls = ClassOf(control.kind);
-    HWND child = CreateWindowExA(cls.exStyle, cls.name, control.text.c_str(), cls.style, control.x,
+    HWND child = CreateWindowExW(cls.exStyle, cls.name, Wide(control.text).c_str(), cls.style, control.x,
                                  control.y, control.width, control.height, dialog,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
                                  LibraryModule(), nullptr);
     if (control.kind == ControlKind::Icon && child != nullptr)
-      SendMessageA(child, STM_SETICON, reinterpret_cast<WPARAM>(gdi.icon), 0);
+      SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(gdi.icon), 0);
   }
 }
 
 BOOL CALLBACK GiveFonts(HWND child, LPARAM gdiParam) {
   const auto& gdi = *reinterpret_cast<const ParameterGdi*>(gdiParam);
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.normalFont), TRUE);
-  char className[16] = {};
-  GetClassNameA(child, className, sizeof className);
-  char text[64] = {};
-  GetWindowTextA(child, text, sizeof text);
-  if (lstrcmpiA(className, "Static") == 0 && UsesBoldFont(text))
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.boldFont), TRUE);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.normalFont), TRUE);
+  wchar_t className[16] = {};
+  GetClassNameW(child, className, 16);
+  wchar_t text[64] = {};
+  GetWindowTextW(child, text, 64);
+  if (lstrcmpiW(className, L"Static") == 0 && UsesBoldFont(Utf8(text)))
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(gdi.boldFont), TRUE);
   return TRUE;
 }
 
 void Initialise(HWND dialog, EditRequest* request) {
   openRequest = request;
   const ParameterGdi& gdi = ParameterDialogGdi();
-  SetWindowTextA(dialog, ParameterDialogCaption(request->actionId).c_str());
-  openRows = BuildParameterRows(request->actionId, request->slots, gdi.icon != nullptr);
+  SetWindowTextUtf8(dialog, ParameterDialogCaption(request->actionId));
+  const SIZE helpText = MeasureText(gdi.normalFont, HelpText(), kHelpTextWidth);
+  const int helpBoxHeight = HelpBoxHeightFor(helpText.cy);
+  openRows =
+      BuildParameterRows(request->actionId, request->slots, gdi.icon != nullptr, helpBoxHeight);
   CreateRowControls(dialog, gdi);
 
   const int height = ParameterWindowHeight(openRows.fieldCount, GetSystemMetrics(SM_CYCAPTION),
-                                           GetSystemMetrics(SM_CYDLGFRAME));
+                                           GetSystemMetrics(SM_CYDLGFRAME), helpBoxHeight);
   SetWindowPos(dialog, nullptr, 0, 0, kParameterWindowWidth, height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EnumChildWindows(dialog, GiveFonts, reinterpret_cast<LPARAM>(&gdi));
@@ -105,15 +111,17 @@ void DrawHelpBox(const DRAWITEMSTRUCT& item) {
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ oldFont = SelectObject(dc, gdi.boldFont);
   SetTextColor(dc, RGB(255, 255, 255));
-  TextOutA(dc, r.left + 18, r.top + 23, "?", 1);
+  TextOutW(dc, r.left + 18, r.top + 23, L"?", 1);
   if (const catalogue::Entry* action = catalogue::FindAction(openRequest->actionId)) {
     SetTextColor(dc, RGB(0, 0, 0));
-    TextOutA(dc, r.left + 45, r.top + 12, action->name, lstrlenA(action->name));
+    const std::wstring name = Wide(action->name);
+    TextOutW(dc, r.left + 45, r.top + 12, name.c_str(), static_cast<int>(name.size()));
   }
   SelectObject(dc, gdi.normalFont);
   SetTextColor(dc, RGB(60, 60, 60));
-  RECT textArea{r.left + 45, r.top + 32, r.right - 10, r.bottom - 5};
-  DrawTextA(dc, catalogue::HelpTextOf(openRequest->actionId), -1, &textArea, DT_WORDBREAK);
+  RECT textArea{r.left + 45, r.top + kHelpTextTop, r.right - 10, r.bottom - kHelpTextBottomMargin};
+  const std::wstring help = HelpText();
+  DrawTextW(dc, help.c_str(), static_cast<int>(help.size()), &textArea, DT_WORDBREAK);
 
   SelectObject(dc, oldFont);
   SelectObject(dc, oldBrush);
@@ -125,10 +133,7 @@ void DrawHelpBox(const DRAWITEMSTRUCT& item) {
 // The whole text of a box; a box the action does not have reads as empty.
 std::string BoxText(HWND dialog, int id) {
   HWND box = GetDlgItem(dialog, id);
-  if (box == nullptr) return {};
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(box)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(box, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return box != nullptr ? Utf8(WindowTextW(box)) : std::string();
 }
 
 void StoreAndClose(HWND dialog) {
@@ -141,7 +146,7 @@ void StoreAndClose(HWND dialog) {
 void Choose(HWND dialog, int boxId, bool objectChooser) {
   const std::string current = BoxText(dialog, boxId);
   const auto answer = objectChooser ? RunObjectChooser(current) : RunVariableChooser(current);
-  if (answer) SetDlgItemTextA(dialog, boxId, answer->c_str());
+  if (answer) SetWindowTextUtf8(GetDlgItem(dialog, boxId), *answer);
 }
 
 bool IsVariableButton(int id) {
