@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   else if (scenario == "parameter-choosers") ParameterChooserScenario();
   else if (scenario == "about") AboutScenario();
   else if (scenario == "editor") EditorScenario(savePath);
+  else if (scenario == "editor-files") EditorFilesScenario(savePath);
+  else if (scenario == "editor-keys") EditorKeysScenario(savePath);
   else Abort("unknown scenario " + scenario);
   std::printf("%d failed\n", Failures());
   return Failures() == 0 ? 0 : 1;

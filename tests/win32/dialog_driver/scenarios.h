@@ -7,3 +7,5 @@ void ParameterWriteBackScenario();
 void ParameterChooserScenario();
 void AboutScenario();
 void EditorScenario(const char* savePath);
+void EditorFilesScenario(const char* savePath);
+void EditorKeysScenario(const char* savePath);

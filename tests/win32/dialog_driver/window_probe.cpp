@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -82,28 +84,48 @@ void WaitUntilGone(HWND window) {
 }
 
 bool WaitForText(HWND window, const std::string& text) {
-  for (DWORD waited = 0; waited < kWaitMs / 2; waited += kStepMs) {
-    if (TextOf(window) == text) return true;
-    Sleep(kStepMs);
-  }
-  return false;
+  return WaitUntil([&] { return TextOf(window) == text; });
 }
 
-std::string TextOf(HWND window) {
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (DWORD waited = 0; waited < kWaitMs / 2; waited += kStepMs) {
+    if (condition()) return true;
+    Sleep(kStepMs);
+  }
+  return condition();
+}
+
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                                           utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
+  return utf8;
+}
+
+std::wstring WideTextOf(HWND window) {
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) return {};
-  std::string text(length + 1, '\0');
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) return {};
+  std::wstring text(length + 1, L'\0');
   DWORD_PTR copied = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                       SMTO_NORMAL, 5000, &copied);
   text.resize(copied);
   return text;
 }
 
+std::string TextOf(HWND window) { return Utf8(WideTextOf(window)); }
+
 std::string ItemText(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
 
 void SetItemText(HWND dialog, int id, const std::string& text) {
-  SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
 }
 
 void Click(HWND dialog, int id) {
@@ -117,6 +139,79 @@ void PressKey(HWND window, UINT key) {
 }
 
 void CloseBox(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void FocusControl(HWND dialog, int id) {
+  SetForegroundWindow(dialog);
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+}
+
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void SendAll(std::vector<INPUT>& inputs) {
+  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+    Abort("SendInput refused the input");
+  Sleep(150);
+}
+
+}  // namespace
+
+void PressChord(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) inputs.push_back(KeyInput(key, false));
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) inputs.push_back(KeyInput(*key, true));
+  SendAll(inputs);
+}
+
+void TypeText(const std::string& utf8) {
+  std::vector<INPUT> inputs;
+  for (wchar_t unit : Wide(utf8))
+    for (bool up : {false, true}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = unit;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+      inputs.push_back(input);
+    }
+  SendAll(inputs);
+}
+
+void ClickAt(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  std::vector<INPUT> inputs;
+  for (DWORD button : {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (client.x * 65536 + width / 2) / width;
+    input.mi.dy = (client.y * 65536 + height / 2) / height;
+    input.mi.dwFlags = button | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    inputs.push_back(input);
+  }
+  SendAll(inputs);
+}
+
+SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth, UINT format) {
+  if (font == nullptr) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT bounds{0, 0, wrapWidth, 0};
+  const std::wstring wide = Wide(text);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &bounds,
+            DT_CALCRECT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE) | format);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
 
 RECT ChildRect(HWND child) {
   RECT r{};

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 void Check(bool ok, const std::string& what);
@@ -16,15 +17,30 @@ void WhileDriving(const std::function<void()>& hostCall, const std::function<voi
 // A visible dialog-class window with this caption; aborts after 20 seconds.
 HWND WaitForDialog(const std::string& caption);
 void WaitUntilGone(HWND window);
-// Waits until the window's text is this; false after 10 seconds.
+// Waits until the window's text is this, or the condition holds; false after 10 seconds.
 bool WaitForText(HWND window, const std::string& text);
+bool WaitUntil(const std::function<bool()>& condition);
 
+// Window texts as UTF-8, read and written through the wide-character messages.
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+std::wstring WideTextOf(HWND window);
 std::string TextOf(HWND window);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
 void Click(HWND dialog, int id);  // posted, as a click would arrive
 void PressKey(HWND window, UINT key);  // posted key down and up
 void CloseBox(HWND window);            // the caption's close box
+
+// Real input, as the keyboard and the mouse send it, to the foreground window's focus.
+void FocusControl(HWND dialog, int id);            // foreground dialog, focus on the control
+void PressChord(std::initializer_list<WORD> keys);  // pressed in order, released in reverse
+void TypeText(const std::string& utf8);            // each character as a Unicode key press
+void ClickAt(HWND window, POINT client);           // a left click at a client point
+
+// A text's size in a font (the system font for null): one line, or wrapped into wrapWidth.
+SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth = 0, UINT format = 0);
+HFONT FontOf(HWND window);  // null when the window has the system font
 
 // The child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);

@@ -1,0 +1,117 @@
+#include "editor_driving.h"
+
+#include <cstdio>
+
+#include "window_probe.h"
+
+bool Answer(const std::string& title, const std::string& text, int button) {
+  HWND box = WaitForDialog(title);
+  const bool matches = StaticTexts(box).find(text) != std::string::npos;
+  Click(box, button);
+  WaitUntilGone(box);
+  return matches;
+}
+
+std::pair<DWORD, DWORD> Selection(HWND editor) {
+  DWORD start = 0, end = 0;
+  SendMessageW(GetDlgItem(editor, kTextArea), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+std::string SearchFor(HWND editor, const std::string& text) {
+  Click(editor, kFind);
+  HWND find = WaitForDialog("Find");
+  const std::string kept = ItemText(find, 100);
+  SetItemText(find, 100, text);
+  Click(find, 1);
+  WaitUntilGone(find);
+  Sleep(100);
+  return kept;
+}
+
+namespace {
+
+BOOL CALLBACK FirstEdit(HWND child, LPARAM found) {
+  wchar_t cls[16] = {};
+  GetClassNameW(child, cls, 16);
+  if (lstrcmpiW(cls, L"Edit") == 0 && IsWindowVisible(child)) {
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void ChooseFile(const std::string& caption, const std::string& path) {
+  HWND dialog = WaitForDialog(caption);
+  HWND name = nullptr;
+  EnumChildWindows(dialog, FirstEdit, reinterpret_cast<LPARAM>(&name));
+  if (name == nullptr) Abort("the file dialog has no file name box");
+  SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()));
+  Click(dialog, IDOK);
+  WaitUntilGone(dialog);
+}
+
+void OpenFile(HWND editor, const std::string& path) {
+  Click(editor, kOpen);
+  ChooseFile("Open", path);
+  if (!WaitForText(editor, TextOf(editor).substr(0, TextOf(editor).find(" - ")) + " - " + FileNameOf(path)))
+    Check(false, "the editor names " + FileNameOf(path) + " after Open");
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  if (FILE* file = _wfopen(Wide(path).c_str(), L"rb")) {
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+    std::fclose(file);
+  }
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  FILE* file = _wfopen(Wide(path).c_str(), L"wb");
+  if (file == nullptr) Abort("cannot write " + path);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/") + 1); }
+
+std::string CrLf(std::string_view text) {
+  std::string shown;
+  for (char c : text) shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return shown;
+}
+
+int LineCount(HWND editor) {
+  return static_cast<int>(SendDlgItemMessageW(editor, kTextArea, EM_GETLINECOUNT, 0, 0));
+}
+
+std::string StatusOf(HWND editor) { return ItemText(editor, kStatus); }
+
+void CaretToEnd(HWND editor) {
+  FocusControl(editor, kTextArea);  // which selects the whole text
+  const LPARAM end = GetWindowTextLengthW(GetDlgItem(editor, kTextArea));
+  SendDlgItemMessageW(editor, kTextArea, EM_SETSEL, end, end);
+}
+
+bool TextAreaHasFocus(HWND editor) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(editor, nullptr), &info) &&
+         info.hwndFocus == GetDlgItem(editor, kTextArea);
+}
+
+int RunWidthFor(HWND editor) {
+  HWND run = GetDlgItem(editor, kRun);
+  const int label = MeasureText(FontOf(run), TextOf(run)).cx;
+  const RECT r = ChildRect(run);
+  const int width = r.right - r.left;
+  Check(width >= label + 16 && (width == 100 || width == label + 16),
+        "Run is " + std::to_string(width) + " pixels for its label of " + std::to_string(label));
+  return width;
+}

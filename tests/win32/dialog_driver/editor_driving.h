@@ -1,0 +1,45 @@
+// Driving the code editor: its controls, message boxes, the common file dialogs and files.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+constexpr int kEditHtml = 83;
+constexpr int kEditScript = 84;
+constexpr int kTextArea = 200;
+constexpr int kStatus = 215;
+constexpr int kNew = 201;
+constexpr int kOpen = 202;
+constexpr int kSave = 203;
+constexpr int kFind = 210;
+constexpr int kTemplate = 211;
+constexpr int kRun = 212;
+
+// Waits for a message box with this title and text and answers it.
+bool Answer(const std::string& title, const std::string& text, int button);
+std::pair<DWORD, DWORD> Selection(HWND editor);
+// Opens Find with its button, checks the box shows the kept text, searches for `text`.
+std::string SearchFor(HWND editor, const std::string& text);
+// Types the path (UTF-8) into the common file dialog with this caption and confirms it.
+void ChooseFile(const std::string& caption, const std::string& path);
+// Opens the file through Open, answering a save offer with No.
+void OpenFile(HWND editor, const std::string& path);
+
+std::string FileBytes(const std::string& path);  // UTF-8 path
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string FileNameOf(const std::string& path);
+std::string FolderOf(const std::string& path);  // with its trailing separator
+
+std::string CrLf(std::string_view text);  // each LF as CR LF
+int LineCount(HWND editor);
+std::string StatusOf(HWND editor);
+// Puts the focus into the text area and the caret at the end of its text.
+void CaretToEnd(HWND editor);
+// Whether the text area has the keyboard focus of the editor's thread.
+bool TextAreaHasFocus(HWND editor);
+// Run's width, checked against its label measured in the button's own font: 100 pixels, or
+// the label with 8 pixels on each side.
+int RunWidthFor(HWND editor);
