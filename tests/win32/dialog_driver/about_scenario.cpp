@@ -29,6 +29,23 @@ void CheckLook(HWND box) {
   Check(own.left == owner.left + (owner.right - owner.left - width) / 2 &&
             own.top == owner.top + (owner.bottom - owner.top - height) / 2,
         "the box is centred on its owner");
+  // Every text fits its control, wrapped as a centred static wraps; nothing overlaps the next.
+  std::string clipped;
+  int previousBottom = 0;
+  bool overlaps = false;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT r = ChildRect(child);
+    overlaps = overlaps || r.top < previousBottom;
+    previousBottom = r.bottom;
+    const std::string text = TextOf(child);
+    if (text.empty() || GetDlgCtrlID(child) == 3001) continue;
+    if (MeasureText(FontOf(child), text, r.right - r.left, DT_CENTER).cy > r.bottom - r.top) clipped += " \"" + text + "\"";
+  }
+  Check(clipped.empty(), "every text of the About box fits its control" + clipped);
+  Check(!overlaps, "no control of the About box overlaps the one above it");
+  RECT client{};
+  GetClientRect(box, &client);
+  Check(ChildRect(GetDlgItem(box, IDOK)).bottom < client.bottom, "OK is inside the box");
   HDC dc = GetDC(box);
   const COLORREF background = GetPixel(dc, 3, 3);
   ReleaseDC(box, dc);

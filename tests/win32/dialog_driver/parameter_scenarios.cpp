@@ -27,18 +27,46 @@ void OpenForRectangle1(int actionId) {
   Host().editAction(actionId, slots.slot);
 }
 
-void DriveGeometry(int actionId) {
+// The help box as tall as the help text needs in the box's own font, never shorter than 65.
+int CheckHelpBoxFits(HWND dialog, const std::string& action, int actionId) {
+  HWND help = GetDlgItem(dialog, 130);
+  const RECT box = ChildRect(help);
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  const int text = MeasureText(FontOf(help), catalogue::HelpTextOf(actionId), width - 55).cy;
+  Check(text + 37 <= height && (height == 65 || height == text + 37),
+        action + ": the help text (" + std::to_string(text) + " pixels) fits the help box (" +
+            std::to_string(height) + ")");
+  return height;
+}
+
+// Every label, the footer and the buttons show their whole text in their own font.
+void CheckLabelsFit(HWND dialog, const std::string& action) {
+  std::string clipped;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string text = TextOf(child);
+    if (text.empty() || GetDlgCtrlID(child) == 130) continue;
+    const RECT r = ChildRect(child);
+    const SIZE need = MeasureText(FontOf(child), text, text.find('\n') == std::string::npos ? 0 : r.right - r.left);
+    if (need.cx > r.right - r.left || need.cy > r.bottom - r.top) clipped += " \"" + text + "\"";
+  }
+  Check(clipped.empty(), action + ": every label fits its control" + clipped);
+}
+
+void DriveGeometry(int actionId, bool pose) {
   const catalogue::Fields fields = catalogue::FieldsOf(actionId);
   const int n = fields.count;
   const std::string action = Name(actionId);
   HWND dialog = WaitForDialog(CaptionOf(actionId));
+  const int helpHeight = CheckHelpBoxFits(dialog, action, actionId);
+  const int grown = helpHeight - 65;
+  CheckLabelsFit(dialog, action);
   RECT window{};
   GetWindowRect(dialog, &window);
   const int h = 78 + 58 * n;
   Check(window.right - window.left == 420, action + ": window is 420 pixels wide");
   Check(window.bottom - window.top ==
-            h + 125 + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME),
-        action + ": window height is H + 125 + caption + 2 dialog frames");
+            h + 125 + grown + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME),
+        action + ": window height is H + 125 + caption + 2 dialog frames, and what the help box grew");
   bool idsPresent = GetDlgItem(dialog, 101) && GetDlgItem(dialog, 110) && GetDlgItem(dialog, 120) &&
                     GetDlgItem(dialog, 130) && GetDlgItem(dialog, 1) && GetDlgItem(dialog, 2);
   for (int k = 1; k <= n; ++k) idsPresent = idsPresent && GetDlgItem(dialog, 101 + k) && GetDlgItem(dialog, 110 + k);
@@ -54,26 +82,44 @@ void DriveGeometry(int actionId) {
   }
   Check(boxesPlaced, action + ": rows at y = 73 + 58 (k - 1)");
   Check(defaultsShown, action + ": boxes hold the defaults of the null slots");
-  Check(ChildRectIs(GetDlgItem(dialog, 130), 15, h, 390, 65) && ChildRectIs(GetDlgItem(dialog, 1), 245, h + 80, 75, 26) &&
-            ChildRectIs(GetDlgItem(dialog, 2), 330, h + 80, 75, 26),
-        action + ": help box at H, OK and Cancel at H + 80");
+  Check(ChildRectIs(GetDlgItem(dialog, 130), 15, h, 390, helpHeight) &&
+            ChildRectIs(GetDlgItem(dialog, 1), 245, h + grown + 80, 75, 26) &&
+            ChildRectIs(GetDlgItem(dialog, 2), 330, h + grown + 80, 75, 26),
+        action + ": help box at H, OK and Cancel 15 pixels below it");
   Check((GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON, action + ": OK is the default button");
   Check((GetWindowLongA(GetDlgItem(dialog, 130), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW, action + ": help box is owner-drawn");
   HDC dc = GetDC(GetDlgItem(dialog, 130));
-  const COLORREF paper = GetPixel(dc, 390 - 4, 65 - 3);
+  const COLORREF paper = GetPixel(dc, 390 - 4, helpHeight - 3);
   const COLORREF badge = GetPixel(dc, 13, 32);
   ReleaseDC(GetDlgItem(dialog, 130), dc);
   Check(paper == RGB(255, 253, 217) && badge == RGB(0, 150, 136), action + ": help box painted pale yellow with the teal badge");
-  Pose(dialog, "parameter-dialog-" + action);
+  if (pose) Pose(dialog, "parameter-dialog-" + action);
   Click(dialog, 2);
   WaitUntilGone(dialog);
+}
+
+// The action whose help text is tallest in this font, wrapped as the help box wraps it.
+int TallestHelpText(HFONT font) {
+  int tallest = 0, height = 0;
+  for (int id = 1; id <= 157; ++id) {
+    if (catalogue::FindAction(id) == nullptr) continue;
+    const int h = MeasureText(font, catalogue::HelpTextOf(id), 390 - 55).cy;
+    if (h > height) tallest = id, height = h;
+  }
+  return tallest;
 }
 
 }  // namespace
 
 void ParameterGeometryScenario() {
+  HFONT helpFont = nullptr;
   for (int actionId : {kDelete, kCreateBox, kOrbit})
-    WhileDriving([&] { OpenForRectangle1(actionId); }, [&] { DriveGeometry(actionId); });
+    WhileDriving([&] { OpenForRectangle1(actionId); }, [&] {
+      helpFont = FontOf(GetDlgItem(WaitForDialog(CaptionOf(actionId)), 130));
+      DriveGeometry(actionId, true);
+    });
+  const int tallest = TallestHelpText(helpFont);  // the dialog font outlives the dialog
+  WhileDriving([&] { OpenForRectangle1(tallest); }, [&] { DriveGeometry(tallest, false); });
 }
 
 void ParameterFontScenario() {
@@ -137,6 +183,27 @@ void ParameterWriteBackScenario() {
     WaitUntilGone(dialog);
   });
   Check(std::strcmp(hidden.slot[2], "tab\there") == 0, "an untouched OK keeps the value that was not shown");
+
+  // UTF-8 is shown as its characters; typed characters reach the slot as UTF-8; text that is
+  // not UTF-8 (code page 1252) is not shown and kept by an untouched OK.
+  const std::string unicode = "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xD0\x96 \xE2\x82\xAC";  // Café 日本 Ж €
+  const std::string typed = "\xD0\x96\xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC Caf\xC3\xA9";   // Ж€ 日本 Café
+  HostSlots unicodeSlots({"Rectangle1", unicode.c_str(), "caf\xE9"});
+  WhileDriving([&] { Host().editAction(kGetPosition, unicodeSlots.slot); }, [&] {
+    HWND dialog = WaitForDialog(CaptionOf(kGetPosition));
+    Check(WideTextOf(GetDlgItem(dialog, 102)) == L"Caf\u00e9 \u65e5\u672c \u0416 \u20ac",
+          "a UTF-8 slot is shown as its characters");
+    Check(ItemText(dialog, 103) == catalogue::FieldsOf(kGetPosition).fields[1].defaultText,
+          "a slot that is not UTF-8 shows the default");
+    FocusControl(dialog, 101);  // selects the box's text, as Tab would
+    TypeText(typed);
+    Check(WaitUntil([&] { return ItemText(dialog, 101) == typed; }), "characters typed as key presses are shown");
+    PressChord({VK_RETURN});
+    WaitUntilGone(dialog);
+  });
+  Check(std::string(unicodeSlots.slot[0]) == typed && std::string(unicodeSlots.slot[1]) == unicode &&
+            std::string(unicodeSlots.slot[2]) == "caf\xE9",
+        "Enter stores the typed text and the shown UTF-8 as UTF-8 and keeps the hidden text");
 
   // An id outside the catalogue: the Rectangle Object row alone, under the fallback caption.
   HostSlots unknown({"Rectangle1"});
