@@ -61,8 +61,21 @@ std::optional<std::size_t> FindWrapping(std::u16string_view text, std::u16string
   return found;
 }
 
-int RunButtonWidth(int labelWidth) {
-  return std::max(kRunButtonWidth, labelWidth + 2 * kButtonTextMargin);
+int FittedButtonWidth(int width, int labelWidth) {
+  return labelWidth > 0 ? std::max(width, labelWidth + 2 * kButtonTextMargin) : width;
+}
+
+int RunButtonWidth(int labelWidth) { return FittedButtonWidth(kRunButtonWidth, labelWidth); }
+
+std::vector<PixelRect> ToolbarLayout(const std::vector<ToolbarItem>& items, int y, int height) {
+  std::vector<PixelRect> placed;
+  int shift = 0;
+  for (const ToolbarItem& item : items) {
+    const int width = FittedButtonWidth(item.width, item.labelWidth);
+    placed.push_back({item.x + shift, y, width, height});
+    shift += width - item.width;
+  }
+  return placed;
 }
 
 EditorLayoutRects EditorLayout(int width, int height, int runWidth) {
@@ -73,12 +86,12 @@ EditorLayoutRects EditorLayout(int width, int height, int runWidth) {
           {width - 80, height - 47, 70, 26}};
 }
 
-int EditorMinimumWidth(int runWidth) {
-  return kEditorMinimumWidth + std::max(0, runWidth - kRunButtonWidth);
+int EditorMinimumWidth(int runWidth, int toolbarGrowth) {
+  return kEditorMinimumWidth + std::max({0, runWidth - kRunButtonWidth, toolbarGrowth});
 }
 
-int EditorOpeningWidth(int runWidth) {
-  return std::max(kEditorWidth, EditorMinimumWidth(runWidth));
+int EditorOpeningWidth(int runWidth, int toolbarGrowth) {
+  return std::max(kEditorWidth, EditorMinimumWidth(runWidth, toolbarGrowth));
 }
 
 }  // namespace dialogs

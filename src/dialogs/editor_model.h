@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 
@@ -72,16 +73,25 @@ struct EditorLayoutRects {
   PixelRect textArea, statusLine, run, close;
 };
 constexpr int kRunButtonWidth = 100;
-constexpr int kButtonTextMargin = 8;  // each side of a button's label
+constexpr int kButtonTextMargin = 5;  // each side of a button's label
+// A button's width: the given one, or its label's with the margins when that is wider.
+int FittedButtonWidth(int width, int labelWidth);
 int RunButtonWidth(int labelWidth);
+// The toolbar row left to right: each button as wide as FittedButtonWidth, the items after a
+// widened button moved right by what it grew. A label width of 0 keeps the item as it is.
+struct ToolbarItem {
+  int x, width, labelWidth;
+};
+std::vector<PixelRect> ToolbarLayout(const std::vector<ToolbarItem>& items, int y, int height);
 EditorLayoutRects EditorLayout(int width, int height, int runWidth);
-// The smallest window is 600 x 400 and grows by what a wider Run takes from the status line;
-// the editor opens 800 x 590, wider when that minimum is wider.
+// The smallest window is 600 x 400 and grows by what a wider Run takes from the status line
+// or by what the toolbar grew, whichever is more; the editor opens 800 x 590, wider when that
+// minimum is wider.
 constexpr int kEditorMinimumWidth = 600;
 constexpr int kEditorMinimumHeight = 400;
 constexpr int kEditorWidth = 800;
 constexpr int kEditorHeight = 590;
-int EditorMinimumWidth(int runWidth);
-int EditorOpeningWidth(int runWidth);
+int EditorMinimumWidth(int runWidth, int toolbarGrowth = 0);
+int EditorOpeningWidth(int runWidth, int toolbarGrowth = 0);
 
 }  // namespace dialogs

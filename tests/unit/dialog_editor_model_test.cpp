@@ -131,8 +131,9 @@ TEST(EditorLayout, RunIsAsWideAsItsLabelAndTheRowMakesRoom) {
   using dialogs::PixelRect;
   // A label that fits keeps the 100-pixel button and the row as laid out on WM_SIZE.
   EXPECT_EQ(dialogs::RunButtonWidth(60), 100);
-  EXPECT_EQ(dialogs::RunButtonWidth(84), 100);
-  EXPECT_EQ(dialogs::RunButtonWidth(134), 150);  // "Run in Rectangle1" in the system font
+  EXPECT_EQ(dialogs::RunButtonWidth(90), 100);
+  EXPECT_EQ(dialogs::RunButtonWidth(91), 101);
+  EXPECT_EQ(dialogs::RunButtonWidth(134), 144);  // "Run in Rectangle1" in the system font
   const auto standard = EditorLayout(790, 556, 100);
   EXPECT_EQ(standard.textArea, (PixelRect{5, 36, 780, 471}));
   EXPECT_EQ(standard.statusLine, (PixelRect{5, 511, 590, 20}));
@@ -152,6 +153,20 @@ TEST(EditorLayout, RunIsAsWideAsItsLabelAndTheRowMakesRoom) {
   EXPECT_EQ(dialogs::EditorOpeningWidth(460), 960);
   const auto narrowest = EditorLayout(960 - 10, 400, 460);
   EXPECT_GE(narrowest.statusLine.width, 390);
+  EXPECT_EQ(dialogs::EditorMinimumWidth(150, 20), 650);
+  EXPECT_EQ(dialogs::EditorMinimumWidth(100, 20), 620);
+}
+
+TEST(EditorLayout, ToolbarButtonsWidenForTheirLabelsAndTheRestMoveRight) {
+  using dialogs::PixelRect;
+  // New fits its 50 pixels; Template (65) needs 70 for a 60-pixel label; a separator has none.
+  const std::vector<dialogs::ToolbarItem> items{{5, 50, 40}, {60, 65, 60}, {130, 2, 0}, {140, 45, 20}};
+  const auto placed = dialogs::ToolbarLayout(items, 5, 26);
+  ASSERT_EQ(placed.size(), 4u);
+  EXPECT_EQ(placed[0], (PixelRect{5, 5, 50, 26}));
+  EXPECT_EQ(placed[1], (PixelRect{60, 5, 70, 26}));
+  EXPECT_EQ(placed[2], (PixelRect{135, 5, 2, 26}));
+  EXPECT_EQ(placed[3], (PixelRect{145, 5, 45, 26}));
 }
 
 }  // namespace

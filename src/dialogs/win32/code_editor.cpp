@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 #include "dialogs/editor_document.h"
@@ -33,6 +34,7 @@ struct EditorState {
   bool settingText = false;  // programmatic text changes are no edits
   EditorDocument document;   // as last opened, saved or made
   int runWidth = kRunButtonWidth;
+  int toolbarGrowth = 0;  // what the toolbar grew for its labels
 };
 EditorState editor;
 std::wstring searchText;
@@ -260,10 +262,25 @@ HWND CreateControl(HWND window, DWORD exStyle, const wchar_t* cls, const wchar_t
                          nullptr);
 }
 
+// The toolbar at its own places, each button widened where its label needs it.
+void CreateToolbar(HWND window) {
+  std::vector<HWND> created;
+  std::vector<ToolbarItem> items;
+  for (const ControlRow& row : kToolbar) {
+    HWND item = CreateControl(window, 0, row.windowClass, row.text, row.style, row.x, row.y,
+                              row.width, row.height, row.id);
+    created.push_back(item);
+    items.push_back({row.x, row.width, *row.text != L'\0' ? MeasureText(FontOf(item), row.text).cx : 0});
+  }
+  const std::vector<PixelRect> placed = ToolbarLayout(items, kToolbar[0].y, kToolbar[0].height);
+  editor.toolbarGrowth = placed.back().x + placed.back().width - (items.back().x + items.back().width);
+  for (std::size_t i = 0; i < created.size(); ++i)
+    SetWindowPos(created[i], nullptr, placed[i].x, placed[i].y, placed[i].width, placed[i].height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CreateEditorControls(HWND window) {
-  for (const ControlRow& row : kToolbar)
-    CreateControl(window, 0, row.windowClass, row.text, row.style, row.x, row.y, row.width,
-                  row.height, row.id);
+  CreateToolbar(window);
   HWND area = CreateControl(window, WS_EX_CLIENTEDGE, L"Edit", L"",
                             kChild | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
                                 ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN,
@@ -287,7 +304,8 @@ void OpenEditor(HWND window, LPARAM modeParam) {
   editor.document = EditorDocument{};
   EditorFont();
   CreateEditorControls(window);
-  SetWindowPos(window, nullptr, 0, 0, EditorOpeningWidth(editor.runWidth), kEditorHeight,
+  SetWindowPos(window, nullptr, 0, 0, EditorOpeningWidth(editor.runWidth, editor.toolbarGrowth),
+               kEditorHeight,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CentreWindowOn(window, nullptr);
   Refresh(window);
@@ -345,7 +363,8 @@ INT_PTR CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return TRUE;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = POINT{EditorMinimumWidth(editor.runWidth), kEditorMinimumHeight};
+      limits->ptMinTrackSize =
+          POINT{EditorMinimumWidth(editor.runWidth, editor.toolbarGrowth), kEditorMinimumHeight};
       return TRUE;
     }
     case WM_CLOSE:

@@ -111,7 +111,30 @@ int RunWidthFor(HWND editor) {
   const int label = MeasureText(FontOf(run), TextOf(run)).cx;
   const RECT r = ChildRect(run);
   const int width = r.right - r.left;
-  Check(width >= label + 16 && (width == 100 || width == label + 16),
+  Check(width >= label + 2 * kButtonMargin && (width == 100 || width == label + 2 * kButtonMargin),
         "Run is " + std::to_string(width) + " pixels for its label of " + std::to_string(label));
   return width;
+}
+
+void CheckToolbarFits(HWND editor) {
+  struct Button {
+    int id, x, width;  // as laid out when the label fits
+  } const buttons[] = {{201, 5, 50},   {202, 60, 50},  {203, 115, 50}, {204, 170, 60}, {205, 250, 50},
+                       {206, 305, 40}, {207, 350, 45}, {208, 400, 50}, {210, 465, 45}, {211, 515, 65}};
+  std::string report;
+  bool fits = true, keepsWidths = true, inOrder = true;
+  int shift = 0, previousRight = 0;
+  for (const Button& b : buttons) {
+    HWND button = GetDlgItem(editor, b.id);
+    const RECT r = ChildRect(button);
+    const int width = r.right - r.left, label = MeasureText(FontOf(button), TextOf(button)).cx;
+    fits = fits && label + 2 * kButtonMargin <= width;
+    keepsWidths = keepsWidths && (width == b.width || width == label + 2 * kButtonMargin);
+    inOrder = inOrder && r.left == b.x + shift && r.left > previousRight && r.top == 5 && r.bottom - r.top == 26;
+    shift += width - b.width;
+    previousRight = r.right;
+    report += " " + TextOf(button) + "=" + std::to_string(width);
+  }
+  Check(fits && keepsWidths, "each toolbar button shows its whole label, widened only where it needs:" + report);
+  Check(inOrder, "the toolbar keeps its order and gaps, moved right by what the buttons before grew");
 }

@@ -17,6 +17,7 @@ constexpr int kSave = 203;
 constexpr int kFind = 210;
 constexpr int kTemplate = 211;
 constexpr int kRun = 212;
+constexpr int kButtonMargin = 5;  // each side of a label that fits its button
 
 // Waits for a message box with this title and text and answers it.
 bool Answer(const std::string& title, const std::string& text, int button);
@@ -41,5 +42,8 @@ void CaretToEnd(HWND editor);
 // Whether the text area has the keyboard focus of the editor's thread.
 bool TextAreaHasFocus(HWND editor);
 // Run's width, checked against its label measured in the button's own font: 100 pixels, or
-// the label with 8 pixels on each side.
+// the label with 5 pixels on each side.
 int RunWidthFor(HWND editor);
+// The toolbar buttons: each label with 5 pixels on each side fits; a button is as laid out, or
+// as wide as that where it needs more, and the rest of the row moves right by what it grew.
+void CheckToolbarFits(HWND editor);

@@ -61,7 +61,10 @@ void OpenSaveEditSave(HWND editor, const std::string& folder, const FileCase& c)
   Check(WaitUntil([&] { return FileBytes(path) == c.bytes; }), name + ": saved unchanged byte for byte");
   CaretToEnd(editor);
   TypeWithEnter(c.typed);
-  Check(WaitForText(editor, "Veyra JavaScript Editor - " + name + " *"), name + ": typing marks it modified");
+  // Input arrives after posted messages: the Save click waits until the typing is shown.
+  Check(WaitUntil([&] { return WideTextOf(area) == c.shown + Wide(CrLf(c.typed)); }) &&
+            WaitForText(editor, "Veyra JavaScript Editor - " + name + " *"),
+        name + ": what was typed is shown and marks the document modified");
   Click(editor, kSave);
   Check(WaitUntil([&] { return FileBytes(path) == c.savedAfterwards; }),
         name + ": after typing, saved with its own line ends and bytes");

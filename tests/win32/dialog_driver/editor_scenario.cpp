@@ -1,5 +1,6 @@
 // The code editor through _nbExecAction (VeyraEditScript, VeyraEditHTML): caption, status,
 // template, Find with wrap-around, Save through the common dialog, Run and Close.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@ void EditorScenario(const char* savePath) {
     Check(r.right - r.left == 800 && r.bottom - r.top == 590, "the editor opens at 800 x 590");
     Check(ItemText(editor, kStatus) == "Line 1, Col 1  |  0 chars, 1 lines  |  JavaScript", "the status line of an empty script");
     Check(ItemText(editor, kRun) == "Run in Rectangle1", "the Run button names the rectangle");
+    CheckToolbarFits(editor);
 
     Click(editor, kRun);
     Check(Answer("Run Script", "Please save the file first.", IDOK), "Run on an untitled document asks to save first");
@@ -84,22 +86,25 @@ void EditorScenario(const char* savePath) {
               ItemText(editor, kTextArea) == "<p>before</p>",
           "Template over a document asks first; No keeps it");
 
+    const RECT templateButton = ChildRect(GetDlgItem(editor, kTemplate));
     SetWindowPos(editor, nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
     RECT client{};
     GetClientRect(editor, &client);
     const int w = client.right, h = client.bottom;
     const int run = RunWidthFor(editor);
+    const RECT templateAfter = ChildRect(GetDlgItem(editor, kTemplate));
     Check(ChildRectIs(GetDlgItem(editor, kTextArea), 5, 36, w - 10, h - 85) &&
               ChildRectIs(GetDlgItem(editor, kStatus), 5, h - 45, w - 100 - run, 20) &&
               ChildRectIs(GetDlgItem(editor, kRun), w - 90 - run, h - 47, run, 26) &&
               ChildRectIs(GetDlgItem(editor, 2), w - 80, h - 47, 70, 26) &&
-              ChildRectIs(GetDlgItem(editor, kTemplate), 515, 5, 65, 26),
+              EqualRect(&templateButton, &templateAfter),
           "resizing lays out the text area, status line, Run (" + std::to_string(run) +
               " pixels for its label) and Close; the toolbar stays");
     MINMAXINFO limits{};
     SendMessageA(editor, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    Check(limits.ptMinTrackSize.x == 600 + run - 100 && limits.ptMinTrackSize.y == 400,
-          "the editor is at least 600 x 400, wider by what Run takes beyond 100 pixels");
+    const int toolbarGrowth = templateButton.right - 580;
+    Check(limits.ptMinTrackSize.x == 600 + std::max(run - 100, toolbarGrowth) && limits.ptMinTrackSize.y == 400,
+          "the editor is at least 600 x 400, wider by what Run or the toolbar grew");
 
     Click(editor, 2);  // unmodified: closes without asking
     WaitUntilGone(editor);
