@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "catalogue/action_ids.h"
 #include "dialogs/dialogs.h"
 #include "hostlink/host_string.h"
 #include "scene/scene_api.h"
@@ -10,11 +11,15 @@
 namespace actions {
 namespace {
 
+using namespace catalogue::ids;
+
 constexpr int kEditorPathBytes = 260;
 
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
-void CreateScene(const char* rectName, char** slots) { scene::CreateRenderer(rectName, hostlink::SlotText(slots, 1)); }
+void CreateScene(const char* rectName, char** slots) {
+  scene::CreateRenderer(rectName, hostlink::SlotText(slots, 1));
+}
 
 void DeleteScene(const char* rectName, char**) {
   int index = scene::FindScene(rectName);
@@ -51,7 +56,8 @@ struct OperationRow {
 };
 
 constexpr OperationRow kOperations[] = {
-    {1, CreateScene}, {2, DeleteScene}, {81, LoadHtml}, {82, LoadScript}, {83, EditHtml}, {84, EditScript},
+    {kCreate, CreateScene},   {kDelete, DeleteScene},  {kLoadHTML, LoadHtml},
+    {kLoadScript, LoadScript}, {kEditHTML, EditHtml}, {kEditScript, EditScript},
 };
 
 }  // namespace

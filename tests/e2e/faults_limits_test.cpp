@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "catalogue/action_ids.h"
 #include "faults_actions.h"
 #include "platform/posix/sim.h"
 #include "scene/registry.h"
@@ -15,9 +16,7 @@
 namespace e2e {
 namespace {
 
-constexpr int kCreateBox = 10;
-constexpr int kExecute = 80;
-constexpr int kGetPosition = 70;
+using namespace catalogue::ids;
 
 using Limits = SceneHostTest;
 

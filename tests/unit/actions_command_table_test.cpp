@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "actions/command.h"
+#include "actions/command_rows.h"
 #include "actions/scene_operations.h"
 #include "actions_slots.h"
 #include "catalogue/catalogue.h"
+#include "page/page_text.h"
 
 namespace {
 
@@ -251,6 +254,42 @@ TEST(CommandTable, IdsWithoutAnActionHaveNoCommandAndNoOperation) {
     EXPECT_FALSE(actions::BuildCommand(id, slots.get()).has_value());
     EXPECT_EQ(actions::FindSceneOperation(id), nullptr);
   }
+}
+
+// The page declares its functions at the top level, one `function name(` at a line's start.
+std::set<std::string> PageFunctions() {
+  const std::string page(page::ScenePageText());
+  const std::regex declaration(R"((?:^|\n)function ([A-Za-z_$][A-Za-z0-9_$]*)\()");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), declaration); it != std::sregex_iterator(); ++it) {
+    names.insert((*it)[1]);
+  }
+  return names;
+}
+
+TEST(CommandTable, EveryPageFunctionARowCallsIsDefinedByTheEmbeddedPage) {
+  const std::set<std::string> defined = PageFunctions();
+  ASSERT_GT(defined.size(), 100u) << "the page's declarations were not found";
+  const std::regex fixedCall(R"(([A-Za-z_$][A-Za-z0-9_$]*)\(\))");  // a fixed script that is one call
+  int checked = 0;
+  for (const catalogue::Entry* entry = catalogue::Entries(); entry != catalogue::Entries() + catalogue::EntryCount();
+       ++entry) {
+    const actions::CommandRow* row = actions::FindCommandRow(entry->id);
+    if (!row) continue;
+    std::string called;
+    std::smatch call;
+    const std::string script = row->args[0].text ? row->args[0].text : "";
+    if (row->function) {
+      called = row->function;
+    } else if (row->args[0].kind == actions::ArgKind::Bare && std::regex_match(script, call, fixedCall)) {
+      called = call[1];
+    } else {
+      continue;  // a whole script of its own, or the user's script
+    }
+    EXPECT_TRUE(defined.count(called)) << entry->name << " calls " << called << ", which the page does not define";
+    ++checked;
+  }
+  EXPECT_GT(checked, 90);
 }
 
 }  // namespace

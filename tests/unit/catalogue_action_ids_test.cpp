@@ -1,6 +1,10 @@
-// The named ActionIds name the actions they say.
+// The named ActionIds: one for every action of the catalogue, each naming the action it says.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 
 #include "catalogue/action_ids.h"
@@ -8,25 +12,35 @@
 
 namespace {
 
-using namespace catalogue::ids;
+// Name and value of every constant the header declares, read from its text.
+std::map<std::string, int> DeclaredIds() {
+  std::ifstream in(std::string(VEYRA_SOURCE_DIR) + "/src/catalogue/action_ids.h");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::regex constant(R"(inline constexpr int k(\w+) = (\d+);)");
+  std::map<std::string, int> ids;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+    ids[(*it)[1]] = std::stoi((*it)[2]);
+  }
+  return ids;
+}
 
 TEST(CatalogueActionIds, EachNamesItsAction) {
-  const struct {
-    int id;
-    const char* name;
-  } cases[] = {
-      {kCreate, "VeyraCreate"},           {kDelete, "VeyraDelete"},
-      {kCreateBox, "VeyraCreateBox"},     {kCreateSphere, "VeyraCreateSphere"},
-      {kCreatePlane, "VeyraCreatePlane"}, {kSetPosition, "VeyraSetPosition"},
-      {kSetRotation, "VeyraSetRotation"}, {kRotate, "VeyraRotate"},
-      {kGetPosition, "VeyraGetPosition"}, {kExecute, "VeyraExecute"},
-      {kEnablePhysics, "VeyraEnablePhysics"}, {kAddPhysicsBody, "VeyraAddPhysicsBody"},
-      {kCreateParticles, "VeyraCreateParticles"},
-  };
-  for (const auto& c : cases) {
-    const catalogue::Entry* entry = catalogue::FindAction(c.id);
-    ASSERT_NE(entry, nullptr) << c.name;
-    EXPECT_EQ(std::string(entry->name), c.name);
+  const std::map<std::string, int> declared = DeclaredIds();
+  ASSERT_FALSE(declared.empty());
+  for (const auto& [name, id] : declared) {
+    const catalogue::Entry* entry = catalogue::FindAction(id);
+    ASSERT_NE(entry, nullptr) << "k" << name << " = " << id << " is no action";
+    EXPECT_EQ(std::string(entry->name), "Veyra" + name) << "k" << name << " = " << id;
+  }
+}
+
+TEST(CatalogueActionIds, EveryActionHasOne) {
+  std::map<int, std::string> named;
+  for (const auto& [name, id] : DeclaredIds()) named[id] = name;
+  for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id == 0) continue;
+    EXPECT_TRUE(named.count(entry.id)) << entry.name << " (" << entry.id << ") has no named constant";
   }
 }
 

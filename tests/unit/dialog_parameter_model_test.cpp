@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/action_ids.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/parameter_model.h"
 #include "dialogs/window_geometry.h"
@@ -19,11 +20,7 @@ namespace {
 using dialogs::ControlKind;
 using dialogs::DialogControl;
 
-constexpr int kDelete = 2;
-constexpr int kCreateBox = 10;
-constexpr int kOrbit = 44;
-constexpr int kGetPosition = 70;
-constexpr int kSmoothMove = 150;
+using namespace catalogue::ids;
 
 // Seven host slots on the plug-in's heap, freed at the end.
 struct Slots {

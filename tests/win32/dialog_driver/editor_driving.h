@@ -7,8 +7,10 @@
 #include <string_view>
 #include <utility>
 
-constexpr int kEditHtml = 83;
-constexpr int kEditScript = 84;
+#include "catalogue/action_ids.h"
+
+using catalogue::ids::kEditHTML;
+using catalogue::ids::kEditScript;
 constexpr int kTextArea = 200;
 constexpr int kStatus = 215;
 constexpr int kNew = 201;

@@ -68,7 +68,7 @@ void EditorScenario(const char* savePath) {
     std::fclose(file);
   }
   HostSlots html({"Rectangle1", "[HTMLFile]"});
-  WhileDriving([&] { Host().execAction(kEditHtml, html.slot); }, [&] {
+  WhileDriving([&] { Host().execAction(kEditHTML, html.slot); }, [&] {
     HWND editor = WaitForDialog("Veyra HTML Editor - Untitled");
     Click(editor, kTemplate);
     Check(WaitForText(editor, "Veyra HTML Editor - Untitled *") &&

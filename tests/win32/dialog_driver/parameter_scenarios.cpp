@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/action_ids.h"
 #include "catalogue/catalogue.h"
 #include "scenarios.h"
 #include "test_host.h"
@@ -10,11 +11,7 @@
 
 namespace {
 
-constexpr int kDelete = 2;
-constexpr int kCreateBox = 10;
-constexpr int kOrbit = 44;
-constexpr int kGetPosition = 70;
-constexpr int kSmoothMove = 150;
+using namespace catalogue::ids;
 
 std::string CaptionOf(int actionId) {
   return std::string("Veyra - ") + catalogue::DisplayNameOf(actionId);
