@@ -1,6 +1,8 @@
 // Files, folders, drive roots and the temporary folder.
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace platform {
@@ -12,11 +14,14 @@ HANDLE Handle(File file) { return reinterpret_cast<HANDLE>(file); }
 
 char16_t PathSeparator() { return u'\\'; }
 
+// The whole path, however long: asked for its length first. Empty when the system has none.
 std::u16string TempFolder() {
-  wchar_t buffer[MAX_PATH] = {};
-  DWORD length = GetTempPathW(MAX_PATH, buffer);
-  if (length == 0 || length >= MAX_PATH) return std::u16string();
-  return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
+  const DWORD needed = GetTempPathW(0, nullptr);  // units, terminator included
+  if (needed == 0) return std::u16string();
+  std::vector<wchar_t> buffer(needed + 1, L'\0');
+  const DWORD length = GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
+  if (length == 0 || length >= buffer.size()) return std::u16string();
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), length);
 }
 
 bool DriveRootExists(char upperLetter) {

@@ -1,12 +1,11 @@
 // The browser door over WebView2. Completions and events come from the runtime, which
 // delivers them through the message loop of the thread that made the call.
-#include <objbase.h>
-
 #include "platform/win32/webview2/com_apartment.h"
 #include "platform/win32/webview2/completion_handlers.h"
 #include "platform/win32/webview2/door_objects.h"
 #include "platform/win32/webview2/environment_options.h"
-#include "platform/win32/webview2/loader_library.h"
+#include "platform/win32/webview2/runtime_entry.h"
+#include "platform/win32/webview2/user_data_folder.h"
 #include "scene/browser.h"
 
 namespace browser {
@@ -22,23 +21,17 @@ void Release(WebView* object) { ReleaseOf(Com(object)); }
 
 bool RuntimeAvailable() {
   EnsureComApartment();
-  const LoaderExports* loader = Loader();
-  if (!loader) return false;
-  char16_t* version = nullptr;
-  const bool available = Succeeded(loader->getAvailableBrowserVersion(nullptr, &version)) && version;
-  CoTaskMemFree(version);
-  return available;
+  return RuntimeInstalled();
 }
 
-// Without the loader nothing starts and `done` is never called, as for a start the runtime
+// Without a runtime nothing starts and `done` is never called, as for a start the runtime
 // refuses: the scene then waits its ready wait out.
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
   EnsureComApartment();
-  const LoaderExports* loader = Loader();
-  if (!loader) return;
+  const std::u16string userData = UserDataFolder();
   EnvironmentOptions* options = NewEnvironmentOptions(browserArguments);
   EnvironmentCompletedHandler* handler = NewEnvironmentHandler(std::move(done));
-  loader->createEnvironment(nullptr, nullptr, options, handler);
+  StartEnvironment(userData.empty() ? nullptr : userData.c_str(), options, handler);
   ReleaseOf(handler);
   ReleaseOf(options);
 }

@@ -206,6 +206,17 @@ using CreateEnvironmentFunction = Hresult(VEYRA_STDCALL*)(InText browserFolder, 
                                                           EnvironmentOptions* options,
                                                           EnvironmentCompletedHandler* handler);
 
+// --- The installed runtime's client library, used when the loader library is not there ----------
+
+constexpr char kCreateEnvironmentInternalExport[] = "CreateWebViewEnvironmentWithOptionsInternal";
+constexpr Bool32 kCheckRunningInstance = 1;
+constexpr std::int32_t kInstalledRuntime = 0;  // the runtime type: installed, not a fixed folder
+
+// Behaves as CreateEnvironmentFunction; the options travel as their IUnknown.
+using CreateEnvironmentInternalFunction = Hresult(VEYRA_STDCALL*)(Bool32 checkRunningInstance, std::int32_t runtimeType,
+                                                                  InText userDataFolder, EnvironmentOptions* options,
+                                                                  EnvironmentCompletedHandler* handler);
+
 // Counted-reference helpers for any of the interfaces above.
 template <typename Interface>
 void AddRefOf(Interface* object) {
