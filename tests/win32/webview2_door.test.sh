@@ -18,6 +18,7 @@ expect_lines() {  # the probe's output must hold each line, in this order
 bare=$(make_folder bare bare "$probe")
 expect_lines "$(run_logged "$bare/webview2_door_probe.exe")" "runtime not available"
 with=$(make_folder with "$probe")
+echo '<!DOCTYPE html><title>page</title>' >"$with/index.html"
 expect_lines "$(WEBVIEW2_DOUBLE_FAIL=version run_logged "$with/webview2_door_probe.exe")" "runtime not available"
 log_has "GetAvailableCoreWebView2BrowserVersionString folder=null"
 log_lacks "CreateCoreWebView2EnvironmentWithOptions"
@@ -32,7 +33,8 @@ expect_lines "$output" "runtime available" \
   "controller pending until pumped" "controller ok" "webview ok" "can map hosts" \
   "ready pending until pumped" 'message "ready"' "message that is not a string" 'message "clicked:Würfel ✓ 😀"' \
   "script pending until pumped" 'script ok {"x":"a \"q\" Größe","n":[1,2]}' "released"
-log_has "CreateCoreWebView2EnvironmentWithOptions folder=null userData=null"
+log_has "CreateCoreWebView2EnvironmentWithOptions folder=null userData=$user_data"
+log_has "WebView shows \"$(windows_path "$with" | sed 's/\\/\\\\/g')\\\\index.html\" bytes=35"
 log_has 'options arguments="--probe-argument --second"'
 log_has 'options target="124.0.2478.35"'
 log_has 'options language=""'

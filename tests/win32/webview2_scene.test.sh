@@ -4,14 +4,6 @@
 # VeyraCreate to a script result in a host variable.
 set -euo pipefail
 source "$(dirname "$0")/webview2_double/double_env.sh"
-host="$WIN32_BUILD/veyra-host.exe"
-
-run_script() {  # folder, script text; veyra-host must succeed
-  printf '%s\n' "$2" >"$scratch/script.vhs"
-  local output
-  output=$(run_logged "$host" "$1/VeyraPlugin.nbp" "$scratch/script.vhs") || {
-    sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed"; }
-}
 
 # No loader beside the plug-in, and a loader that finds no runtime: the refusal, no browser.
 refusal='rect Rectangle1 320 240
@@ -44,7 +36,7 @@ VeyraCreate Rectangle1 [SceneMsg]
 wait 300
 VeyraDelete Rectangle1
 wait 100'
-log_count 1 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=null"
+log_count 1 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=$user_data"
 log_has 'options arguments="--disable-web-security --allow-file-access-from-files --disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults"'
 log_has 'options target="124.0.2478.35"'
 log_has "options query newer=E_NOINTERFACE null"

@@ -48,6 +48,14 @@ bool AwaitCompletion(const char* what, const bool& done) {
   return false;
 }
 
+// This program's folder, ending in a backslash: the page host serves the index.html there.
+std::u16string ProgramFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  const std::u16string file(reinterpret_cast<const char16_t*>(path), length);
+  return file.substr(0, file.find_last_of(u'\\') + 1);
+}
+
 }  // namespace
 
 int main() {
@@ -92,7 +100,10 @@ int main() {
   browser::SetVisible(controller, true);
   const bool canMap = browser::CanMapHosts(webView);
   Print(canMap ? "can map hosts" : "cannot map hosts");
-  if (canMap) browser::MapHostToFolder(webView, u"veyra-drive-c.example", u"C:\\");
+  if (canMap) {
+    browser::MapHostToFolder(webView, u"veyra-drive-c.example", u"C:\\");
+    browser::MapHostToFolder(webView, u"veyra-page.example", ProgramFolder());
+  }
 
   bool readyArrived = false;
   browser::AddMessageHandler(webView, [&](const std::u16string* text) {

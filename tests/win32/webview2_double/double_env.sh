@@ -1,10 +1,18 @@
-# Sourced by the WebView2 tests: a scratch folder under the Wine prefix's reach, the loader
-# double's files, and checks over the double's call log.
+# Sourced by the WebView2 tests: a scratch folder under the Wine prefix's reach, the doubles'
+# files (the loader, and the installed runtime registered as the runtime registers itself),
+# and checks over the doubles' call log.
 source "$(dirname "${BASH_SOURCE[0]}")/../wine_env.sh"
 export LC_ALL=C.UTF-8  # the double's settings hold UTF-8 texts for Wine to widen
 DOUBLE_BUILD="$WIN32_BUILD/tests/win32/webview2_double"
 scratch=$(mktemp -d)
-trap '[ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$scratch"' EXIT
+# The browser's user data folder that the plug-in names, as the double logs it.
+user_data='"C:\\users\\'"$(id -un)"'\\AppData\\Local\\VeyraPlugin\\WebView2"'
+runtime_key='SOFTWARE\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}'
+unregister_runtimes() {
+  for hive in HKLM HKCU; do wine reg delete "$hive\\$runtime_key" /f >/dev/null 2>&1 || true; done
+}
+unregister_runtimes
+trap 'unregister_runtimes; [ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*"; [ -f "$scratch/log.txt" ] && sed 's/^/  log: /' "$scratch/log.txt"; exit 1; }
 
@@ -17,10 +25,32 @@ make_folder() {
   echo "$folder"
 }
 
+# Windows form of a Linux path.
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+
+# Registers a runtime version folder for a hive (HKLM per machine, HKCU per user) in the 32-bit
+# view, with the runtime client double in it unless "without-library" follows.
+install_runtime() {  # hive, version [without-library]
+  local folder
+  folder="$(mktemp -d "$scratch/runtime.XXXX")/$2"
+  mkdir -p "$folder/EBWebView/x86"
+  [ "${3:-}" = without-library ] || cp "$DOUBLE_BUILD/EmbeddedBrowserWebView.dll" "$folder/EBWebView/x86/"
+  wine reg add "$1\\$runtime_key" /v EBWebView /t REG_SZ /d "$(windows_path "$folder")" /f /reg:32 >/dev/null 2>&1 ||
+    fail "could not register the runtime in $1"
+}
+
 # Runs a Windows program with a fresh call log; the double's settings come from the caller.
 run_logged() {
   rm -f "$scratch/log.txt"
-  WEBVIEW2_DOUBLE_LOG="Z:${scratch//\//\\}\\log.txt" wine "$@" 2>&1 | tr -d '\r'
+  WEBVIEW2_DOUBLE_LOG="$(windows_path "$scratch")\\log.txt" wine "$@" 2>&1 | tr -d '\r'
+}
+
+# Runs veyra-host.exe with the plug-in in a folder over an action script; it must succeed.
+run_script() {  # folder, script text
+  printf '%s\n' "$2" >"$scratch/script.vhs"
+  local output
+  output=$(run_logged "$WIN32_BUILD/veyra-host.exe" "$1/VeyraPlugin.nbp" "$scratch/script.vhs") || {
+    sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed"; }
 }
 
 log_has() { grep -qxF -- "$1" "$scratch/log.txt" 2>/dev/null || fail "the double was not asked: $1"; }

@@ -8,17 +8,17 @@
 namespace webview2_double {
 namespace {
 
-std::u16string Variable(const wchar_t* name, const char16_t* fallback) {
+std::wstring Variable(const wchar_t* name, const wchar_t* fallback) {
   wchar_t buffer[8192];
   const DWORD length = GetEnvironmentVariableW(name, buffer, sizeof buffer / sizeof buffer[0]);
   if (length == 0 || length >= sizeof buffer / sizeof buffer[0]) return fallback;
-  return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
+  return std::wstring(buffer, length);
 }
 
-std::vector<std::u16string> Split(const std::u16string& text, char16_t separator) {
-  std::vector<std::u16string> parts;
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> parts;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator, start)) != std::u16string::npos; start = end + 1) {
+  for (std::size_t end; (end = text.find(separator, start)) != std::wstring::npos; start = end + 1) {
     parts.push_back(text.substr(start, end - start));
   }
   parts.push_back(text.substr(start));
@@ -28,18 +28,18 @@ std::vector<std::u16string> Split(const std::u16string& text, char16_t separator
 }  // namespace
 
 void Log(const std::string& line) {
-  const std::u16string path = Variable(L"WEBVIEW2_DOUBLE_LOG", u"");
+  const std::wstring path = Variable(L"WEBVIEW2_DOUBLE_LOG", L"");
   if (path.empty()) return;
-  if (FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"ab")) {
+  if (FILE* file = _wfopen(path.c_str(), L"ab")) {
     std::fprintf(file, "%s\n", line.c_str());
     std::fclose(file);
   }
 }
 
-std::string Quoted(const char16_t* text) {
+std::string Quoted(const wchar_t* text) {
   if (!text) return "null";
   std::string utf8;
-  const std::u16string wide(text);
+  const std::wstring wide(text);
   utf8::utf16to8(wide.begin(), wide.end(), std::back_inserter(utf8));
   std::string quoted = "\"";
   for (char c : utf8) {
@@ -61,21 +61,23 @@ std::string HresultName(long result) {
   if (result == 0) return "S_OK";
   if (result == static_cast<long>(0x80004005)) return "E_FAIL";
   if (result == static_cast<long>(0x80004002)) return "E_NOINTERFACE";
+  if (result == static_cast<long>(0x80070005)) return "E_ACCESSDENIED";
+  if (result == static_cast<long>(0x80070057)) return "E_INVALIDARG";
   char text[16];
   std::snprintf(text, sizeof text, "0x%08lx", static_cast<unsigned long>(result));
   return text;
 }
 
 bool Fails(const char* step) {
-  const std::u16string wanted(step, step + std::char_traits<char>::length(step));
-  for (const std::u16string& name : Split(Variable(L"WEBVIEW2_DOUBLE_FAIL", u""), u',')) {
+  const std::wstring wanted(step, step + std::char_traits<char>::length(step));
+  for (const std::wstring& name : Split(Variable(L"WEBVIEW2_DOUBLE_FAIL", L""), L',')) {
     if (name == wanted) return true;
   }
   return false;
 }
 
-std::u16string ScriptResult() { return Variable(L"WEBVIEW2_DOUBLE_RESULT", u"null"); }
+std::wstring ScriptResult() { return Variable(L"WEBVIEW2_DOUBLE_RESULT", L"null"); }
 
-std::vector<std::u16string> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", u"ready"), u'|'); }
+std::vector<std::wstring> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", L"ready"), L'|'); }
 
 }  // namespace webview2_double

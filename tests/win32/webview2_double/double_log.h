@@ -11,19 +11,20 @@ namespace webview2_double {
 void Log(const std::string& line);
 
 // UTF-16 text as a quoted UTF-8 log field; line breaks and quotes escaped.
-std::string Quoted(const char16_t* text);
+std::string Quoted(const wchar_t* text);
 std::string HresultName(long result);
 
 // WEBVIEW2_DOUBLE_FAIL: names of the steps that fail (version, environment, controller,
-// mapping, script), separated by commas.
+// mapping, script; default-user-data: the default user data folder beside the program cannot
+// be written), separated by commas.
 bool Fails(const char* step);
 
 // WEBVIEW2_DOUBLE_RESULT: the JSON text every script answers; "null" when not set.
-std::u16string ScriptResult();
+std::wstring ScriptResult();
 
 // WEBVIEW2_DOUBLE_MESSAGES: the page messages posted after each navigation, separated by "|";
 // "<not-a-string>" stands for a message that is not a string. "ready" when not set.
-constexpr char16_t kNotAString[] = u"<not-a-string>";
-std::vector<std::u16string> PageMessages();
+constexpr wchar_t kNotAString[] = L"<not-a-string>";
+std::vector<std::wstring> PageMessages();
 
 }  // namespace webview2_double

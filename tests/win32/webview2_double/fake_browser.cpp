@@ -1,341 +1,364 @@
 #include "fake_browser.h"
 
 #include <objbase.h>
-#include <windows.h>
 
+#include <cwctype>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "double_log.h"
-#include "handler_check.h"
+#include "com_calls.h"
 #include "message_queue.h"
 
 namespace webview2_double {
 namespace {
 
-using namespace webview2;
+namespace Browser = abi::ICoreWebView2_3;  // the one vtable of the browser, ICoreWebView2's slots first
+namespace Controller = abi::ICoreWebView2Controller;
+namespace Environment = abi::ICoreWebView2Environment;
+namespace MessageArgs = abi::ICoreWebView2WebMessageReceivedEventArgs;
 
-void VEYRA_STDCALL UnexpectedSlot() {
-  Log("error: a slot outside the declared ones was called");
-  ExitProcess(3);
-}
+constexpr std::size_t kMostNavigateToStringBytes = 2 * 1024 * 1024;
 
-template <std::size_t count>
-void FillUnexpected(Placeholder (&slots)[count]) {
-  for (Placeholder& slot : slots) slot = &UnexpectedSlot;
-}
-
-// A single-interface fake whose end is logged, so that the test sees every reference returned.
-template <typename Interface, typename State>
-struct Fake : Interface {
-  RefCount refs = 1;
+// A fake COM object: its vtable first, as the ABI has it, then a count and what it holds.
+// `State` names it (kName, logged when it ends) and lists the IIDs it answers (kAnswers).
+template <typename State>
+struct Fake {
+  void* const* vtable;
+  ULONG refs = 1;
   State state;
 
-  static Fake* Of(Interface* self) { return static_cast<Fake*>(self); }
-  static Hresult VEYRA_STDCALL QueryInterface(Interface* self, const Guid& iid, void** object) {
-    if (iid != Interface::kIid && iid != kUnknownIid) {
-      *object = nullptr;
-      return kNoInterface;
+  static HRESULT __stdcall QueryInterface(Fake* self, const GUID* iid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    for (const abi::Iid* answered : State::kAnswers) {
+      if (!SameIid(iid, *answered)) continue;
+      if (!State::Offers(*answered)) return E_NOINTERFACE;
+      AddRef(self);
+      *object = self;
+      return S_OK;
     }
-    AddRef(self);
-    *object = self;
-    return kOk;
+    return E_NOINTERFACE;
   }
-  static RefCount VEYRA_STDCALL AddRef(Interface* self) { return ++Of(self)->refs; }
-  static RefCount VEYRA_STDCALL Release(Interface* self) {
-    const RefCount left = --Of(self)->refs;
+  static ULONG __stdcall AddRef(Fake* self) { return ++self->refs; }
+  static ULONG __stdcall Release(Fake* self) {
+    const ULONG left = --self->refs;
     if (left == 0) {
       Log(std::string(State::kName) + " destroyed");
-      delete Of(self);
+      delete self;
     }
     return left;
   }
-  static constexpr UnknownSlots<Interface> kUnknownSlots{&QueryInterface, &AddRef, &Release};
+
+  // A vtable of `count` slots, IUnknown's filled, the rest unexpected until put.
+  static Vtable Slots(int count) {
+    Vtable table = UnexpectedSlots(count);
+    Put(table, abi::QueryInterface, &QueryInterface);
+    Put(table, abi::AddRef, &AddRef);
+    Put(table, abi::Release, &Release);
+    return table;
+  }
 };
+
+struct OffersAll {
+  static bool Offers(const abi::Iid&) { return true; }
+};
+
+std::string Utf8(const std::wstring& text) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+
+bool IsAbsolute(const std::wstring& path) {
+  return (path.size() >= 3 && std::iswalpha(path[0]) && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')) ||
+         path.rfind(L"\\\\", 0) == 0;
+}
+
+std::wstring Lower(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
 
 // --- Page messages -----------------------------------------------------------------------------
 
-struct MessageState {
+struct MessageState : OffersAll {
   static constexpr const char* kName = "WebMessageEventArgs";
-  std::u16string text;
+  static constexpr const abi::Iid* kAnswers[] = {&MessageArgs::kIid, &abi::kUnknownIid};
+  std::wstring text;
 };
-using FakeMessageArgs = Fake<WebMessageEventArgs, MessageState>;
+using FakeMessageArgs = Fake<MessageState>;
 
-Hresult VEYRA_STDCALL TryGetWebMessageAsString(WebMessageEventArgs* self, OutText message) {
-  const std::u16string& text = FakeMessageArgs::Of(self)->state.text;
-  if (text == kNotAString) {
+HRESULT __stdcall TryGetWebMessageAsString(FakeMessageArgs* self, wchar_t** message) {
+  if (self->state.text == kNotAString) {
     *message = nullptr;
-    return static_cast<Hresult>(0x80070057);  // E_INVALIDARG, as for a JSON message
+    return E_INVALIDARG;  // as for a message posted as JSON
   }
-  *message = TaskMemoryCopy(text.c_str());
-  return kOk;
+  *message = TaskMemoryCopy(self->state.text.c_str());
+  return S_OK;
 }
 
-const WebMessageEventArgsSlots* MessageArgsSlots() {
-  static WebMessageEventArgsSlots slots = [] {
-    WebMessageEventArgsSlots made{};
-    made.unknown = FakeMessageArgs::kUnknownSlots;
-    FillUnexpected(made.sourceAndJsonSlots);
-    made.TryGetWebMessageAsString = &TryGetWebMessageAsString;
+FakeMessageArgs* NewMessageArgs(const std::wstring& text) {
+  static const Vtable slots = [] {
+    Vtable made = FakeMessageArgs::Slots(MessageArgs::kSlotCount);
+    Put(made, MessageArgs::TryGetWebMessageAsString, &TryGetWebMessageAsString);
     return made;
   }();
-  return &slots;
+  auto* args = new FakeMessageArgs{slots.data()};
+  args->state.text = text;
+  return args;
 }
 
-// --- The browser: one object with two interfaces ------------------------------------------------
+// --- The browser -------------------------------------------------------------------------------
 
-struct FakeWebView;
-struct WebViewFace : WebView {
-  FakeWebView* owner;
-};
-struct WebView3Face : WebView3 {
-  FakeWebView* owner;
-};
-
-struct FakeWebView {
-  WebViewFace webView;
-  WebView3Face webView3;
-  RefCount refs = 1;
-  std::vector<WebMessageHandler*> messageHandlers;
-};
-
-FakeWebView* Of(WebView* self) { return static_cast<WebViewFace*>(self)->owner; }
-FakeWebView* Of(WebView3* self) { return static_cast<WebView3Face*>(self)->owner; }
-
-RefCount AddRefWebView(FakeWebView* fake) { return ++fake->refs; }
-RefCount ReleaseWebView(FakeWebView* fake) {
-  const RefCount left = --fake->refs;
-  if (left == 0) {
-    for (WebMessageHandler* handler : fake->messageHandlers) ReleaseOf(handler);
-    Log("WebView destroyed");
-    delete fake;
+struct BrowserState {
+  static constexpr const char* kName = "WebView";
+  static constexpr const abi::Iid* kAnswers[] = {&abi::ICoreWebView2::kIid, &abi::ICoreWebView2_2::kIid,
+                                                 &Browser::kIid, &abi::kUnknownIid};
+  // Without the mapping interface the browser is a first-revision one.
+  static bool Offers(const abi::Iid& iid) {
+    if (&iid != &Browser::kIid && &iid != &abi::ICoreWebView2_2::kIid) return true;
+    const bool offered = !Fails("mapping");
+    Log(std::string("WebView.QueryInterface ICoreWebView2_") + (&iid == &Browser::kIid ? "3" : "2") +
+        (offered ? "" : " refused"));
+    return offered;
   }
-  return left;
-}
-
-Hresult QueryWebView(FakeWebView* fake, const Guid& iid, void** object) {
-  if (iid == WebView::kIid || iid == kUnknownIid) {
-    *object = &fake->webView;
-  } else if (iid == WebView3::kIid) {
-    if (Fails("mapping")) {
-      Log("WebView.QueryInterface ICoreWebView2_3 refused");
-      *object = nullptr;
-      return kNoInterface;
-    }
-    Log("WebView.QueryInterface ICoreWebView2_3");
-    *object = &fake->webView3;
-  } else {
-    *object = nullptr;
-    return kNoInterface;
+  std::vector<void*> messageHandlers;
+  std::map<std::wstring, std::wstring> folders;  // lowercase host -> folder ending in a backslash
+  ~BrowserState() {
+    for (void* handler : messageHandlers) ReleaseOf(handler);
   }
-  AddRefWebView(fake);
-  return kOk;
-}
+};
+using FakeBrowser = Fake<BrowserState>;
 
-Hresult VEYRA_STDCALL WebViewQuery(WebView* self, const Guid& iid, void** object) { return QueryWebView(Of(self), iid, object); }
-RefCount VEYRA_STDCALL WebViewAddRef(WebView* self) { return AddRefWebView(Of(self)); }
-RefCount VEYRA_STDCALL WebViewRelease(WebView* self) { return ReleaseWebView(Of(self)); }
-Hresult VEYRA_STDCALL WebView3Query(WebView3* self, const Guid& iid, void** object) { return QueryWebView(Of(self), iid, object); }
-RefCount VEYRA_STDCALL WebView3AddRef(WebView3* self) { return AddRefWebView(Of(self)); }
-RefCount VEYRA_STDCALL WebView3Release(WebView3* self) { return ReleaseWebView(Of(self)); }
-
-void PostPageMessages(FakeWebView* fake) {
-  for (const std::u16string& text : PageMessages()) {
-    AddRefWebView(fake);
-    Post([fake, text] {
-      for (WebMessageHandler* handler : fake->messageHandlers) {
-        auto* args = new FakeMessageArgs{};
-        args->slots = MessageArgsSlots();
-        args->state.text = text;
-        const Hresult result = handler->slots->Invoke(handler, &fake->webView, args);
+void PostPageMessages(FakeBrowser* browser) {
+  for (const std::wstring& text : PageMessages()) {
+    FakeBrowser::AddRef(browser);
+    Post([browser, text] {
+      for (void* handler : browser->state.messageHandlers) {
+        FakeMessageArgs* args = NewMessageArgs(text);
+        const HRESULT result =
+            CallSlot<HRESULT>(handler, abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, browser, args);
         Log("deliver message " + Quoted(text.c_str()) + " returned=" + HresultName(result));
-        ReleaseOf(static_cast<WebMessageEventArgs*>(args));
+        FakeMessageArgs::Release(args);
       }
-      ReleaseWebView(fake);
+      FakeBrowser::Release(browser);
     });
   }
 }
 
-Hresult VEYRA_STDCALL Navigate(WebView* self, InText uri) {
+// The file a URL of a mapped host names, or empty when its host is not mapped.
+std::wstring MappedFile(const FakeBrowser* browser, const std::wstring& url) {
+  constexpr wchar_t kScheme[] = L"https://";
+  if (Lower(url.substr(0, 8)) != kScheme) return L"";
+  const std::size_t pathStart = url.find(L'/', 8);
+  const std::wstring host = Lower(url.substr(8, pathStart == std::wstring::npos ? std::wstring::npos : pathStart - 8));
+  const auto mapping = browser->state.folders.find(host);
+  if (mapping == browser->state.folders.end()) return L"";
+  std::wstring path = pathStart == std::wstring::npos ? L"" : url.substr(pathStart + 1);
+  path = path.substr(0, path.find_first_of(L"?#"));
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  return mapping->second + path;
+}
+
+HRESULT __stdcall Navigate(FakeBrowser* self, const wchar_t* uri) {
   Log("WebView.Navigate " + Quoted(uri));
-  PostPageMessages(Of(self));
-  return kOk;
+  const std::wstring file = MappedFile(self, uri ? uri : L"");
+  if (file.empty()) {
+    Log("WebView shows nothing: no folder is mapped for that host");
+    return S_OK;
+  }
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Log("WebView shows nothing: not found " + Quoted(file.c_str()));
+    return S_OK;
+  }
+  Log("WebView shows " + Quoted(file.c_str()) + " bytes=" + std::to_string(data.nFileSizeLow));
+  PostPageMessages(self);
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL NavigateToString(WebView* self, InText html) {
-  Log("WebView.NavigateToString length=" + std::to_string(html ? std::u16string(html).size() : 0));
-  PostPageMessages(Of(self));
-  return kOk;
+HRESULT __stdcall NavigateToString(FakeBrowser* self, const wchar_t* html) {
+  const std::wstring text = html ? html : L"";
+  const std::size_t bytes = Utf8(text).size();
+  if (bytes > kMostNavigateToStringBytes) {
+    Log("WebView.NavigateToString length=" + std::to_string(text.size()) + " refused: " + std::to_string(bytes) +
+        " bytes");
+    return E_INVALIDARG;
+  }
+  Log("WebView.NavigateToString length=" + std::to_string(text.size()));
+  PostPageMessages(self);
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL ExecuteScript(WebView* self, InText script, ScriptCompletedHandler* handler) {
+HRESULT __stdcall ExecuteScript(FakeBrowser* self, const wchar_t* script, void* handler) {
   Log("WebView.ExecuteScript " + Quoted(script) + (handler ? "" : " without handler"));
-  if (!handler) return kOk;
-  CheckHandler(handler, "script");
+  if (!handler) return S_OK;
+  CheckHandler(handler, abi::ICoreWebView2ExecuteScriptCompletedHandler::kIid, "script");
   AddRefOf(handler);
-  FakeWebView* fake = Of(self);
-  AddRefWebView(fake);
-  Post([fake, handler] {
+  FakeBrowser::AddRef(self);
+  Post([self, handler] {
     const bool fail = Fails("script");
-    const std::u16string json = ScriptResult();
-    const Hresult result = handler->slots->Invoke(handler, fail ? kFail : kOk, fail ? nullptr : json.c_str());
-    const RefCount left = ReleaseOf(handler);
+    const std::wstring json = ScriptResult();
+    const HRESULT result = CallSlot<HRESULT>(handler, abi::ICoreWebView2ExecuteScriptCompletedHandler::Invoke,
+                                             fail ? E_FAIL : S_OK, fail ? nullptr : json.c_str());
+    const ULONG left = ReleaseOf(handler);
     Log("deliver script " + (fail ? std::string("failure") : "result " + Quoted(json.c_str())) +
         " returned=" + HresultName(result) + " handler-left=" + std::to_string(left));
-    ReleaseWebView(fake);
+    FakeBrowser::Release(self);
   });
-  return kOk;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL AddWebMessageReceived(WebView* self, WebMessageHandler* handler, EventRegistrationToken* token) {
-  FakeWebView* fake = Of(self);
-  CheckHandler(handler, "web message");
+HRESULT __stdcall AddWebMessageReceived(FakeBrowser* self, void* handler, std::int64_t* token) {
+  CheckHandler(handler, abi::ICoreWebView2WebMessageReceivedEventHandler::kIid, "web message");
   AddRefOf(handler);
-  fake->messageHandlers.push_back(handler);
-  token->value = static_cast<std::int64_t>(fake->messageHandlers.size());
-  Log("WebView.add_WebMessageReceived token=" + std::to_string(token->value));
-  return kOk;
+  self->state.messageHandlers.push_back(handler);
+  *token = static_cast<std::int64_t>(self->state.messageHandlers.size());
+  Log("WebView.add_WebMessageReceived token=" + std::to_string(*token));
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL SetVirtualHostNameToFolderMapping(WebView3*, InText host, InText folder,
-                                                        HostResourceAccessKind access) {
-  Log("WebView3.SetVirtualHostNameToFolderMapping host=" + Quoted(host) + " folder=" + Quoted(folder) +
-      " access=" + std::to_string(static_cast<int>(access)));
-  return kOk;
+HRESULT __stdcall SetVirtualHostNameToFolderMapping(FakeBrowser* self, const wchar_t* host, const wchar_t* folder,
+                                                    std::int32_t access) {
+  std::string line = "WebView3.SetVirtualHostNameToFolderMapping host=" + Quoted(host) + " folder=" + Quoted(folder) +
+                     " access=" + std::to_string(access);
+  std::wstring resolved = folder ? folder : L"";
+  if (!IsAbsolute(resolved)) {
+    resolved = ProgramFolder() + resolved;
+    line += " relative, resolved=" + Quoted(resolved.c_str());
+  }
+  Log(line);
+  if (!resolved.empty() && resolved.back() != L'\\') resolved += L'\\';
+  self->state.folders[Lower(host ? host : L"")] = resolved;
+  return S_OK;
 }
 
-FakeWebView* NewFakeWebView() {
-  static WebViewSlots webViewSlots = [] {
-    WebViewSlots made{};
-    made.unknown = {&WebViewQuery, &WebViewAddRef, &WebViewRelease};
-    FillUnexpected(made.settingsAndSourceSlots);
-    FillUnexpected(made.navigationEventSlots);
-    FillUnexpected(made.previewAndPostSlots);
-    made.Navigate = &Navigate;
-    made.NavigateToString = &NavigateToString;
-    made.ExecuteScript = &ExecuteScript;
-    made.add_WebMessageReceived = &AddWebMessageReceived;
+FakeBrowser* NewFakeBrowser() {
+  static const Vtable slots = [] {
+    Vtable made = FakeBrowser::Slots(Browser::kSlotCount);
+    Put(made, abi::ICoreWebView2::Navigate, &Navigate);
+    Put(made, abi::ICoreWebView2::NavigateToString, &NavigateToString);
+    Put(made, abi::ICoreWebView2::ExecuteScript, &ExecuteScript);
+    Put(made, abi::ICoreWebView2::add_WebMessageReceived, &AddWebMessageReceived);
+    Put(made, Browser::SetVirtualHostNameToFolderMapping, &SetVirtualHostNameToFolderMapping);
     return made;
   }();
-  static WebView3Slots webView3Slots = [] {
-    WebView3Slots made{};
-    made.unknown = {&WebView3Query, &WebView3AddRef, &WebView3Release};
-    FillUnexpected(made.earlierRevisionSlots);
-    made.SetVirtualHostNameToFolderMapping = &SetVirtualHostNameToFolderMapping;
-    return made;
-  }();
-  auto* fake = new FakeWebView{};
-  fake->webView.slots = &webViewSlots;
-  fake->webView.owner = fake;
-  fake->webView3.slots = &webView3Slots;
-  fake->webView3.owner = fake;
-  return fake;
+  return new FakeBrowser{slots.data()};
 }
 
 // --- Controller --------------------------------------------------------------------------------
 
-struct ControllerState {
+struct ControllerState : OffersAll {
   static constexpr const char* kName = "Controller";
-  struct WebViewReference {
-    FakeWebView* fake = NewFakeWebView();
-    ~WebViewReference() { ReleaseWebView(fake); }
-  } webView;
-  Bool32 visible = 0;
-  Rect bounds{};
+  static constexpr const abi::Iid* kAnswers[] = {&Controller::kIid, &abi::kUnknownIid};
+  FakeBrowser* browser = NewFakeBrowser();
+  BOOL visible = FALSE;
+  RECT bounds{};
+  ~ControllerState() { FakeBrowser::Release(browser); }
 };
-using FakeController = Fake<Controller, ControllerState>;
+using FakeController = Fake<ControllerState>;
 
-Hresult VEYRA_STDCALL GetIsVisible(Controller* self, Bool32* visible) {
-  *visible = FakeController::Of(self)->state.visible;
-  return kOk;
+HRESULT __stdcall GetIsVisible(FakeController* self, BOOL* visible) {
+  *visible = self->state.visible;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL PutIsVisible(Controller* self, Bool32 visible) {
+HRESULT __stdcall PutIsVisible(FakeController* self, BOOL visible) {
   Log("Controller.put_IsVisible " + std::to_string(visible));
-  FakeController::Of(self)->state.visible = visible;
-  return kOk;
+  self->state.visible = visible;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL GetBounds(Controller* self, Rect* bounds) {
-  *bounds = FakeController::Of(self)->state.bounds;
-  return kOk;
+HRESULT __stdcall GetBounds(FakeController* self, RECT* bounds) {
+  *bounds = self->state.bounds;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL PutBounds(Controller* self, Rect bounds) {
+HRESULT __stdcall PutBounds(FakeController* self, RECT bounds) {
   Log("Controller.put_Bounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) + "," +
       std::to_string(bounds.right) + "," + std::to_string(bounds.bottom));
-  FakeController::Of(self)->state.bounds = bounds;
-  return kOk;
+  self->state.bounds = bounds;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL CloseController(Controller*) {
+HRESULT __stdcall CloseController(FakeController*) {
   Log("Controller.Close");
-  return kOk;
+  return S_OK;
 }
 
-Hresult VEYRA_STDCALL GetCoreWebView2(Controller* self, WebView** webView) {
+HRESULT __stdcall GetCoreWebView2(FakeController* self, void** browser) {
   Log("Controller.get_CoreWebView2");
-  FakeWebView* fake = FakeController::Of(self)->state.webView.fake;
-  AddRefWebView(fake);
-  *webView = &fake->webView;
-  return kOk;
+  FakeBrowser::AddRef(self->state.browser);
+  *browser = self->state.browser;
+  return S_OK;
 }
 
-Controller* NewFakeController() {
-  static ControllerSlots slots = [] {
-    ControllerSlots made{};
-    made.unknown = FakeController::kUnknownSlots;
-    made.get_IsVisible = &GetIsVisible;
-    made.put_IsVisible = &PutIsVisible;
-    made.get_Bounds = &GetBounds;
-    made.put_Bounds = &PutBounds;
-    FillUnexpected(made.zoomFocusAndParentSlots);
-    made.Close = &CloseController;
-    made.get_CoreWebView2 = &GetCoreWebView2;
+FakeController* NewFakeController() {
+  static const Vtable slots = [] {
+    Vtable made = FakeController::Slots(Controller::kSlotCount);
+    Put(made, Controller::get_IsVisible, &GetIsVisible);
+    Put(made, Controller::put_IsVisible, &PutIsVisible);
+    Put(made, Controller::get_Bounds, &GetBounds);
+    Put(made, Controller::put_Bounds, &PutBounds);
+    Put(made, Controller::Close, &CloseController);
+    Put(made, Controller::get_CoreWebView2, &GetCoreWebView2);
     return made;
   }();
-  auto* fake = new FakeController{};
-  fake->slots = &slots;
-  return fake;
+  return new FakeController{slots.data()};
 }
 
 // --- Environment -------------------------------------------------------------------------------
 
-struct EnvironmentState {
+struct EnvironmentState : OffersAll {
   static constexpr const char* kName = "Environment";
+  static constexpr const abi::Iid* kAnswers[] = {&Environment::kIid, &abi::kUnknownIid};
 };
-using FakeEnvironment = Fake<Environment, EnvironmentState>;
+using FakeEnvironment = Fake<EnvironmentState>;
 
-Hresult VEYRA_STDCALL CreateCoreWebView2Controller(Environment*, WindowHandle parent, ControllerCompletedHandler* handler) {
-  Log(std::string("Environment.CreateCoreWebView2Controller parent=") +
-      (IsWindow(static_cast<HWND>(parent)) ? "window" : "not-a-window"));
-  CheckHandler(handler, "controller");
+HRESULT __stdcall CreateCoreWebView2Controller(FakeEnvironment*, HWND parent, void* handler) {
+  Log(std::string("Environment.CreateCoreWebView2Controller parent=") + (IsWindow(parent) ? "window" : "not-a-window"));
+  CheckHandler(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::kIid, "controller");
   AddRefOf(handler);
   Post([handler] {
-    Controller* controller = Fails("controller") ? nullptr : NewFakeController();
-    const Hresult result = handler->slots->Invoke(handler, controller ? kOk : kFail, controller);
-    ReleaseOf(controller);
-    const RefCount left = ReleaseOf(handler);
-    Log(std::string("deliver controller ") + (controller ? "created" : "failure") +
-        " returned=" + HresultName(result) + " handler-left=" + std::to_string(left));
+    FakeController* controller = Fails("controller") ? nullptr : NewFakeController();
+    const HRESULT result =
+        CallSlot<HRESULT>(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke,
+                          controller ? S_OK : E_FAIL, static_cast<void*>(controller));
+    if (controller) FakeController::Release(controller);
+    const ULONG left = ReleaseOf(handler);
+    Log(std::string("deliver controller ") + (controller ? "created" : "failure") + " returned=" + HresultName(result) +
+        " handler-left=" + std::to_string(left));
   });
-  return kOk;
+  return S_OK;
 }
 
 }  // namespace
 
-char16_t* TaskMemoryCopy(const char16_t* text) {
-  const std::u16string copy(text);
-  auto* out = static_cast<char16_t*>(CoTaskMemAlloc((copy.size() + 1) * sizeof(char16_t)));
-  if (out) std::char_traits<char16_t>::copy(out, copy.c_str(), copy.size() + 1);
+wchar_t* TaskMemoryCopy(const wchar_t* text) {
+  const std::wstring copy(text);
+  auto* out = static_cast<wchar_t*>(CoTaskMemAlloc((copy.size() + 1) * sizeof(wchar_t)));
+  if (out) std::char_traits<wchar_t>::copy(out, copy.c_str(), copy.size() + 1);
   return out;
 }
 
-Environment* NewFakeEnvironment() {
-  static constexpr EnvironmentSlots slots{FakeEnvironment::kUnknownSlots, &CreateCoreWebView2Controller};
-  auto* fake = new FakeEnvironment{};
-  fake->slots = &slots;
-  return fake;
+std::wstring ProgramFolder() {
+  wchar_t path[32768];
+  const DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+  const std::wstring file(path, length);
+  return file.substr(0, file.find_last_of(L'\\') + 1);
+}
+
+void* NewFakeEnvironment() {
+  static const Vtable slots = [] {
+    Vtable made = FakeEnvironment::Slots(Environment::kSlotCount);
+    Put(made, Environment::CreateCoreWebView2Controller, &CreateCoreWebView2Controller);
+    return made;
+  }();
+  return new FakeEnvironment{slots.data()};
 }
 
 }  // namespace webview2_double

@@ -1,16 +1,24 @@
 // The double's browser objects: an environment that makes controllers, each controller with
-// one browser. Every call is logged; completions and page messages are posted to the calling
-// thread's message queue.
+// one browser that serves ICoreWebView2 through ICoreWebView2_3 with one vtable. Every call is
+// logged; completions and page messages are posted to the calling thread's message queue.
+// The browser behaves as the runtime documents: NavigateToString refuses more than 2 MB of
+// content (counted as UTF-8), a relative mapping folder is resolved against the program's
+// folder, and a navigation to a mapped host shows the file there or nothing.
 #pragma once
 
-#include "platform/win32/webview2/webview2_interfaces.h"
+#include <windows.h>
+
+#include <string>
 
 namespace webview2_double {
 
 // A new environment with one reference for the caller.
-webview2::Environment* NewFakeEnvironment();
+void* NewFakeEnvironment();
 
 // Copies `text` into task memory, as the runtime hands texts out.
-char16_t* TaskMemoryCopy(const char16_t* text);
+wchar_t* TaskMemoryCopy(const wchar_t* text);
+
+// The folder of the program that runs, ending in a backslash.
+std::wstring ProgramFolder();
 
 }  // namespace webview2_double
