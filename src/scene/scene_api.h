@@ -25,5 +25,8 @@ bool LoadScriptFile(const char* rectName, const char* path);
 
 // Releases what scene hosting holds at unload (shared environment, slot references).
 void ShutdownSceneHosting();
+// Forgets those references without releasing them, for the end of the process, when the
+// browser's objects must not be called any more.
+void AbandonSceneHosting();
 
 }  // namespace scene

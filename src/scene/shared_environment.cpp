@@ -1,5 +1,6 @@
 #include "scene/shared_environment.h"
 
+#include "scene/registry.h"
 #include "scene/scene_api.h"
 
 namespace scene {
@@ -12,6 +13,14 @@ BrowserRef<browser::Environment>& SharedEnvironment() {
 void ShutdownSceneHosting() {
   ResetScenes();
   SharedEnvironment().reset();
+}
+
+void AbandonSceneHosting() {
+  for (SceneSlot& slot : Scenes()) {
+    slot.controller.forget();
+    slot.webView.forget();
+  }
+  SharedEnvironment().forget();
 }
 
 }  // namespace scene

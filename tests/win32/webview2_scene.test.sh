@@ -59,6 +59,10 @@ log_has 'deliver script result "\"0.000,0.500,0.000 ✓\"" returned=S_OK handler
 for handler in environment controller; do log_has "deliver $handler created returned=S_OK handler-left=0"; done
 log_order "Controller.Close" "Controller destroyed"
 log_lacks "error:"
+# The host ends with Rectangle2's scene alive: nothing of it, nor the environment, is released
+# while the process ends.
+log_count 2 "Controller destroyed"
+log_lacks "Environment destroyed"
 
 # A browser without host mapping gets the page as a whole text; a failed script leaves the
 # result variable as it was.

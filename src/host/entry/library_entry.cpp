@@ -11,10 +11,14 @@ void OnProcessAttach(void* module) {
   scene::ResetScenes();
 }
 
-void OnProcessDetach() {
+void OnProcessDetach(bool processEnding) {
   hostlink::Host().shutdown = true;
   dialogs::ReleaseDialogResources();
-  scene::ShutdownSceneHosting();
+  if (processEnding) {
+    scene::AbandonSceneHosting();
+  } else {
+    scene::ShutdownSceneHosting();
+  }
 }
 
 }  // namespace host

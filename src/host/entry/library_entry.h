@@ -4,6 +4,8 @@
 namespace host {
 
 void OnProcessAttach(void* module);
-void OnProcessDetach();
+// `processEnding`: the whole process ends (not an unload on its own); the browser's objects are
+// then left alone, since no release may run inside the system's detach at process exit.
+void OnProcessDetach(bool processEnding);
 
 }  // namespace host

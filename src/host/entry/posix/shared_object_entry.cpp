@@ -11,6 +11,7 @@ __attribute__((constructor)) void LibraryAttach() {
   host::OnProcessAttach(info.dli_fbase);
 }
 
-__attribute__((destructor)) void LibraryDetach() { host::OnProcessDetach(); }
+// Run at dlclose and at exit alike; the Chromium backend's objects are ours, safe to release.
+__attribute__((destructor)) void LibraryDetach() { host::OnProcessDetach(false); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/no_throw.h"
 #include "platform/win32/webview2/com_object.h"
 #include "platform/win32/webview2/door_objects.h"
 
@@ -16,12 +17,14 @@ using MessageHandler = ComObject<WebMessageHandler, browser::MessageHandler>;
 using ScriptHandler = ComObject<ScriptCompletedHandler, browser::ScriptDone>;
 
 // A created object reaches the door with a reference of its own: the browser keeps the one
-// it passed in.
+// it passed in. No callback lets an exception unwind into the runtime.
 template <typename Done, typename Interface>
 Hresult Deliver(const Done& done, Hresult result, Interface* created) {
   const bool ok = Succeeded(result) && created;
   if (ok) AddRefOf(created);
-  if (done) done(ok, ok ? Door(created) : nullptr);
+  base::NoThrow([&] {
+    if (done) done(ok, ok ? Door(created) : nullptr);
+  });
   return ok ? kOk : kFail;
 }
 
@@ -37,14 +40,15 @@ Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessage
   const browser::MessageHandler& handler = MessageHandler::Of(self)->payload;
   char16_t* text = nullptr;
   const bool isText = args && Succeeded(args->slots->TryGetWebMessageAsString(args, &text)) && text;
-  if (handler) {
+  base::NoThrow([&] {
+    if (!handler) return;
     if (isText) {
       const std::u16string message(text);
       handler(&message);
     } else {
       handler(nullptr);
     }
-  }
+  });
   CoTaskMemFree(text);
   return kOk;
 }
@@ -52,7 +56,9 @@ Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessage
 Hresult VEYRA_STDCALL OnScriptResult(ScriptCompletedHandler* self, Hresult result, InText json) {
   const browser::ScriptDone& done = ScriptHandler::Of(self)->payload;
   const bool ok = Succeeded(result) && json;
-  if (done) done(ok, ok ? std::u16string(json) : std::u16string());
+  base::NoThrow([&] {
+    if (done) done(ok, ok ? std::u16string(json) : std::u16string());
+  });
   return kOk;
 }
 

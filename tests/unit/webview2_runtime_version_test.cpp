@@ -1,0 +1,36 @@
+// Whether a registered runtime folder names a runtime new enough for the version we target
+// (its build, the third number, at least that of "124.0.2478.35"); anything malformed is none.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/win32/webview2/runtime_version.h"
+
+namespace {
+
+TEST(WebView2RuntimeVersion, BuildOfTheFolderDecides) {
+  const struct {
+    const char16_t* folder;
+    bool serves;
+  } cases[] = {
+      {u"C:\\Program Files (x86)\\Microsoft\\EdgeWebView\\Application\\124.0.2478.80", true},
+      {u"C:\\EdgeWebView\\Application\\124.0.2478.35\\", true},   // a trailing separator
+      {u"C:\\EdgeWebView\\Application\\125.0.2535.51", true},
+      {u"C:\\EdgeWebView\\Application\\130.0.10000.1", true},     // a longer build
+      {u"124.0.2478.35", true},                                   // the version alone
+      {u"C:\\EdgeWebView\\Application\\124.0.2477.99", false},
+      {u"C:\\EdgeWebView\\Application\\200.0.999.1", false},      // the build counts, not the major
+      {u"C:\\EdgeWebView\\Application\\124.0.2478", false},       // three numbers
+      {u"C:\\EdgeWebView\\Application\\124.0.2478.80.1", false},  // five numbers
+      {u"C:\\EdgeWebView\\Application\\124.0.x.80", false},
+      {u"C:\\EdgeWebView\\Application\\124..2478.80", false},
+      {u"C:\\EdgeWebView\\Application\\124.0.99999999999.80", false},  // beyond 32 bits
+      {u"C:\\EdgeWebView\\Application\\", false},
+      {u"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(webview2::ServesTargetVersion(c.folder), c.serves) << std::string(c.folder, c.folder + std::char_traits<char16_t>::length(c.folder));
+  }
+}
+
+}  // namespace
