@@ -36,15 +36,15 @@ TEST_F(ExportNoThrow, ActionsAnswerTrueWhenTheHostThrows) {
   };
   const Case cases[] = {
       {"the window query throws during VeyraCreate", catalogue::ids::kCreate, false,
-       [] { Host().interfaceAccess = [](std::int32_t, char**) -> unsigned char { throw std::runtime_error("host"); }; }},
+       [] { hostlink::Host().interfaceAccess = [](std::int32_t, char**) -> unsigned char { throw std::runtime_error("host"); }; }},
       {"HostSetVariable throws for the \"ready\" that the ready wait pumps", catalogue::ids::kGetPosition, true,
-       [] { Host().setVariable = [](const char*, const char*) { throw std::bad_alloc(); }; }},
+       [] { hostlink::Host().setVariable = [](const char*, const char*) { throw std::bad_alloc(); }; }},
   };
-  const HostContext answering = Host();
+  const hostlink::HostContext answering = hostlink::Host();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Host() = answering;
-    ResetScenes();
+    hostlink::Host() = answering;
+    scene::ResetScenes();
     if (c.sceneAwaitingReady) {
       browser::WebView* webView = CreateLiveScene("Rectangle1");
       ASSERT_NE(webView, nullptr);
