@@ -37,7 +37,8 @@ bool RegisterCommonControls();  // the standard control classes; true on success
 
 // --- Files and folders -------------------------------------------------------------------------
 char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux
-std::u16string TempFolder();    // the user's temporary folder, ending in PathSeparator()
+// The user's temporary folder, whole however long, ending in PathSeparator(); empty for none.
+std::u16string TempFolder();
 bool DriveRootExists(char upperLetter);       // 'A'..'Z'
 std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
 void CreateFolder(const std::u16string& path);      // result not reported
