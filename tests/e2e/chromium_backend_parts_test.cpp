@@ -18,6 +18,7 @@
 #include "platform/posix/chromium/content_types.h"
 #include "platform/posix/chromium/devtools_json.h"
 #include "platform/posix/chromium/file_streams.h"
+#include "platform/posix/chromium/frame_tree.h"
 #include "platform/posix/chromium/library_mirror.h"
 #include "platform/posix/chromium/page_console.h"
 #include "platform/posix/chromium/url_parts.h"
@@ -136,6 +137,43 @@ TEST(ChromiumRequests, BodiesAreBase64) {
   EXPECT_EQ(Base64Encode("foo"), "Zm9v");
   EXPECT_EQ(Base64Encode("foob"), "Zm9vYg==");
   EXPECT_EQ(Base64Encode(std::string("\xFF\x00\xFE", 3)), "/wD+");
+}
+
+TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOrigins) {
+  FrameTree frames;
+  const auto navigated = [&](const char* id, const char* parent, const char* origin) {
+    TrackFrame(frames, "Page.frameNavigated", {{"frame", {{"id", id}, {"parentId", parent}, {"securityOrigin", origin}}}});
+  };
+  navigated("main", "", "https://scene.veyra.example");
+  navigated("drive", "main", "https://veyra-drive-c");
+  navigated("web", "main", "https://pages.elsewhere.example");
+  navigated("data", "main", "://");
+  TrackFrame(frames, "Page.frameAttached", {{"frameId", "new-in-scene"}, {"parentFrameId", "main"}});
+  TrackFrame(frames, "Page.frameAttached", {{"frameId", "new-in-web"}, {"parentFrameId", "web"}});
+  navigated("gone", "main", "https://veyra-drive-c");
+  navigated("gone-child", "gone", "https://veyra-drive-c");
+  TrackFrame(frames, "Page.frameDetached", {{"frameId", "gone"}});
+  const auto sceneHost = [](const std::string& host) {
+    return host == "scene.veyra.example" || host == "veyra-drive-c";
+  };
+  const struct {
+    const char* frame;
+    const char* type;
+    bool trusted;
+  } cases[] = {
+      {"main", "XHR", true},            {"drive", "Image", true},          {"web", "XHR", false},
+      {"web", "Image", false},          {"data", "Fetch", false},          {"main", "Document", true},
+      {"new-in-scene", "Document", true}, {"new-in-web", "Document", false}, {"new-in-scene", "XHR", false},
+      {"unknown", "XHR", false},        {"unknown", "Document", false},    {"gone", "XHR", false},
+      {"gone-child", "XHR", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MadeByTrustedFrame(frames, "main", {{"frameId", c.frame}, {"resourceType", c.type}}, sceneHost), c.trusted)
+        << c.frame << " " << c.type;
+  }
+  navigated("main", "", "http://pages.elsewhere.example");  // the main frame went to the web
+  EXPECT_FALSE(MadeByTrustedFrame(frames, "main", {{"frameId", "main"}, {"resourceType", "XHR"}}, sceneHost));
+  EXPECT_FALSE(TrackFrame(frames, "Page.loadEventFired", nlohmann::json::object()));
 }
 
 TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments) {

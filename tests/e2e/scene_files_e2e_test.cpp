@@ -1,10 +1,16 @@
 // Local files in scenes through the Chromium backend: mapped drives, HTML and script files,
 // and the page shown from text when the browser offers no host mapping.
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
@@ -99,6 +105,83 @@ TEST_F(SceneFilesE2e, PageFromTextWhenHostMappingIsOff) {
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   EXPECT_EQ(Evaluate("Rectangle1", "location.host === 'scene.veyra.example'"), "false");
   EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE + ',' + typeof initScene"), "object,function");
+}
+
+// A web server on a loopback port that answers every request with one HTML page: a page of
+// an origin the scene does not own.
+class LoopbackPageServer {
+ public:
+  explicit LoopbackPageServer(std::string page) : page_(std::move(page)) {
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener_, 8) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LoopbackPageServer() {
+    stop_ = true;
+    shutdown(listener_, SHUT_RDWR);
+    if (thread_.joinable()) thread_.join();
+    close(listener_);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/page.html"; }
+  int port() const { return port_; }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      const int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      char request[4096];
+      (void)!recv(client, request, sizeof request, 0);
+      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                                std::to_string(page_.size()) + "\r\nConnection: close\r\n\r\n" + page_;
+      (void)!send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      close(client);
+    }
+  }
+  std::string page_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A page that fetches a file and loads it as an image, and posts what it got.
+std::string ProbingPage(const std::string& fileUrl, const std::string& imageUrl) {
+  return "<!DOCTYPE html><html><body><script>"
+         "fetch('" + fileUrl + "').then(r => r.text()).then(t => chrome.webview.postMessage('fetch:' + t),"
+         " () => chrome.webview.postMessage('fetch:refused'));"
+         "const image = new Image(); image.onload = () => chrome.webview.postMessage('image:loaded');"
+         " image.onerror = () => chrome.webview.postMessage('image:refused'); image.src = '" + imageUrl + "';"
+         "</script></body></html>";
+}
+
+TEST_F(SceneFilesE2e, DriveHostsAnswerTheScenesOwnPagesOnly) {
+  WriteFile("secret.txt", "local secret");
+  WriteFile("secret.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'></svg>");
+  WriteFile("own.html", ProbingPage(scene::PathToUrl(DrivePath("secret.txt").c_str()),
+                                    scene::PathToUrl(DrivePath("secret.svg").c_str())));
+  LoopbackPageServer web(ProbingPage(scene::PathToUrl(DrivePath("secret.txt").c_str()),
+                                     scene::PathToUrl(DrivePath("secret.svg").c_str())));
+  ASSERT_NE(web.port(), 0);
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+
+  // The author's own page reads the drive; a web page shown in the same scene does not.
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "fetch:local secret") && WasWritten("[Msg]", "image:loaded"); }));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "location.href = '" + web.Url() + "';", nullptr));
+  ASSERT_TRUE(PumpUntil([] { return Variables()["[Msg]"].size() >= 5; }));
+  std::vector<std::string> fromWeb(Variables()["[Msg]"].begin() + 3, Variables()["[Msg]"].end());
+  std::sort(fromWeb.begin(), fromWeb.end());
+  EXPECT_EQ(fromWeb, (std::vector<std::string>{"fetch:refused", "image:refused"}));
 }
 
 }  // namespace

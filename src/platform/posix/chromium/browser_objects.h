@@ -10,6 +10,7 @@
 
 #include "platform/posix/chromium/devtools_connection.h"
 #include "platform/posix/chromium/file_streams.h"
+#include "platform/posix/chromium/frame_tree.h"
 #include "scene/browser.h"
 
 namespace chromium {
@@ -26,6 +27,7 @@ struct Target {
   unsigned documentNumber = 0;  // of the latest NavigateToString
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
+  FrameTree frames;  // the page's frames and their origins, from its Page events
 
   bool usable() const { return !closed && !detached && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

@@ -18,6 +18,7 @@ namespace {
 
 // A body travels whole in one pipe message, in base64; larger files are streamed.
 constexpr std::uintmax_t kInlineBodyBytes = 8u << 20;
+constexpr int kRefused = 0;  // status of a request that fails instead of being answered
 
 struct Response {
   int status;
@@ -60,10 +61,19 @@ const std::string* FolderOfHost(const Target& target, const std::string& host) {
   return nullptr;
 }
 
-// The response for a URL, or nothing when the request should go on to the network.
-std::optional<Response> ResponseFor(const Target& target, const std::string& url) {
+bool IsSceneHost(const Target& target, const std::string& host) {
+  return host == kDocumentHost || FolderOfHost(target, host) != nullptr;
+}
+
+// The response for a request, or nothing when it should go on to the network. The scene's hosts
+// answer only the scene's own pages: a page from elsewhere that a scene shows gets an error.
+std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& params, const std::string& url) {
   const UrlParts parts = SplitUrl(url);
   if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
+  const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
+  if (sceneHost(parts.host) && !MadeByTrustedFrame(target.frames, target.targetId, params, sceneHost)) {
+    return Response{kRefused, "", ""};
+  }
   if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
   if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
   if (std::optional<std::string> mirrored = MirroredFile(LibraryMirrorFolder(), url)) return FileResponse(mirrored);
@@ -89,9 +99,14 @@ void StreamFile(Target& target, const std::string& requestId, const Response& re
 void ServePausedRequest(Target& target, const nlohmann::json& params) {
   const std::string requestId = params.value("requestId", "");
   const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
-  std::optional<Response> response = ResponseFor(target, url);
+  std::optional<Response> response = ResponseFor(target, params, url);
   if (!response) {
     target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}}, target.session);
+    return;
+  }
+  if (response->status == kRefused) {
+    target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
+                            target.session);
     return;
   }
   if (!response->streamedFile.empty()) {
