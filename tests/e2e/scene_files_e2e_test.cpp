@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,8 +139,14 @@ class LoopbackPageServer {
     while (!stop_) {
       const int client = accept(listener_, nullptr, nullptr);
       if (client < 0) return;
+      // The browser may open a connection ahead of need and send nothing on it.
+      const timeval wait{0, 300000};
+      setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
       char request[4096];
-      (void)!recv(client, request, sizeof request, 0);
+      if (recv(client, request, sizeof request, 0) <= 0) {
+        close(client);
+        continue;
+      }
       const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
                                 std::to_string(page_.size()) + "\r\nConnection: close\r\n\r\n" + page_;
       (void)!send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
