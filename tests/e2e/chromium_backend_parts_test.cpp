@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/posix/chromium/base64.h"
+#include "platform/posix/chromium/browser_account.h"
 #include "platform/posix/chromium/chromium_process.h"
 #include "platform/posix/chromium/content_types.h"
 #include "platform/posix/chromium/devtools_json.h"
@@ -177,7 +178,7 @@ TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOrigins) {
 }
 
 TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments) {
-  const auto line = ChromiumCommandLine("/usr/bin/chromium", "/tmp/profile", "--disable-web-security  --x=1,2");
+  const auto line = ChromiumCommandLine("/usr/bin/chromium", "/tmp/profile", "--disable-web-security  --x=1,2", false);
   const auto has = [&](const std::string& argument) { return std::count(line.begin(), line.end(), argument) == 1; };
   EXPECT_EQ(line.front(), "/usr/bin/chromium");
   for (const char* argument : {"--headless", "--remote-debugging-pipe", "--use-angle=swiftshader",
@@ -186,7 +187,21 @@ TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments)
                                "--no-first-run", "--disable-quic", "--disable-web-security", "--x=1,2"}) {
     EXPECT_TRUE(has(argument)) << argument;
   }
-  EXPECT_EQ(has("--no-sandbox"), geteuid() == 0);
+  EXPECT_FALSE(has("--no-sandbox"));
+  const auto asRoot = ChromiumCommandLine("/usr/bin/chromium", "/tmp/profile", "", true);
+  EXPECT_EQ(std::count(asRoot.begin(), asRoot.end(), "--no-sandbox"), 1);
+}
+
+TEST(ChromiumProcessTest, ARootProcessRunsTheBrowserAsNobodyWhenTheFolderIsReachable) {
+  if (geteuid() != 0) {
+    EXPECT_FALSE(UnprivilegedAccount("/tmp/veyra-x").has_value());  // only root switches
+    return;
+  }
+  const std::optional<BrowserAccount> account = UnprivilegedAccount("/tmp/veyra-x");
+  ASSERT_TRUE(account.has_value());
+  EXPECT_NE(account->uid, 0u);
+  EXPECT_FALSE(UnprivilegedAccount("/root/veyra-x").has_value());  // /root keeps others out
+  EXPECT_FALSE(UnprivilegedAccount("").has_value());
 }
 
 // Gets an http://127.0.0.1:port/path address on this thread, pumping so the server answers;

@@ -1,6 +1,7 @@
 #include "platform/posix/chromium/chromium_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
@@ -11,8 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "platform/posix/chromium/browser_account.h"
 #include "platform/posix/private_folders.h"
 
 extern char** environ;
@@ -40,13 +43,16 @@ std::string NewUserDataFolder() {
   return pattern;
 }
 
-// The environment of the child: this process's, with TMPDIR set to `tmp`.
-std::vector<std::string> ChildEnvironment(const std::string& tmp) {
+// The environment of the child: this process's, with TMPDIR set to `tmp`, and HOME too when
+// the child runs as another account.
+std::vector<std::string> ChildEnvironment(const std::string& tmp, bool otherAccount) {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable; ++variable) {
-    if (std::strncmp(*variable, "TMPDIR=", 7) != 0) variables.emplace_back(*variable);
+    const bool replaced = std::strncmp(*variable, "TMPDIR=", 7) == 0 || (otherAccount && std::strncmp(*variable, "HOME=", 5) == 0);
+    if (!replaced) variables.emplace_back(*variable);
   }
   variables.push_back("TMPDIR=" + tmp);
+  if (otherAccount) variables.push_back("HOME=" + tmp);
   return variables;
 }
 
@@ -64,8 +70,10 @@ struct ChildFds {
   int stderrFd;
 };
 
-// In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void ExecChromium(ChildFds fds, char* const* argv, char* const* envp) {
+// In the child, between fork and exec: only async-signal-safe calls. A change of account comes
+// first: it would clear the parent-death signal.
+[[noreturn]] void ExecChromium(ChildFds fds, const BrowserAccount* account, char* const* argv, char* const* envp) {
+  if (account && (setgroups(0, nullptr) != 0 || setgid(account->gid) != 0 || setuid(account->uid) != 0)) _exit(126);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const int command = fcntl(fds.command, F_DUPFD, 10);
   const int event = fcntl(fds.event, F_DUPFD, 10);
@@ -112,9 +120,9 @@ bool ReapWithin(ChromiumProcess& process, int rounds, int* status) {
 }  // namespace
 
 std::vector<std::string> ChromiumCommandLine(const std::string& executable, const std::string& userDataFolder,
-                                             const std::string& browserArguments) {
+                                             const std::string& browserArguments, bool runsAsRoot) {
   std::vector<std::string> line = {executable, "--headless", "--remote-debugging-pipe"};
-  if (geteuid() == 0) line.push_back("--no-sandbox");
+  if (runsAsRoot) line.push_back("--no-sandbox");
   for (const char* argument : {"--use-angle=swiftshader", "--enable-unsafe-swiftshader"}) line.push_back(argument);
   line.push_back("--user-data-dir=" + userDataFolder);
   for (const char* argument : {"--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -146,9 +154,12 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
     return process;
   }
 
-  std::vector<std::string> line = ChromiumCommandLine(executable, process.userDataFolder, browserArguments);
+  std::optional<BrowserAccount> account = UnprivilegedAccount(process.userDataFolder);
+  if (account && chown(process.userDataFolder.c_str(), account->uid, account->gid) != 0) account.reset();
+  std::vector<std::string> line =
+      ChromiumCommandLine(executable, process.userDataFolder, browserArguments, geteuid() == 0 && !account);
   std::vector<char*> argv = NullTerminated(line);
-  std::vector<std::string> variables = ChildEnvironment(process.userDataFolder);
+  std::vector<std::string> variables = ChildEnvironment(process.userDataFolder, account.has_value());
   std::vector<char*> envp = NullTerminated(variables);
 
   int commands[2];
@@ -169,7 +180,7 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
                         open((process.userDataFolder + kStderrFile).c_str(),
                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)};
   const pid_t pid = fork();
-  if (pid == 0) ExecChromium(fds, argv.data(), envp.data());
+  if (pid == 0) ExecChromium(fds, account ? &*account : nullptr, argv.data(), envp.data());
   for (int fd : {fds.command, fds.event, fds.nullFd, fds.stderrFd}) {
     if (fd >= 0) close(fd);
   }

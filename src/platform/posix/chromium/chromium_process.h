@@ -17,9 +17,10 @@ struct ChromiumProcess {
   std::string startFailure;    // why it was not started, when pid is -1
 };
 
-// The command line for an executable and the extra browser arguments (split at spaces).
+// The command line for an executable and the extra browser arguments (split at spaces);
+// Chromium runs as root only without its sandbox.
 std::vector<std::string> ChromiumCommandLine(const std::string& executable, const std::string& userDataFolder,
-                                             const std::string& browserArguments);
+                                             const std::string& browserArguments, bool runsAsRoot);
 
 // Where a user data folder goes: the first usable temporary base folder short enough that
 // the sockets Chromium makes below it fit a socket address. Empty when there is none.
