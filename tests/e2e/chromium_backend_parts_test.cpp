@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -192,16 +193,30 @@ TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments)
   EXPECT_EQ(std::count(asRoot.begin(), asRoot.end(), "--no-sandbox"), 1);
 }
 
-TEST(ChromiumProcessTest, ARootProcessRunsTheBrowserAsNobodyWhenTheFolderIsReachable) {
+TEST(ChromiumProcessTest, ARootProcessRunsTheBrowserAsNobodyWhenItCanReachTheProgramAndFolder) {
+  const char* shell = "/bin/sh";  // a program every user may run
   if (geteuid() != 0) {
-    EXPECT_FALSE(UnprivilegedAccount("/tmp/veyra-x").has_value());  // only root switches
+    EXPECT_FALSE(UnprivilegedAccount(shell, "/tmp/veyra-x").has_value());  // only root switches
     return;
   }
-  const std::optional<BrowserAccount> account = UnprivilegedAccount("/tmp/veyra-x");
+  const std::optional<BrowserAccount> account = UnprivilegedAccount(shell, "/tmp/veyra-x");
   ASSERT_TRUE(account.has_value());
   EXPECT_NE(account->uid, 0u);
-  EXPECT_FALSE(UnprivilegedAccount("/root/veyra-x").has_value());  // /root keeps others out
-  EXPECT_FALSE(UnprivilegedAccount("").has_value());
+  const std::string ownerOnly = "/tmp/veyra-owner-only-" + std::to_string(getpid());
+  std::ofstream(ownerOnly) << "#!/bin/sh\n";
+  chmod(ownerOnly.c_str(), 0700);
+  const struct {
+    const char* what;
+    std::string program;
+    std::string folder;
+  } refused[] = {
+      {"a folder below /root", shell, "/root/veyra-x"},
+      {"no folder", shell, ""},
+      {"a program only its owner runs", ownerOnly, "/tmp/veyra-x"},
+      {"no program", "/tmp/no-such-program", "/tmp/veyra-x"},
+  };
+  for (const auto& c : refused) EXPECT_FALSE(UnprivilegedAccount(c.program, c.folder).has_value()) << c.what;
+  unlink(ownerOnly.c_str());
 }
 
 // Gets an http://127.0.0.1:port/path address on this thread, pumping so the server answers;

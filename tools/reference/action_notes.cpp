@@ -125,13 +125,15 @@ constexpr ActionNote kNotes[] = {
     // Models
     {kLoadModel, "",
      "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file arrives; "
-     "\"loaded:<name>\" once the model is in the scene, or \"error:load_failed:<name>:<error>\"",
+     "\"loaded:<name>\" once the model is in the scene, or \"error:load_failed:<name>:<error>\"; "
+     "\"warn:file_failed:<name>:<url>\" for each of its own files (textures, buffers) that fails",
      "", "VeyraLoadModel Rectangle1 robot \"[PubDir]models/animated.glb\" 1",
      "waitfor [SceneMsg] loaded:robot 20000", kDrawn},
     {kLoadOBJ, "",
      "\"progress:<name>:<percent>\" while the OBJ file arrives; \"warn:mtl_failed:<name>\" when "
      "the MTL file fails (the model then loads without it); \"loaded:<name>\" once the model is "
-     "in the scene, or \"error:obj_load_failed:<name>:<error>\"",
+     "in the scene, or \"error:obj_load_failed:<name>:<error>\"; \"warn:file_failed:<name>:<url>\" for "
+     "each texture that fails",
      "", "VeyraLoadOBJ Rectangle1 crate \"[PubDir]models/cube.obj\" \"[PubDir]models/cube.mtl\" 1",
      "waitfor [SceneMsg] loaded:crate 20000", kDrawn},
     {kPlayModelAnim, "", "", kAnimatedModel, "VeyraPlayModelAnim Rectangle1 robot Hop", kSettle, kNone},
@@ -148,11 +150,13 @@ constexpr ActionNote kNotes[] = {
      "", "VeyraLoadPLY Rectangle1 scan \"[PubDir]models/coloured.ply\" 1 cccccc",
      "waitfor [SceneMsg] loaded:scan 20000", kDrawn},
     {kLoadFBX, "", "\"loading:<name>:<url>\" at the start; then as VeyraLoadModel, with "
-     "\"error:fbx_load_failed:<name>:<error>\" on failure",
+     "\"error:fbx_load_failed:<name>:<error>\" on failure; \"warn:file_failed:<name>:<url>\" for each "
+     "texture that fails",
      "", "VeyraLoadFBX Rectangle1 rig \"[PubDir]models/cube_binary.fbx\" 1",
      "waitfor [SceneMsg] loaded:rig 20000", kDrawn},
     {kLoad3DS, "", "\"progress:<name>:<percent>\" while the file arrives; \"loaded:<name>\", or "
-     "\"error:3ds_load_failed:<name>:<error>\"",
+     "\"error:3ds_load_failed:<name>:<error>\"; \"warn:file_failed:<name>:<url>\" for each texture "
+     "that fails",
      "", "VeyraLoad3DS Rectangle1 chest \"[PubDir]models/cube.3ds\" 1",
      "waitfor [SceneMsg] loaded:chest 20000", kDrawn},
     {kLoadSVG, "", "\"progress:<name>:<percent>\" while the file arrives; \"loaded:<name>\", or "

@@ -22,10 +22,17 @@ bool OthersCanReach(const std::filesystem::path& path) {
   return true;
 }
 
+bool OthersCanRun(const std::string& program) {
+  struct stat info;
+  return stat(program.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) && OthersCanReach(program);
+}
+
 }  // namespace
 
-std::optional<BrowserAccount> UnprivilegedAccount(const std::string& userDataFolder) {
-  if (geteuid() != 0 || userDataFolder.empty() || !OthersCanReach(userDataFolder)) return std::nullopt;
+std::optional<BrowserAccount> UnprivilegedAccount(const std::string& executable, const std::string& userDataFolder) {
+  if (geteuid() != 0 || userDataFolder.empty() || !OthersCanReach(userDataFolder) || !OthersCanRun(executable)) {
+    return std::nullopt;
+  }
   passwd entry;
   passwd* found = nullptr;
   std::vector<char> buffer(16384);

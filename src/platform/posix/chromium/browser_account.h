@@ -1,6 +1,6 @@
 // The account Chromium runs as. Chromium keeps its sandbox only when it does not run as root,
 // so a root process starts it as "nobody" when that account exists and can reach the user data
-// folder; otherwise Chromium runs as this process's user.
+// folder and run the program; otherwise Chromium runs as this process's user.
 #pragma once
 
 #include <sys/types.h>
@@ -15,9 +15,9 @@ struct BrowserAccount {
   gid_t gid;
 };
 
-// The account to switch to for a browser whose user data folder is `userDataFolder`; nothing
-// when this process is not root, when there is no "nobody", or when a folder above the user
-// data folder keeps other users out.
-std::optional<BrowserAccount> UnprivilegedAccount(const std::string& userDataFolder);
+// The account to switch to for the browser program `executable` with its user data folder;
+// nothing when this process is not root, when there is no "nobody", when a folder above either
+// keeps other users out, or when others may not run the program.
+std::optional<BrowserAccount> UnprivilegedAccount(const std::string& executable, const std::string& userDataFolder);
 
 }  // namespace chromium

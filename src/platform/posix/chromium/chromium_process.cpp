@@ -154,7 +154,7 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
     return process;
   }
 
-  std::optional<BrowserAccount> account = UnprivilegedAccount(process.userDataFolder);
+  std::optional<BrowserAccount> account = UnprivilegedAccount(executable, process.userDataFolder);
   if (account && chown(process.userDataFolder.c_str(), account->uid, account->gid) != 0) account.reset();
   std::vector<std::string> line =
       ChromiumCommandLine(executable, process.userDataFolder, browserArguments, geteuid() == 0 && !account);
