@@ -1,5 +1,5 @@
-// A file far too large for one DevTools message, served from a mapped drive while a second
-// scene of the same browser keeps answering.
+// Sizes past what one DevTools message holds: a file served from a mapped drive while a second
+// scene of the same browser keeps answering, and a script that cannot be sent.
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,6 +59,22 @@ TEST_F(LargeFiles, A120MiBFileIsServedWholeAndAnotherSceneKeepsAnswering) {
   EXPECT_EQ(big, expected);
   EXPECT_EQ(Evaluate("Other", "typeof createBox"), "function");
   fs::remove_all(folder);
+}
+
+TEST_F(LargeFiles, AScriptTooLargeForOneMessageFailsAloneAndTheScenesGoOn) {
+  AddRectangle("Big", 160, 120);
+  AddRectangle("Other", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Big", "[BigMsg]"));
+  ASSERT_TRUE(CreateReadyScene("Other", "[OtherMsg]"));
+  for (const std::size_t length : {(100u << 20) - 4096, 100u << 20}) {
+    const bool fits = length < (100u << 20);
+    const std::string variable = "[Length" + std::to_string(length) + "]";
+    ASSERT_TRUE(scene::ExecuteJS("Big", "'" + std::string(length, 'x') + "'.length", variable.c_str()));
+    PumpUntil([&] { return !Variables()[variable].empty(); }, fits ? 120 : 3);
+    EXPECT_EQ(LastValue(variable), fits ? std::to_string(length) : "") << length;
+    EXPECT_EQ(Evaluate("Big", "1 + 1"), "2") << length;
+    EXPECT_EQ(Evaluate("Other", "6 * 7"), "42") << length;
+  }
 }
 
 }  // namespace

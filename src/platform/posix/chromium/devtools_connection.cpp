@@ -12,6 +12,10 @@
 namespace chromium {
 namespace {
 
+// Chromium reads a message of up to 100 MiB from the pipe and drops the connection on a
+// larger one.
+constexpr std::size_t kMaxCommandBytes = (100u << 20) - 1;
+
 bool SendAll(int fd, const std::string& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
@@ -52,6 +56,10 @@ void DevToolsConnection::Send(const std::string& method, nlohmann::json params, 
   if (!session.empty()) command["sessionId"] = session;
   std::string bytes = command.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   bytes.push_back('\0');
+  if (alive_ && bytes.size() > kMaxCommandBytes) {
+    if (reply) reply(false, nullptr);
+    return;
+  }
   if (!alive_ || !SendAll(process_.commandFd, bytes)) {
     End();
     if (reply) reply(false, nullptr);

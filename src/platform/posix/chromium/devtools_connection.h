@@ -32,6 +32,8 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
 
   // Sends a command to the browser (empty session) or to an attached session. A dead
   // connection answers every command with a failure.
+  // A command larger than Chromium takes in one message (it would end the connection, and
+  // every scene with it) fails alone.
   void Send(const std::string& method, nlohmann::json params, const std::string& session, Reply reply = {});
 
   // Events of a session; "Target.detachedFromTarget" reaches the session it names. The
