@@ -13,8 +13,6 @@ namespace {
 
 using namespace catalogue::ids;
 
-constexpr int kEditorPathBytes = 260;
-
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
 void CreateScene(const char* rectName, char** slots) {
@@ -35,11 +33,8 @@ void LoadScript(const char* rectName, char** slots) {
 }
 
 void EditAndLoad(dialogs::EditorMode mode, FileLoader loader, const char* rectName, char** slots) {
-  char path[kEditorPathBytes] = {};
-  bool run = false;
-  dialogs::RunCodeEditor(mode, rectName, path, &run);
-  path[kEditorPathBytes - 1] = '\0';
-  FinishEditorAction(path, run, loader, rectName, slots);
+  const dialogs::EditorResult result = dialogs::RunCodeEditor(mode, rectName);
+  FinishEditorAction(result.path.c_str(), result.run, loader, rectName, slots);
 }
 
 void EditHtml(const char* rectName, char** slots) {

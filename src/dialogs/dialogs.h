@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace dialogs {
 
@@ -13,8 +14,13 @@ void ShowParameterDialog(int actionId, char** slots);
 std::int32_t ShowAboutBox();
 
 enum class EditorMode { Html, JavaScript };
-// Code editor, modal. On Run, pathOut (260 bytes) holds the saved file and *run is true.
-void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bool* run);
+// Code editor, modal. After Run: the saved file's path (UTF-8) and run true; otherwise
+// an empty path and false.
+struct EditorResult {
+  std::string path;
+  bool run = false;
+};
+EditorResult RunCodeEditor(EditorMode mode, const char* sceneName);
 
 // Deletes fonts and brushes at unload.
 void ReleaseDialogResources();

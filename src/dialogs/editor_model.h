@@ -42,7 +42,6 @@ enum EditorControl : int {
   kSelectAllCommand = 221,
 };
 
-constexpr std::size_t kMaxPathChars = 259;
 constexpr std::size_t kMaxSceneNameChars = 63;
 constexpr std::size_t kMaxSearchChars = 255;
 

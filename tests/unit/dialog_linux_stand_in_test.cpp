@@ -2,7 +2,6 @@
 // with 0 and the editor ends at once without a path.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "dialogs/dialogs.h"
 #include "hostlink/host_string.h"
@@ -24,12 +23,9 @@ TEST(DialogLinuxStandIn, EditingKeepsTheSlots) {
 
 TEST(DialogLinuxStandIn, AboutEndsWithZeroAndTheEditorWithoutAPath) {
   EXPECT_EQ(dialogs::ShowAboutBox(), 0);
-  char path[260];
-  std::memset(path, 'x', sizeof path);
-  bool run = true;
-  dialogs::RunCodeEditor(dialogs::EditorMode::Html, "Rectangle1", path, &run);
-  EXPECT_STREQ(path, "");
-  EXPECT_FALSE(run);
+  const dialogs::EditorResult result = dialogs::RunCodeEditor(dialogs::EditorMode::Html, "Rectangle1");
+  EXPECT_EQ(result.path, "");
+  EXPECT_FALSE(result.run);
   dialogs::ReleaseDialogResources();  // nothing to release, twice is fine
   dialogs::ReleaseDialogResources();
 }

@@ -8,10 +8,7 @@ void ShowParameterDialog(int, char**) {}
 
 std::int32_t ShowAboutBox() { return 0; }
 
-void RunCodeEditor(EditorMode, const char*, char pathOut[260], bool* run) {
-  if (pathOut != nullptr) pathOut[0] = '\0';
-  if (run != nullptr) *run = false;
-}
+EditorResult RunCodeEditor(EditorMode, const char*) { return {}; }
 
 void ReleaseDialogResources() {}
 

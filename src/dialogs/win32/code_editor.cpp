@@ -5,7 +5,6 @@
 #include <commdlg.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -379,10 +378,8 @@ INT_PTR CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bool* run) {
+EditorResult RunCodeEditor(EditorMode mode, const char* sceneName) {
   using namespace dialogs;
-  if (pathOut != nullptr) pathOut[0] = '\0';
-  if (run != nullptr) *run = false;
   editor.sceneName = EditorSceneName(sceneName);
   editor.runRequest = false;
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
@@ -390,12 +387,8 @@ void RunCodeEditor(EditorMode mode, const char* sceneName, char pathOut[260], bo
   const INT_PTR result = RunMemoryDialog(kStyle, 400, 300, GetActiveWindow(), EditorProc,
                                          static_cast<LPARAM>(mode));
   StopEditorKeys();
-  if (result != kRunResult) return;
-  if (pathOut != nullptr) {
-    std::strncpy(pathOut, editor.path.c_str(), kMaxPathChars);
-    pathOut[kMaxPathChars] = '\0';
-  }
-  if (run != nullptr) *run = editor.runRequest;
+  if (result != kRunResult) return {};
+  return {editor.path, editor.runRequest};
 }
 
 }  // namespace dialogs

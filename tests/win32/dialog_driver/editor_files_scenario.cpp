@@ -80,7 +80,16 @@ void EditorFilesScenario(const char* savePath) {
       {"unicode.js", kUnicode + "\n", Wide(kUnicode) + L"\r\n", 2, kUnicode + "\n", kUnicode + "\n" + kUnicode + "\n"},
       {"bytes-1-255.bin", Bytes(1, 255), ShownBytes(Bytes(1, 255)), 2, "x", Bytes(1, 255) + "x"},
   };
+  // Four folders of 25 CJK characters each: the path is about 140 characters, more than
+  // 259 bytes of UTF-8.
+  std::string deepFolder = folder;
+  for (int level = 0; level < 4; ++level) {
+    for (int i = 0; i < 25; ++i) deepFolder += "\xE6\x97\xA5";  // 日
+    deepFolder += "\\";
+    CreateDirectoryW(Wide(deepFolder).c_str(), nullptr);
+  }
   const std::string unicodeName = "sc\xC3\xA8ne \xD0\x96.js";  // scène Ж.js
+  const std::string unicodePath = deepFolder + unicodeName;
   HostSlots slots({"Rectangle1", "[ScriptFile]"});
   WhileDriving([&] { Host().execAction(kEditScript, slots.slot); }, [&] {
     HWND editor = WaitForDialog("Veyra JavaScript Editor - Untitled");
@@ -103,12 +112,12 @@ void EditorFilesScenario(const char* savePath) {
     TypeText(kUnicode);
     Check(WaitUntil([&] { return ItemText(editor, kTextArea) == kUnicode; }), "typed Unicode is shown as typed");
     Click(editor, kSave);
-    ChooseFile("Save As", folder + unicodeName);
+    ChooseFile("Save As", unicodePath);
     Check(WaitForText(editor, "Veyra JavaScript Editor - " + unicodeName), "the caption names the Unicode file");
-    Check(FileBytes(folder + unicodeName) == kUnicode, "the typed text is saved as UTF-8");
+    Check(FileBytes(unicodePath) == kUnicode, "the typed text is saved as UTF-8");
     Click(editor, kRun);
     WaitUntilGone(editor);
   });
-  Check(slots.slot[1] != nullptr && std::string(slots.slot[1]) == folder + unicodeName,
-        "Run hands back the Unicode path as UTF-8");
+  Check(unicodePath.size() > 259 && slots.slot[1] != nullptr && std::string(slots.slot[1]) == unicodePath,
+        "Run hands back the whole Unicode path as UTF-8 (" + std::to_string(unicodePath.size()) + " bytes)");
 }
