@@ -62,9 +62,10 @@ const char* TypeName(unsigned char code) {
   }
 }
 
-// What the action does with slot k when it is null.
+// What the action does with slot k when it is null; "-" for the scene operations, which take
+// no default but act as their help text says.
 std::string NullMeaning(const actions::CommandRow* row, int slot) {
-  if (!row) return "the empty text";
+  if (!row) return "-";
   for (const actions::Arg& arg : row->args) {
     if (arg.kind == actions::ArgKind::End) break;
     if (arg.slot != slot) continue;
@@ -147,7 +148,8 @@ std::string IndexPage(const std::vector<Category>& categories) {
       << "The " << actionCount << " actions of Veyra Plugin in " << categories.size()
       << " categories, in the order the action list shows them. Each page gives, per action, its "
          "display name, its parameters (the dialog's label and default, the type the host is told, "
-         "and what the action uses when the parameter is left empty, that is null), the help text, "
+         "and what the action uses when the parameter is left empty, that is null; \"-\" where the "
+         "action takes no default), the help text, "
          "what it writes into a result variable, the scene messages it may post into the message "
          "variable named by VeyraCreate, and an example.\n\n"
       << "Examples are written one action a line: the action's name, then its parameters in order "
