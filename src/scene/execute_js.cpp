@@ -1,25 +1,10 @@
+#include "scene/ready_wait.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/script_result.h"
 #include "base/utf.h"
 
 namespace scene {
-namespace {
-
-constexpr unsigned kReadyWaitMs = 10000;
-constexpr unsigned kReadyStepMs = 10;
-
-// Pumps the thread's messages until the scene is ready, for at most 1000 rounds of 10 ms
-// (the pumping itself is not counted). Ends early when the scene is removed or replaced.
-void WaitUntilReady(SceneKey key) {
-  for (unsigned elapsed = 0; elapsed < kReadyWaitMs; elapsed += kReadyStepMs) {
-    platform::PumpMessages();
-    if (!IsCurrent(key) || Scenes()[key.index].ready) return;
-    platform::SleepMs(kReadyStepMs);
-  }
-}
-
-}  // namespace
 
 bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* resultVar) {
   const int index = FindScene(rectName);

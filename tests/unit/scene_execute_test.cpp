@@ -1,5 +1,6 @@
 // Script execution: the ready wait, the hand-over to the browser and the result delivery.
 #include <string>
+#include <vector>
 
 #include "scene/script_result.h"
 #include "scene_host_fixture.h"
@@ -88,6 +89,7 @@ TEST_F(SceneExecute, WaitStopsInTheRoundThatBringsReady) {
   });
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 5);
+  EXPECT_EQ(Pauses(), std::vector<unsigned>(4, 10));  // a pause between rounds, none after ready
   EXPECT_EQ(webView->scripts.size(), 1u);
 
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));  // ready now: no wait
@@ -99,6 +101,7 @@ TEST_F(SceneExecute, WaitGivesUpAfterAThousandRoundsAndStillSendsTheScript) {
   CountRounds([](int) {});
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "clearScene()", nullptr));
   EXPECT_EQ(Rounds(), 1000);
+  EXPECT_EQ(Pauses(), std::vector<unsigned>(1000, 10));  // ten seconds in all
   EXPECT_EQ(webView->scripts.size(), 1u);
   EXPECT_FALSE(scene::Scenes()[0].ready);
 }

@@ -1,5 +1,6 @@
 // A host for the scene-hosting unit tests: rectangles answered through interface access 7,
-// host variables recorded in order, the fake browser reset, and pump rounds counted.
+// host variables recorded in order, the fake browser reset, pump rounds counted, and the ready
+// wait's pauses recorded instead of slept.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "hostlink/host_context.h"
 #include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
+#include "scene/ready_wait.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/shared_environment.h"
@@ -32,6 +34,11 @@ class SceneHostTest : public ::testing::Test {
     static std::map<std::string, std::string> answers;
     return answers;
   }
+  // The pauses the ready wait asked for, in milliseconds.
+  static std::vector<unsigned>& Pauses() {
+    static std::vector<unsigned> pauses;
+    return pauses;
+  }
 
  protected:
   void SetUp() override {
@@ -40,6 +47,8 @@ class SceneHostTest : public ::testing::Test {
     platform::sim::ClearMessageLog();
     Writes().clear();
     Answers().clear();
+    Pauses().clear();
+    scene::SetReadyWaitPause([](unsigned milliseconds) { Pauses().push_back(milliseconds); });
     saved_ = hostlink::Host();
     hostlink::Host().setVariable = [](const char* name, const char* value) { Writes().emplace_back(name, value); };
     hostlink::Host().interfaceAccess = [](std::int32_t code, char** buffer) -> unsigned char {
@@ -59,6 +68,7 @@ class SceneHostTest : public ::testing::Test {
     platform::PumpMessages();
     for (platform::Window window : windows_) platform::sim::DestroyHostWindow(window);
     hostlink::Host() = saved_;
+    scene::SetReadyWaitPause(nullptr);
   }
 
   platform::Window AddRectangle(const std::string& name, int width = 640, int height = 480) {
