@@ -3,31 +3,17 @@
 #include <algorithm>
 
 #include "host/exports.h"
-#include "hostlink/host_string.h"
-#include "platform/posix/sim.h"
 
 namespace bench {
 namespace {
 
 constexpr int kSlotCount = 7;
 
-std::map<std::string, platform::Window>& Rectangles() {
-  static std::map<std::string, platform::Window> rectangles;
-  return rectangles;
-}
-
 void VEYRA_STDCALL RecordVariable(const char* name, const char* value) {
   Variable& variable = Variables()[name ? name : ""];
   variable.value = value ? value : "";
   ++variable.writes;
   variable.writtenAt = Clock::now();
-}
-
-unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer) {
-  if (code != 7 || !buffer || !*buffer) return 0;
-  auto found = Rectangles().find(*buffer);
-  hostlink::StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
-  return 1;
 }
 
 }  // namespace
@@ -43,23 +29,7 @@ void StartHost() {
   char* hint = nullptr;
   _nbInitPlugIn(0, &title, &publisher, &hint);
   _nbRegisterPlugIn(nullptr, 0, 0, &RecordVariable);
-  _nbRegisterInterfaceAccess(&AnswerInterfaceAccess);
-}
-
-platform::Window AddRectangle(const std::string& name, int width, int height) {
-  const platform::Window window = platform::sim::CreateHostWindow(width, height);
-  Rectangles()[name] = window;
-  return window;
-}
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    platform::sim::WaitForMessages(50);
-    platform::PumpMessages();
-  }
-  return true;
+  _nbRegisterInterfaceAccess(&test_host::AnswerInterfaceAccess);
 }
 
 Slots::Slots(std::initializer_list<std::optional<std::string>> texts)

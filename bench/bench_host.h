@@ -3,13 +3,13 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "in_process_host.h"
 #include "platform/platform.h"
 
 namespace bench {
@@ -25,10 +25,10 @@ std::map<std::string, Variable>& Variables();
 
 // Hands the host callbacks to the plug-in through its exports.
 void StartHost();
-platform::Window AddRectangle(const std::string& name, int width, int height);
 
-// Pumps messages, waiting on the browser's pipe, until `done` holds; false after the timeout.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 60000);
+// Rectangles and pumping, from the in-process host.
+using test_host::AddRectangle;
+using test_host::PumpUntil;
 
 // A parameter array of seven slots, slot 0 first; nullopt and slots not given are null.
 class Slots {

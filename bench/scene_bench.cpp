@@ -7,6 +7,7 @@
 // Each prints RESULT lines; no figure passes or fails.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,7 @@ std::string Ms(double value, const char* unit = " ms") {
 
 void PumpFor(int milliseconds) {
   const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-  PumpUntil([&] { return Clock::now() >= end; }, milliseconds + 1000);
+  PumpUntil([&] { return Clock::now() >= end; }, std::chrono::milliseconds(milliseconds + 1000));
 }
 
 // ---- round trip ----------------------------------------------------------------------------
@@ -223,7 +224,7 @@ void BuildFrameScene(const std::string& rect) {
 }
 
 double FramesOf(const std::string& messageVar) {
-  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, 600000)) {
+  if (!PumpUntil([&] { return Variables()[messageVar].value.rfind("frames:", 0) == 0; }, std::chrono::minutes(10))) {
     std::fprintf(stderr, "no frame figure in %s (last message: %s)\n", messageVar.c_str(),
                  Variables()[messageVar].value.c_str());
     return -1;

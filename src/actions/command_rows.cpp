@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "catalogue/action_ids.h"
+#include "page/clear_statement.h"
 
 namespace actions {
 namespace {
@@ -24,15 +25,6 @@ constexpr const char* kScript = nullptr;  // the row's one argument is the whole
 
 constexpr Arg kZero = Num("0");
 
-constexpr const char kClearScript[] =
-    "window._sd=true;if(window._sc){scene.remove(window._sc);window._sc=null;}"
-    "for(var k in objects){scene.remove(objects[k]);delete objects[k];}"
-    "while(scene.children.length>0)scene.remove(scene.children[0]);"
-    "objects={};mixers=[];anims=[];moveAnims=[];camAnim=null;"
-    "scene.add(new THREE.AmbientLight(0xffffff,0.4));"
-    "var dl=new THREE.DirectionalLight(0xffffff,0.8);dl.position.set(5,10,7);dl.castShadow=true;"
-    "scene.add(dl);";
-
 constexpr CommandRow kRows[] = {
     // Scene
     {kBackground, "setBackground", kNoResult, {Slot(1, "1a1a2e")}},
@@ -50,7 +42,7 @@ constexpr CommandRow kRows[] = {
     {kCreateTorus, "createTorus", kNoResult,
      {Slot(1, "torus"), Slot(2, "1"), Slot(3, "0.3"), Slot(4, "ff00ff"), kZero, kZero, kZero}},
     {kRemove, "removeObject", kNoResult, {Slot(1)}},
-    {kClear, kScript, kNoResult, {Script(kClearScript)}},
+    {kClear, kScript, kNoResult, {Script(page::kClearStatement)}},
     {kSetVisible, "setVisible", kNoResult, {Slot(1), Slot(2, "true")}},
     // Transform
     {kSetPosition, "setPosition", kNoResult, {Slot(1), Slot(2, "0"), Slot(3, "0"), Slot(4, "0")}},

@@ -1,6 +1,7 @@
 // Scene hosting through the Chromium backend: creation, messages, scripts and their values.
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/posix/sim.h"
@@ -112,7 +113,7 @@ TEST_F(SceneE2e, SixteenScenesLiveAndASeventeenthIsRefused) {
         }
         return true;
       },
-      240));
+      std::chrono::seconds(240)));
   EXPECT_EQ(Evaluate("Rect16", "typeof scene"), "object");
 }
 

@@ -2,31 +2,17 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "hostlink/host_context.h"
-#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 
 namespace e2e {
 namespace {
 
-std::map<std::string, platform::Window>& Rectangles() {
-  static std::map<std::string, platform::Window> rectangles;
-  return rectangles;
-}
-
 void VEYRA_STDCALL RecordVariable(const char* name, const char* value) { Variables()[name].push_back(value); }
-
-unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer) {
-  if (code != 7 || !buffer || !*buffer) return 0;
-  auto found = Rectangles().find(*buffer);
-  hostlink::StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
-  return 1;
-}
 
 }  // namespace
 
@@ -47,23 +33,6 @@ bool WasWritten(const std::string& variable, const std::string& value) {
   return false;
 }
 
-platform::Window AddRectangle(const std::string& name, int width, int height) {
-  const platform::Window window = platform::sim::CreateHostWindow(width, height);
-  platform::sim::SetHostWindowName(window, name);
-  Rectangles()[name] = window;
-  return window;
-}
-
-bool PumpUntil(const std::function<bool()>& done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    platform::sim::WaitForMessages(50);
-    platform::PumpMessages();
-  }
-  return true;
-}
-
 void SceneHostTest::SetUp() {
   // A cache folder of this process's own: tests running side by side rewrite no page file
   // that another one's browser is reading.
@@ -72,7 +41,7 @@ void SceneHostTest::SetUp() {
   const std::string folder = tempFolder_.string() + "/";
   platform::sim::SetTempFolder(std::u16string(folder.begin(), folder.end()));
   hostlink::Host().setVariable = RecordVariable;
-  hostlink::Host().interfaceAccess = AnswerInterfaceAccess;
+  hostlink::Host().interfaceAccess = test_host::AnswerInterfaceAccess;
   Variables().clear();
   platform::sim::ClearMessageLog();
 }
@@ -80,8 +49,7 @@ void SceneHostTest::SetUp() {
 void SceneHostTest::TearDown() {
   scene::ShutdownSceneHosting();
   platform::PumpMessages();
-  for (const auto& [name, window] : Rectangles()) platform::sim::DestroyHostWindow(window);
-  Rectangles().clear();
+  test_host::DestroyRectangles();
   platform::sim::SetTempFolder(u"");
   std::filesystem::remove_all(tempFolder_);
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "in_process_host.h"
 #include "platform/platform.h"
 
 namespace e2e {
@@ -18,11 +18,9 @@ std::map<std::string, std::vector<std::string>>& Variables();
 std::string LastValue(const std::string& variable);  // empty when never written
 bool WasWritten(const std::string& variable, const std::string& value);
 
-// A host Rectangle object of that name with a window of that client size.
-platform::Window AddRectangle(const std::string& name, int width, int height);
-
-// Pumps messages, waiting on the browser's pipe, until `done` holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int seconds = 60);
+// Rectangles and pumping, from the in-process host.
+using test_host::AddRectangle;
+using test_host::PumpUntil;
 
 // A fresh host: callbacks handed over, no scenes, no rectangles, no variables.
 class SceneHostTest : public ::testing::Test {

@@ -1,8 +1,11 @@
 // Object dictionary: primitives, transforms, materials, textures, clearing, pivots and copies.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { launchBrowser, withScene as sceneFor, PAGE_ORIGIN } from './harness.mjs';
 import { solidPng } from './png.mjs';
+import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -15,8 +18,8 @@ function assertClose(actual, expected, label = '') {
   actual.forEach((v, i) => assert.ok(Math.abs(v - expected[i]) < 1e-9, `${label} [${i}]: ${v} vs ${expected[i]}`));
 }
 
-// The clear statement that the Clear action sends to the page.
-const CLEAR_SCRIPT = "window._sd=true;if(window._sc){scene.remove(window._sc);window._sc=null;}for(var k in objects){scene.remove(objects[k]);delete objects[k];}while(scene.children.length>0)scene.remove(scene.children[0]);objects={};mixers=[];anims=[];moveAnims=[];camAnim=null;scene.add(new THREE.AmbientLight(0xffffff,0.4));var dl=new THREE.DirectionalLight(0xffffff,0.8);dl.position.set(5,10,7);dl.castShadow=true;scene.add(dl);";
+// The clear statement that the Clear action sends to the page, as the build embeds it.
+const CLEAR_SCRIPT = readFileSync(path.join(repoRoot, 'build/linux/page/clear_statement.js'), 'utf8');
 
 describe('primitives', () => {
   const primitives = [

@@ -122,23 +122,35 @@ TEST(ChromiumRequests, LibraryAddressesAreServedFromTheNpmPackages) {
 }
 
 TEST(ChromiumRequests, FilesAreServedWithTheTypeOfTheirExtension) {
-  EXPECT_EQ(ContentTypeOf("/a/index.html"), "text/html");
-  EXPECT_EQ(ContentTypeOf("/a/three.min.js"), "text/javascript");
-  EXPECT_EQ(ContentTypeOf("/a/PIC.PNG"), "image/png");
-  EXPECT_EQ(ContentTypeOf("/a/icon.svg"), "image/svg+xml");
-  EXPECT_EQ(ContentTypeOf("/a/draco_decoder.wasm"), "application/wasm");
-  EXPECT_EQ(ContentTypeOf("/a/model.glb"), "model/gltf-binary");
-  EXPECT_EQ(ContentTypeOf("/a.d/model"), "application/octet-stream");
-  EXPECT_EQ(ContentTypeOf("/a/model.fbx"), "application/octet-stream");
+  const struct {
+    const char* file;
+    const char* type;
+  } cases[] = {
+      {"/a/index.html", "text/html"},
+      {"/a/three.min.js", "text/javascript"},
+      {"/a/PIC.PNG", "image/png"},
+      {"/a/icon.svg", "image/svg+xml"},
+      {"/a/draco_decoder.wasm", "application/wasm"},
+      {"/a/model.glb", "model/gltf-binary"},
+      {"/a.d/model", "application/octet-stream"},
+      {"/a/model.fbx", "application/octet-stream"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ContentTypeOf(c.file), c.type) << c.file;
 }
 
 TEST(ChromiumRequests, BodiesAreBase64) {
-  EXPECT_EQ(Base64Encode(""), "");
-  EXPECT_EQ(Base64Encode("f"), "Zg==");
-  EXPECT_EQ(Base64Encode("fo"), "Zm8=");
-  EXPECT_EQ(Base64Encode("foo"), "Zm9v");
-  EXPECT_EQ(Base64Encode("foob"), "Zm9vYg==");
-  EXPECT_EQ(Base64Encode(std::string("\xFF\x00\xFE", 3)), "/wD+");
+  const struct {
+    std::string bytes;
+    const char* base64;
+  } cases[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {std::string("\xFF\x00\xFE", 3), "/wD+"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Base64Encode(c.bytes), c.base64) << c.base64;
 }
 
 TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOrigins) {
