@@ -28,6 +28,7 @@ void StartHost();
 
 // Rectangles and pumping, from the in-process host.
 using test_host::AddRectangle;
+using test_host::PumpFor;
 using test_host::PumpUntil;
 
 // A parameter array of seven slots, slot 0 first; nullopt and slots not given are null.

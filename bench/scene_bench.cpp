@@ -53,11 +53,6 @@ std::string Ms(double value, const char* unit = " ms") {
   return text;
 }
 
-void PumpFor(int milliseconds) {
-  const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-  PumpUntil([&] { return Clock::now() >= end; }, std::chrono::milliseconds(milliseconds + 1000));
-}
-
 // ---- round trip ----------------------------------------------------------------------------
 
 double PlugInRoundTripMs(Slots& slots) {
@@ -238,7 +233,7 @@ double PlugInFrameMs() {
     return -1;
   }
   BuildFrameScene("Frames");
-  PumpFor(2000);  // shaders compiled, bodies falling
+  PumpFor(std::chrono::seconds(2));  // shaders compiled, bodies falling
   Exec(kExecute, {"Frames", kMeasureFrames});
   const double ms = FramesOf("[FrameMsg]");
   Exec(kDelete, {"Frames"});
@@ -250,7 +245,7 @@ double HandWrittenFrameMs(platform::Window window, const std::string& folder) {
   BarePage* page = OpenBarePage(window, folder, "frame_baseline.html", "[HandMsg]");
   double ms = -1;
   if (PumpUntil([] { return Variables()["[HandMsg]"].value == "ready"; })) {
-    PumpFor(2000);
+    PumpFor(std::chrono::seconds(2));
     RunInBarePage(page, kMeasureFrames);
     ms = FramesOf("[HandMsg]");
   } else {

@@ -58,10 +58,6 @@ class BrowserStart : public SceneHostTest {
   fs::path scratch_;
 };
 
-void PumpFor(std::chrono::milliseconds span) {
-  PumpUntil([end = std::chrono::steady_clock::now() + span] { return std::chrono::steady_clock::now() >= end; });
-}
-
 TEST_F(BrowserStart, AnyTmpdirGivesAReadySceneWithItsPageServedFromAPrivateFolder) {
   const fs::path file = scratch_ / "a file";
   std::ofstream(file) << "not a folder";
@@ -104,7 +100,7 @@ TEST_F(BrowserStart, EightScenesCreatedInABurstShareOneBrowser) {
         }
         return true;
       },
-      120));
+      std::chrono::seconds(120)));
   EXPECT_EQ(ChildBrowserProcesses().size(), 1u);
   for (int i = 0; i < kScenes; ++i) EXPECT_EQ(Evaluate("Burst" + std::to_string(i), "6 * 7"), "42") << i;
 }
@@ -120,7 +116,7 @@ TEST_F(BrowserStart, ABrowserThatCannotStartIsReportedOnceInABoxAndALaterStartWo
       AddRectangle(rect, 160, 120);
       ASSERT_TRUE(scene::CreateRenderer(rect, "[Failing]"));
     }
-    ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, 30));
+    ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(30)));
     PumpFor(std::chrono::seconds(2));  // a second box would come now
     const auto boxes = platform::sim::MessageLog();
     ASSERT_EQ(boxes.size(), 1u);

@@ -18,14 +18,6 @@ using namespace catalogue::ids;
 
 using BrowserFaults = SceneHostTest;
 
-void PumpFor(std::chrono::milliseconds span) {
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) {
-    platform::sim::WaitForMessages(20);
-    platform::PumpMessages();
-  }
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

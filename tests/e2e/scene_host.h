@@ -20,6 +20,7 @@ bool WasWritten(const std::string& variable, const std::string& value);
 
 // Rectangles and pumping, from the in-process host.
 using test_host::AddRectangle;
+using test_host::PumpFor;
 using test_host::PumpUntil;
 
 // A fresh host: callbacks handed over, no scenes, no rectangles, no variables.

@@ -44,4 +44,9 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   return true;
 }
 
+void PumpFor(std::chrono::milliseconds span) {
+  PumpUntil([end = std::chrono::steady_clock::now() + span] { return std::chrono::steady_clock::now() >= end; },
+            span + std::chrono::seconds(1));
+}
+
 }  // namespace test_host

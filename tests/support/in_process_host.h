@@ -1,6 +1,6 @@
 // The authoring host played inside the test or benchmark process, for the C++ end-to-end tests
 // and the scene benchmarks: named rectangles whose windows interface access 7 answers, and
-// pumping the thread's messages until a condition holds.
+// pumping the thread's messages until a condition holds or for a while.
 #pragma once
 
 #include <chrono>
@@ -23,5 +23,7 @@ unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buff
 
 // Pumps messages, waiting on the browser's pipe, until `done` holds; false after the timeout.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+// Pumps messages for that long.
+void PumpFor(std::chrono::milliseconds span);
 
 }  // namespace test_host
