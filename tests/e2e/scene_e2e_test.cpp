@@ -63,7 +63,7 @@ TEST_F(SceneE2e, PageConsoleIsPrintedWithItsSceneWhenShown) {
     EXPECT_TRUE(scene::ExecuteJS("Stage", ("setTimeout(function () { chrome.webview.postMessage('" + mark +
                                     "'); throw new Error('later'); }); 0").c_str(), nullptr));
     EXPECT_TRUE(PumpUntil([&] { return LastValue("[SceneMsg]") == mark; }));
-    PumpUntil([] { return false; }, 1);  // the exception's event follows the message
+    PumpFor(std::chrono::seconds(1));  // the exception's event follows the message
     return testing::internal::GetCapturedStderr();
   };
 
