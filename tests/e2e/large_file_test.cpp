@@ -2,6 +2,7 @@
 // scene of the same browser keeps answering, and a script that cannot be sent.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,7 +71,7 @@ TEST_F(LargeFiles, AScriptTooLargeForOneMessageFailsAloneAndTheScenesGoOn) {
     const bool fits = length < (100u << 20);
     const std::string variable = "[Length" + std::to_string(length) + "]";
     ASSERT_TRUE(scene::ExecuteJS("Big", "'" + std::string(length, 'x') + "'.length", variable.c_str()));
-    PumpUntil([&] { return !Variables()[variable].empty(); }, fits ? 120 : 3);
+    PumpUntil([&] { return !Variables()[variable].empty(); }, std::chrono::seconds(fits ? 120 : 3));
     EXPECT_EQ(LastValue(variable), fits ? std::to_string(length) : "") << length;
     EXPECT_EQ(Evaluate("Big", "1 + 1"), "2") << length;
     EXPECT_EQ(Evaluate("Other", "6 * 7"), "42") << length;
