@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "base/utf.h"
 #include "bench_host.h"
 #include "platform/posix/chromium/browser_objects.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/shared_environment.h"
-#include "base/utf.h"
 #include "scene/virtual_hosts.h"
 
 namespace bench {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/action_ids.h"
 #include "actions/command.h"
 #include "bare_browser.h"
 #include "bench_host.h"
+#include "catalogue/action_ids.h"
 #include "page/page_text.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"

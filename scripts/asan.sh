@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-jobs=$(nproc)
+jobs=$(sh scripts/jobs.sh) || exit 1
 cmake --preset linux-asan >/dev/null || exit 1
 cmake --build build/linux-asan -j"$jobs" || { echo "asan build failed"; exit 1; }
 cmake --build build/linux-asan -j"$jobs" --target VeyraPlugin || { echo "asan plug-in build failed"; exit 1; }

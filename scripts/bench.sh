@@ -9,7 +9,8 @@ bash scripts/install-deps.sh
 [ -d node_modules/three ] && [ -d node_modules/cannon ] || npm ci --no-audit --no-fund
 
 cmake --preset bench >/dev/null || exit 1
-cmake --build build/bench -j"$(nproc)" --target command_build_bench scene_bench || { echo "bench build failed"; exit 1; }
+jobs=$(sh scripts/jobs.sh) || exit 1
+cmake --build build/bench -j"$jobs" --target command_build_bench scene_bench || { echo "bench build failed"; exit 1; }
 
 export VEYRA_LIBRARY_MIRROR="$PWD"
 rows=$(mktemp)

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 [ -d node_modules/three ] && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 
-jobs=$(nproc)
+jobs=$(sh scripts/jobs.sh)
 cmake --preset linux >/dev/null
 cmake --build build/linux -j"$jobs"
 cmake --preset win32 >/dev/null

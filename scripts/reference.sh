@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 [ -d node_modules/three ] && [ -d node_modules/cannon ] || npm ci --no-audit --no-fund
 cmake --preset linux >/dev/null
-cmake --build build/linux -j"$(nproc)" --target veyra-reference veyra-host VeyraPlugin
+jobs=$(sh scripts/jobs.sh)
+cmake --build build/linux -j"$jobs" --target veyra-reference veyra-host VeyraPlugin
 
 build/linux/veyra-reference write docs/reference
 [ "${1:-}" = --text-only ] && exit 0

@@ -9,7 +9,8 @@ root=$PWD
 bash scripts/install-deps.sh
 [ -d node_modules/three ] && [ -d node_modules/cannon ] || npm ci --no-audit --no-fund
 cmake --preset win32 >/dev/null
-cmake --build build/win32 --target VeyraPlugin -j"$(nproc)"
+jobs=$(sh scripts/jobs.sh)
+cmake --build build/win32 --target VeyraPlugin -j"$jobs"
 
 version=$(sed -n 's/^#define VEYRA_VERSION_TEXT "\(.*\)"$/\1/p' build/win32/generated/veyra_version.h)
 [ -n "$version" ] || { echo "no version in build/win32/generated/veyra_version.h" >&2; exit 1; }

@@ -5,6 +5,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
+jobs=$(sh scripts/jobs.sh) || exit 1
 bash scripts/build.sh || { echo "build failed"; exit 1; }
 
 passed=0
@@ -21,7 +22,7 @@ run_tier() {
 }
 
 run_tier layers bash scripts/check-layers.sh
-run_tier unit  ctest --test-dir build/linux --output-on-failure -j"$(nproc)" -LE e2e
+run_tier unit  ctest --test-dir build/linux --output-on-failure -j"$jobs" -LE e2e
 run_tier page  bash tests/page/run.sh
 run_tier e2e   bash tests/e2e/run.sh
 run_tier win32 bash tests/win32/run.sh

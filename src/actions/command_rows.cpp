@@ -25,6 +25,7 @@ constexpr const char* kScript = nullptr;  // the row's one argument is the whole
 
 constexpr Arg kZero = Num("0");
 
+// clang-format off
 constexpr CommandRow kRows[] = {
     // Scene
     {kBackground, "setBackground", kNoResult, {Slot(1, "1a1a2e")}},
@@ -171,6 +172,7 @@ constexpr CommandRow kRows[] = {
     {kGetPosX, "getPositionX", 2, {Slot(1)}},
     {kGetPosZ, "getPositionZ", 2, {Slot(1)}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ constexpr Entry Action(int id, const char* name, const char* hint,
   return entry;
 }
 
+// clang-format off
 constexpr Entry kEntries[] = {
     Header("Veyra - Scene"),
     Action(kCreate, "VeyraCreate", "Create 3D scene in Rectangle", {8, 1}),
@@ -175,6 +176,7 @@ constexpr Entry kEntries[] = {
     Action(kGetPosX, "VeyraGetPosX", "Get X position", {8, 1, 6}),
     Action(kGetPosZ, "VeyraGetPosZ", "Get Z position", {8, 1, 6}),
 };
+// clang-format on
 
 constexpr IdIndex kActionIndex = BuildIdIndex(kEntries);
 

@@ -25,6 +25,7 @@ constexpr FieldRow Row(int id, std::initializer_list<FieldSpec> fields) {
   return row;
 }
 
+// clang-format off
 constexpr FieldRow kFieldRows[] = {
     // Veyra - Scene
     Row(kCreate, {{"Message Variable (optional)", "[SceneMsg]"}}),
@@ -258,6 +259,7 @@ constexpr FieldRow kFieldRows[] = {
     Row(kGetPosX, {{"3D Object Name", "player"}, {"Result Variable", "[PosX]"}}),
     Row(kGetPosZ, {{"3D Object Name", "player"}, {"Result Variable", "[PosZ]"}}),
 };
+// clang-format on
 
 constexpr IdIndex kFieldIndex = BuildIdIndex(kFieldRows);
 

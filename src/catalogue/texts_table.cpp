@@ -14,6 +14,7 @@ struct TextRow {
   const char* helpText;
 };
 
+// clang-format off
 constexpr TextRow kTexts[] = {
     // Veyra - Scene
     {kCreate, "Create 3D Scene",
@@ -264,6 +265,7 @@ constexpr TextRow kTexts[] = {
     {kGetPosX, "Get X Position", "Get current X position of object."},
     {kGetPosZ, "Get Z Position", "Get current Z position of object."},
 };
+// clang-format on
 
 constexpr IdIndex kTextIndex = BuildIdIndex(kTexts);
 

@@ -5,10 +5,10 @@
 
 #include "actions/dispatcher.h"
 #include "base/no_throw.h"
-#include "host/registration.h"
 #include "dialogs/dialogs.h"
-#include "hostlink/host_string.h"
 #include "host/plugin_texts.h"
+#include "host/registration.h"
+#include "hostlink/host_string.h"
 #include "platform/platform.h"
 #include "scene/scene_api.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/calling_convention.h"
 #include "hostlink/host_context.h"
+#include "platform/calling_convention.h"
 
 extern "C" {
 VEYRA_EXPORT std::int32_t VEYRA_STDCALL _nbInitPlugIn(platform::Window mainWindow, char** title,

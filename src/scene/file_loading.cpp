@@ -5,10 +5,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/utf.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
-#include "base/utf.h"
 
 namespace scene {
 namespace {

@@ -1,7 +1,7 @@
 #include "scene/page_deploy.h"
 
-#include "page/page_text.h"
 #include "base/utf.h"
+#include "page/page_text.h"
 #include "scene/virtual_hosts.h"
 
 namespace scene {

@@ -1,12 +1,12 @@
 #include "scene/renderer.h"
 
+#include "base/utf.h"
 #include "hostlink/host_context.h"
 #include "scene/page_deploy.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
 #include "scene/shared_environment.h"
-#include "base/utf.h"
 #include "scene/virtual_hosts.h"
 #include "scene/web_message.h"
 

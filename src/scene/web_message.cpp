@@ -1,7 +1,7 @@
 #include "scene/web_message.h"
 
-#include "hostlink/host_context.h"
 #include "base/utf.h"
+#include "hostlink/host_context.h"
 
 namespace scene {
 

@@ -9,7 +9,8 @@ seconds=${FUZZ_SECONDS:-25}
 targets=(command_literal_fuzzer path_to_url_fuzzer host_string_fuzzer script_parser_fuzzer)
 
 cmake --preset fuzz >/dev/null || exit 1
-cmake --build build/fuzz -j"$(nproc)" --target fuzzers >/dev/null || { echo "fuzz build failed"; exit 1; }
+jobs=$(sh scripts/jobs.sh) || exit 1
+cmake --build build/fuzz -j"$jobs" --target fuzzers >/dev/null || { echo "fuzz build failed"; exit 1; }
 
 mkdir -p build/fuzz/artifacts build/fuzz/logs
 for target in "${targets[@]}"; do

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/utf.h"
 #include "page/page_text.h"
 #include "scene/page_deploy.h"
-#include "base/utf.h"
 #include "scene_host_fixture.h"
 
 namespace {

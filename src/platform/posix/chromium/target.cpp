@@ -1,11 +1,11 @@
 #include <optional>
 
+#include "base/utf.h"
 #include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/page_bridge.h"
 #include "platform/posix/chromium/page_console.h"
 #include "platform/posix/chromium/request_server.h"
 #include "platform/posix/chromium/settings.h"
-#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace chromium {

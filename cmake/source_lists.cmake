@@ -1,0 +1,28 @@
+# Every target lists its sources by name. So that a file left out of its list does not silently
+# drop out of the build (a test that never runs, a backend without a part), veyra_check_listed
+# stops the configure when FOLDER holds a .cpp that none of TARGETS lists and that is not one of
+# OTHER_PLATFORM (file names built only for the other platform).
+function(veyra_check_listed folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TARGETS;OTHER_PLATFORM")
+  set(listed "")
+  foreach(name IN LISTS arg_OTHER_PLATFORM)
+    cmake_path(ABSOLUTE_PATH name BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder} NORMALIZE)
+    list(APPEND listed ${name})
+  endforeach()
+  foreach(target IN LISTS arg_TARGETS)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(base ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${base} NORMALIZE OUTPUT_VARIABLE source)
+      list(APPEND listed ${source})
+    endforeach()
+  endforeach()
+  cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+  string(REGEX REPLACE "/$" "" folder "${folder}")
+  file(GLOB present CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(file IN LISTS present)
+    if(NOT file IN_LIST listed)
+      message(FATAL_ERROR "${file} is in no source list (targets: ${arg_TARGETS})")
+    endif()
+  endforeach()
+endfunction()
