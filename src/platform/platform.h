@@ -42,11 +42,18 @@ std::u16string TempFolder();
 bool DriveRootExists(char upperLetter);       // 'A'..'Z'
 std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
 void CreateFolder(const std::u16string& path);      // result not reported
+bool IsAbsolutePath(const std::u16string& path);    // a whole path, not one relative to a folder
 
 using File = std::intptr_t;     // -1 is none
 constexpr File kNoFile = -1;
 File OpenFileForReading(const char* path8);         // 8-bit name; others may read too
-File CreateFileForWriting(const std::u16string& path);  // replaces an existing file
+// Files the plug-in writes itself, none of them through a link: reading one that is not a
+// link, creating a new file where nothing is yet, and renaming one over another (a link at
+// `to` is replaced, never followed).
+File OpenOwnFileForReading(const std::u16string& path);
+File CreateNewFile(const std::u16string& path);
+bool RenameOver(const std::u16string& from, const std::u16string& to);
+void RemoveFile(const std::u16string& path);
 bool FileSize32(File file, std::uint32_t* size);     // low 32 bits of the size
 bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read);
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes);

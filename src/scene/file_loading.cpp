@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/utf.h"
+#include "scene/page_deploy.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
@@ -13,19 +14,50 @@
 namespace scene {
 namespace {
 
+// The largest document handed over as text: the WebView2 runtime refuses more than 2 MB, and
+// shows nothing. It is kept in both of the forms the text takes, UTF-8 and UTF-16.
+constexpr std::size_t kMaxTextDocumentBytes = 2u << 20;
+// The largest script run from a file: far below what one DevTools message can carry.
+constexpr std::size_t kMaxScriptFileBytes = 32u << 20;
+
+// The text of the file's bytes as the browser would read it: up to the first zero byte.
+std::string_view TextOf(const std::string& bytes) { return std::string_view(bytes.c_str()); }
+
 // Reads the file and hands its text to the scene's browser through `hand`; false without a
-// message when there is no such scene or browser, false after `readFailed` when unreadable.
+// message when there is no such scene or browser, false after `readFailed` when unreadable or
+// when `hand` could not take it.
 template <typename Hand>
 bool LoadFileIntoScene(const char* rectName, const char* path, const char* readFailed, Hand hand) {
   const int index = FindScene(rectName);
   if (index < 0 || !Scenes()[index].webView) return false;
   std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
+  if (!bytes || !hand(Scenes()[index], TextOf(*bytes))) {
     ShowSceneError(readFailed, platform::MessageIcon::Error);
     return false;
   }
-  // Read by the browser up to the first zero byte, as the text's terminator.
-  hand(Scenes()[index].webView.get(), base::Utf8ToWide(bytes->c_str()));
+  return true;
+}
+
+// A document too big to be handed over as text is written into the cache folder and opened
+// from there, when the scene's browser has the page host.
+bool ShowDocument(SceneSlot& slot, std::string_view html) {
+  if (html.size() <= kMaxTextDocumentBytes) {
+    const std::u16string text = base::Utf8ToWide(html);
+    if (text.size() * sizeof(char16_t) <= kMaxTextDocumentBytes) {
+      browser::NavigateToString(slot.webView.get(), text);
+      return true;
+    }
+  }
+  if (!slot.pageServed) return false;
+  const std::u16string url = DeployDocument(html);
+  if (url.empty()) return false;
+  browser::Navigate(slot.webView.get(), url);
+  return true;
+}
+
+bool RunScript(SceneSlot& slot, std::string_view script) {
+  if (script.size() > kMaxScriptFileBytes) return false;
+  browser::ExecuteScript(slot.webView.get(), base::Utf8ToWide(script), nullptr);
   return true;
 }
 
@@ -56,15 +88,11 @@ std::optional<std::string> ReadWholeFile(const char* path) {
 }
 
 bool LoadHtmlFile(const char* rectName, const char* path) {
-  return LoadFileIntoScene(rectName, path, kHtmlReadFailedText, [](browser::WebView* webView, const std::u16string& html) {
-    browser::NavigateToString(webView, html);
-  });
+  return LoadFileIntoScene(rectName, path, kHtmlReadFailedText, ShowDocument);
 }
 
 bool LoadScriptFile(const char* rectName, const char* path) {
-  return LoadFileIntoScene(rectName, path, kScriptReadFailedText, [](browser::WebView* webView, const std::u16string& script) {
-    browser::ExecuteScript(webView, script, nullptr);
-  });
+  return LoadFileIntoScene(rectName, path, kScriptReadFailedText, RunScript);
 }
 
 }  // namespace scene

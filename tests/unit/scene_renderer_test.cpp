@@ -1,11 +1,14 @@
 // Renderer creation: refusals, the two completions, page deployment and the page messages.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "base/utf.h"
-#include "page/page_text.h"
+#include "page/page_libraries.h"
 #include "scene/page_deploy.h"
 #include "scene_host_fixture.h"
 
@@ -28,12 +31,13 @@ class SceneRenderer : public SceneHostTest {
     platform::sim::SetDriveFolder('D', "");
     fs::remove_all(temp_);
   }
-  std::string PageFile() const {
-    std::ifstream file(temp_ / "VeyraPlugin" / "index.html", std::ios::binary);
+  static std::string FileAt(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
   }
+  std::string PageFile() const { return FileAt(temp_ / "VeyraPlugin" / "index.html"); }
 
   fs::path temp_;
 };
@@ -114,17 +118,51 @@ TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
   EXPECT_TRUE(scene::Scenes()[0].pageServed);
   EXPECT_EQ(webView->navigations, std::vector<std::u16string>{u"https://scene.veyra.example/index.html"});
   EXPECT_TRUE(webView->documents.empty());
-  EXPECT_EQ(PageFile(), std::string(page::ScenePageText()));
+  EXPECT_EQ(PageFile(), scene::BuildServedScenePage());
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    EXPECT_EQ(FileAt(temp_ / "VeyraPlugin" / std::string(file.path.substr(1))), file.bytes) << file.path;
+  }
 }
 
-TEST_F(SceneRenderer, LaterScenesShareTheEnvironmentAndRewriteThePage) {
+TEST_F(SceneRenderer, LaterScenesShareTheEnvironmentAndRewriteOnlyWhatDiffers) {
   CreateLiveScene("Rectangle1");
-  std::ofstream(temp_ / "VeyraPlugin" / "index.html") << "stale";
+  const fs::path page = temp_ / "VeyraPlugin" / "index.html";
+  const fs::path three = temp_ / "VeyraPlugin" / "ajax/libs/three.js/r128/three.min.js";
+  std::ofstream(page) << "stale";
+  const auto inodeOf = [](const fs::path& path) {
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  const ino_t threeBefore = inodeOf(three);
   CreateLiveScene("Rectangle2");
   EXPECT_EQ(fake::Fake().environmentRequests.size(), 1u);
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 2u);
   EXPECT_EQ(fake::Fake().controllerRequests[1].environment, fake::Fake().environments[0].get());
-  EXPECT_EQ(PageFile(), scene::BuildScenePage());
+  EXPECT_EQ(PageFile(), scene::BuildServedScenePage());
+  EXPECT_EQ(inodeOf(three), threeBefore);  // the same bytes: not written again
+  // Nothing is left beside the files but the files.
+  for (const auto& entry : fs::recursive_directory_iterator(temp_ / "VeyraPlugin")) {
+    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(SceneRenderer, LinksPlantedAtThePagesPathsAreReplacedNotWrittenThrough) {
+  const fs::path cache = temp_ / "VeyraPlugin";
+  const fs::path victim = temp_ / "victim.txt";
+  const fs::path three = cache / "ajax/libs/three.js/r128/three.min.js";
+  fs::create_directories(three.parent_path());
+  std::ofstream(victim) << "keep";
+  fs::create_symlink(victim, cache / "index.html");
+  fs::create_symlink(victim, three);
+
+  CreateLiveScene("Rectangle1");
+  EXPECT_EQ(FileAt(victim), "keep");
+  EXPECT_FALSE(fs::is_symlink(cache / "index.html"));
+  EXPECT_FALSE(fs::is_symlink(three));
+  EXPECT_EQ(PageFile(), scene::BuildServedScenePage());
+  EXPECT_EQ(FileAt(three), page::LibraryFiles()[0].bytes);
+  EXPECT_TRUE(scene::Scenes()[0].pageServed);
 }
 
 TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
@@ -138,24 +176,43 @@ TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
   EXPECT_FALSE(fs::exists(temp_ / "VeyraPlugin" / "index.html"));
 }
 
-TEST_F(SceneRenderer, TooLongTemporaryFolderShowsThePageFromText) {
-  // The page path is the folder and "VeyraPlugin/index.html" (22 units); with its terminator
-  // it must fit in 260 units, so a folder of 238 units is one too long.
+TEST_F(SceneRenderer, WithoutAnAbsoluteCacheFolderThatFitsThePageIsShownFromText) {
+  // The longest deployed path below the cache folder, with the folder and its terminator, must
+  // fit in 260 units.
+  std::size_t longest = 0;
+  for (const page::LibraryFile& file : page::LibraryFiles()) longest = std::max(longest, file.path.size() - 1);
+  const std::size_t folderUnits = 260 - 1 - longest - std::string("VeyraPlugin/").size();
   const auto folderOf = [&](std::size_t units) {
     const std::string base = temp_.string() + "/";
     return base + std::string(units - base.size() - 1, 't') + "/";
   };
-  platform::sim::SetTempFolder(base::Utf8ToWide(folderOf(238).c_str()));
-  browser::WebView* webView = CreateLiveScene("Rectangle1");
-  ASSERT_NE(webView, nullptr);
-  EXPECT_FALSE(scene::Scenes()[0].pageServed);
-  EXPECT_EQ(webView->documents.size(), 1u);
-  EXPECT_TRUE(webView->navigations.empty());
-  for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
-
-  platform::sim::SetTempFolder(base::Utf8ToWide(folderOf(237).c_str()));
-  ASSERT_NE(CreateLiveScene("Rectangle2"), nullptr);
-  EXPECT_TRUE(scene::Scenes()[1].pageServed);
+  const struct {
+    std::string temp;
+    bool served;
+  } cases[] = {
+      {folderOf(folderUnits + 1), false},
+      {folderOf(folderUnits), true},
+      {"relative-temp/", false},
+  };
+  const fs::path relative = fs::current_path() / "relative-temp";
+  int slot = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.temp);
+    if (c.served) fs::create_directories(c.temp);
+    platform::sim::SetTempFolder(base::Utf8ToWide(c.temp.c_str()));
+    const std::string rect = "Rectangle" + std::to_string(slot + 1);
+    browser::WebView* webView = CreateLiveScene(rect.c_str());
+    ASSERT_NE(webView, nullptr);
+    EXPECT_EQ(scene::Scenes()[slot].pageServed, c.served);
+    EXPECT_EQ(webView->documents.size(), c.served ? 0u : 1u);
+    EXPECT_EQ(webView->navigations.size(), c.served ? 1u : 0u);
+    for (const auto& mapping : webView->mappings) {
+      if (!c.served) EXPECT_NE(mapping.first, u"scene.veyra.example");
+    }
+    EXPECT_EQ(scene::CacheFolder().empty(), !c.served);
+    ++slot;
+  }
+  EXPECT_FALSE(fs::exists(relative));
 }
 
 TEST_F(SceneRenderer, PageMessagesReachTheMessageVariableWhole) {

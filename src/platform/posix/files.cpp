@@ -83,6 +83,8 @@ std::u16string DriveRootFolder(char upperLetter) {
 
 void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::WideToUtf8(path)).c_str(), 0700); }
 
+bool IsAbsolutePath(const std::u16string& path) { return !path.empty() && path[0] == u'/'; }
+
 File OpenFileForReading(const char* path8) {
   if (!path8) return kNoFile;
   int fd = open(sim::NativePath(path8).c_str(), O_RDONLY | O_CLOEXEC);
@@ -95,10 +97,6 @@ File OpenFileForReading(const char* path8) {
   return fd;
 }
 
-File CreateFileForWriting(const std::u16string& path) {
-  int fd = open(sim::NativePath(base::WideToUtf8(path)).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  return fd < 0 ? kNoFile : fd;
-}
 
 bool FileSize32(File file, std::uint32_t* size) {
   struct stat info;

@@ -35,17 +35,19 @@ std::u16string DriveRootFolder(char upperLetter) {
 
 void CreateFolder(const std::u16string& path) { CreateDirectoryW(Wide(path), nullptr); }
 
+bool IsAbsolutePath(const std::u16string& path) {
+  const auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+  const auto isSeparator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+  if (path.size() >= 3 && isLetter(path[0]) && path[1] == u':' && isSeparator(path[2])) return true;
+  return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);  // a UNC or device path
+}
+
 File OpenFileForReading(const char* path8) {
   HANDLE file = CreateFileA(path8, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<File>(file);
 }
 
-File CreateFileForWriting(const std::u16string& path) {
-  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<File>(file);
-}
 
 bool FileSize32(File file, std::uint32_t* size) {
   DWORD low = GetFileSize(Handle(file), nullptr);
