@@ -21,8 +21,9 @@
 #include "bare_browser.h"
 #include "bench_host.h"
 #include "catalogue/action_ids.h"
-#include "page/page_text.h"
+#include "page/page_libraries.h"
 #include "platform/posix/sim.h"
+#include "scene/page_deploy.h"
 #include "scene/scene_api.h"
 
 namespace bench {
@@ -110,7 +111,7 @@ bool RoundTrip(int actions) {
 
 // The page's script elements, in order, in an otherwise empty document that posts "ready".
 std::string BarePageText(int* scripts) {
-  const std::string page(page::ScenePageText());
+  const std::string page = scene::BuildServedScenePage();
   const std::regex element("<script src=\"[^\"]*\"[^>]*></script>");
   std::string text = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\">\n</head>\n<body>\n";
   *scripts = 0;
@@ -152,7 +153,13 @@ bool SceneStart(int runs) {
 
   // Besides the bare page, the ScenePage itself opened through the browser door alone: what
   // the plug-in adds on top of its own page.
-  std::ofstream(folder + "scene.html") << page::ScenePageText();
+  std::ofstream(folder + "scene.html") << scene::BuildServedScenePage();
+  // Both pages load the plug-in's library files from the folder, as the scenes do.
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    const std::filesystem::path path = folder + std::string(file.path.substr(1));
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << file.bytes;
+  }
 
   std::vector<double> plugIn;
   std::vector<double> bare;

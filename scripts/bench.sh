@@ -12,7 +12,6 @@ cmake --preset bench >/dev/null || exit 1
 jobs=$(sh scripts/jobs.sh) || exit 1
 cmake --build build/bench -j"$jobs" --target command_build_bench scene_bench || { echo "bench build failed"; exit 1; }
 
-export VEYRA_LIBRARY_MIRROR="$PWD"
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 status=0

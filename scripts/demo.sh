@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh
-export VEYRA_LIBRARY_MIRROR="$PWD"
 build/linux/veyra-host build/linux/VeyraPlugin.so examples/showcase/showcase.vhs
 echo "wrote examples/showcase/showcase.png"

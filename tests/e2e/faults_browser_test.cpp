@@ -61,11 +61,12 @@ TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {
-  // Without its libraries (an empty mirror answers 404) the page never starts.
-  const std::string mirror = std::getenv("VEYRA_LIBRARY_MIRROR") ? std::getenv("VEYRA_LIBRARY_MIRROR") : "";
+  // The page from text without its libraries (an empty mirror of the public hosts answers
+  // 404) never starts.
   char emptyMirror[] = "/tmp/veyra-empty-mirror-XXXXXX";
   ASSERT_NE(mkdtemp(emptyMirror), nullptr);
   setenv("VEYRA_LIBRARY_MIRROR", emptyMirror, 1);
+  setenv("VEYRA_NO_HOST_MAPPING", "1", 1);
 
   AddRectangle("Stuck", 200, 150);
   ASSERT_TRUE(scene::CreateRenderer("Stuck", "[StuckMsg]"));
@@ -80,7 +81,8 @@ TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlu
   ASSERT_TRUE(PumpUntil([] { return !Variables()["[StuckValue]"].empty(); }));
   EXPECT_EQ(LastValue("[StuckValue]"), "2");
 
-  setenv("VEYRA_LIBRARY_MIRROR", mirror.c_str(), 1);
+  unsetenv("VEYRA_NO_HOST_MAPPING");
+  unsetenv("VEYRA_LIBRARY_MIRROR");
   rmdir(emptyMirror);
   AddRectangle("Working", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Working", "[WorkingMsg]"));

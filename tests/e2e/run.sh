@@ -5,7 +5,6 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
-export VEYRA_LIBRARY_MIRROR="$PWD"
 build=${VEYRA_BUILD_DIR:-build/linux}  # scripts/asan.sh runs the tier against build/linux-asan
 host=$build/veyra-host
 plugin=$build/VeyraPlugin.so

@@ -1,8 +1,10 @@
 // HTML and script files loaded into scenes.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "base/utf.h"
 #include "scene/file_loading.h"
 #include "scene_host_fixture.h"
 
@@ -75,6 +77,67 @@ TEST_F(SceneFileLoading, UnreadableFilesAreRefusedWithTheirMessage) {
   }
   EXPECT_TRUE(webView->documents.empty());
   EXPECT_TRUE(webView->scripts.empty());
+}
+
+TEST_F(SceneFileLoading, HtmlTooBigForOneTextIsOpenedFromThePageHost) {
+  // Handed over as text while at most 2 MiB in UTF-8 and in UTF-16; otherwise written into the
+  // cache folder, with a UTF-8 mark, up to the first zero byte, and opened from there.
+  platform::sim::SetTempFolder(base::Utf8ToWide((folder_.string() + "/").c_str()));
+  const std::string ascii(1u << 20, 'a');          // 2 MiB in UTF-16
+  std::string euros;  // 699050 times U+20AC: 2097150 bytes of UTF-8, 1398100 of UTF-16
+  for (int i = 0; i < 699050; ++i) euros += "\xE2\x82\xAC";
+  const struct {
+    std::string text;
+    bool asText;
+  } cases[] = {
+      {ascii, true},
+      {ascii + "a", false},
+      {euros, true},
+      {euros + "\xE2\x82\xAC", false},  // 2 MiB + 1 byte of UTF-8
+      {ascii + "a" + std::string(1, '\0') + "after the end", false},
+  };
+  browser::WebView* webView = CreateReadyScene("Rectangle1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    webView->documents.clear();
+    webView->navigations.clear();
+    ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", Write("page.html", c.text).c_str()));
+    EXPECT_TRUE(platform::sim::MessageLog().empty());
+    if (c.asText) {
+      ASSERT_EQ(webView->documents.size(), 1u);
+      EXPECT_EQ(webView->documents[0], base::Utf8ToWide(c.text.c_str()));
+      EXPECT_TRUE(webView->navigations.empty());
+      continue;
+    }
+    EXPECT_TRUE(webView->documents.empty());
+    ASSERT_EQ(webView->navigations.size(), 1u);
+    const std::string url = base::WideToUtf8(webView->navigations[0]);
+    const std::string origin = "https://scene.veyra.example/";
+    ASSERT_EQ(url.rfind(origin, 0), 0u) << url;
+    std::ifstream file(folder_ / "VeyraPlugin" / url.substr(origin.size()), std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(written == "\xEF\xBB\xBF" + std::string(c.text.c_str())) << written.size();
+  }
+  platform::sim::SetTempFolder(u"");
+}
+
+TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedWithTheReadMessage) {
+  fake::Fake().canMapHosts = false;  // the page from text: no page host for a big document
+  browser::WebView* webView = CreateReadyScene("Rectangle1");
+  const std::string bigHtml = Write("big.html", std::string((2u << 20) + 1, 'a'));
+  const std::string bigScript = Write("big.js", std::string((32u << 20) + 1, 'a'));
+  const std::string largestScript = Write("largest.js", std::string(32u << 20, 'a'));
+  EXPECT_FALSE(scene::LoadHtmlFile("Rectangle1", bigHtml.c_str()));
+  EXPECT_FALSE(scene::LoadScriptFile("Rectangle1", bigScript.c_str()));
+  EXPECT_TRUE(scene::LoadScriptFile("Rectangle1", largestScript.c_str()));
+  const auto log = platform::sim::MessageLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].text, "Could not read HTML file.");
+  EXPECT_EQ(log[1].text, "Could not read script file.");
+  EXPECT_TRUE(webView->navigations.empty());
+  EXPECT_EQ(webView->documents.size(), 1u);  // the page from text, nothing after it
+  ASSERT_EQ(webView->scripts.size(), 1u);
+  EXPECT_EQ(webView->scripts[0].script.size(), 32u << 20);
 }
 
 TEST_F(SceneFileLoading, NoSceneOrNoBrowserIsRefusedSilently) {

@@ -5,18 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utf8.h>
-
+#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace platform {
 namespace {
 
-std::string Native(const std::u16string& path) {
-  std::string out;
-  utf8::unchecked::utf16to8(path.begin(), path.end(), std::back_inserter(out));
-  return sim::NativePath(out);
-}
+std::string Native(const std::u16string& path) { return sim::NativePath(base::WideToUtf8(path)); }
 
 }  // namespace
 
