@@ -8,6 +8,7 @@
 
 #include "catalogue/action_ids.h"
 #include "faults_actions.h"
+#include "page/page_libraries.h"
 #include "platform/posix/sim.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
@@ -131,9 +132,16 @@ TEST_F(Limits, ResultsAroundFourKilobytesAndOfOneMegabyteArriveWhole) {
 }
 
 TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageText) {
-  // The page file is <temp>VeyraPlugin/index.html: 22 units after the temporary folder.
+  // The longest deployed file is <temp>VeyraPlugin/ and the longest library path below it.
+  std::string longest;
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    if (file.path.size() - 1 > longest.size()) longest = std::string(file.path.substr(1));
+  }
+  const std::string below = "VeyraPlugin/" + longest;
+  // The page from text loads its libraries from the public hosts: here from node_modules.
+  setenv("VEYRA_LIBRARY_MIRROR", VEYRA_SOURCE_DIR, 1);
   for (std::size_t pathUnits : {259u, 260u}) {  // without the terminator
-    const std::size_t folderUnits = pathUnits - 22;
+    const std::size_t folderUnits = pathUnits - below.size();
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("veyra-limit-" + std::to_string(getpid()));
     std::string folder = base.string();
@@ -152,9 +160,11 @@ TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageT
     const bool fits = pathUnits + 1 <= 260;
     EXPECT_EQ(scene::Scenes()[scene::FindScene(rect.c_str())].pageServed, fits) << pathUnits;
     EXPECT_EQ(std::filesystem::exists(folder + "VeyraPlugin/index.html"), fits) << pathUnits;
-    EXPECT_EQ(Evaluate(rect, "typeof createBox"), "function") << pathUnits;
+    EXPECT_EQ(std::filesystem::exists(folder + below), fits) << pathUnits;
+    EXPECT_EQ(Evaluate(rect, "typeof createBox + ',' + typeof THREE.GLTFLoader"), "function,function") << pathUnits;
     std::filesystem::remove_all(base);
   }
+  unsetenv("VEYRA_LIBRARY_MIRROR");
 }
 
 }  // namespace

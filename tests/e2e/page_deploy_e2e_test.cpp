@@ -163,15 +163,19 @@ class BigFilesE2e : public PageDeployE2e {
     for (std::size_t written = 0; written < bytes; written += line.size() + 1) out << line << '\n';
     out << "</p><script>chrome.webview.postMessage('shown:' + document.title);</script></body></html>";
   }
-  bool SecondSceneAlive() { return Evaluate("Other", "getPosition('b')") == "0.000,0.000,0.000"; }
-};
-
-TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesGoThroughThePageHostAndTheOtherSceneGoesOn) {
+  // The scene that loads the files, and another one of the same browser with a box in it.
+  void StartTwoScenes() {
   AddRectangle("Rectangle1", 200, 150);
   AddRectangle("Other", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   ASSERT_TRUE(CreateReadyScene("Other", "[OtherMsg]"));
   ASSERT_EQ(Evaluate("Other", "createBox('b'), 1"), "1");
+  }
+  bool SecondSceneAlive() { return Evaluate("Other", "getPosition('b')") == "0.000,0.000,0.000"; }
+};
+
+TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesGoThroughThePageHostAndTheOtherSceneGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(StartTwoScenes());
 
   // 120 MiB first: whatever the browser makes of it, the other scene and this one go on.
   WriteHtml("huge.html", 120u << 20);
@@ -189,11 +193,7 @@ TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesGoThroughThePageHostAndTheOtherScen
 }
 
 TEST_F(BigFilesE2e, ScriptFileTooBigForOneMessageIsRefusedWithTheReadMessage) {
-  AddRectangle("Rectangle1", 200, 150);
-  AddRectangle("Other", 200, 150);
-  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
-  ASSERT_TRUE(CreateReadyScene("Other", "[OtherMsg]"));
-  ASSERT_EQ(Evaluate("Other", "createBox('b'), 1"), "1");
+  ASSERT_NO_FATAL_FAILURE(StartTwoScenes());
   {
     std::ofstream out(folder_ / "big.js", std::ios::binary);
     out << "window.big = '" << std::string(33u << 20, 'a') << "';\n";
