@@ -20,7 +20,6 @@ mkdir -p "$work/models" docs/reference/images
 cp tests/e2e/actions/files/* "$work/models/"
 build/linux/veyra-reference scripts "$work"
 
-export VEYRA_LIBRARY_MIRROR="$PWD"
 render() {
   local script=$1 name
   name=$(basename "$script" .vhs)

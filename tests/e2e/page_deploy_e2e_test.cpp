@@ -155,13 +155,15 @@ TEST_F(PageDeployE2e, HostProcessesStartingAndEndingScenesInOneTemporaryFolderAl
 
 class BigFilesE2e : public PageDeployE2e {
  protected:
-  // An HTML document of about `bytes` bytes that posts "shown:<its text length>" when it runs.
+  // An HTML document with `bytes` bytes of text in it that posts "shown:" and its title when it runs.
   void WriteHtml(const std::string& name, std::size_t bytes) {
     std::ofstream out(folder_ / name, std::ios::binary);
-    out << "<!DOCTYPE html><html><head><meta charset=\"UTF-8\"><title>big \xC3\xA9</title></head><body><p>";
+    // The bulk is a data block: the browser keeps its text without laying it out.
+    out << "<!DOCTYPE html><html><head><meta charset=\"UTF-8\"><title>big \xC3\xA9</title></head><body>"
+        << "<script type=\"text/plain\" id=\"bulk\">";
     const std::string line(1023, 'x');
     for (std::size_t written = 0; written < bytes; written += line.size() + 1) out << line << '\n';
-    out << "</p><script>chrome.webview.postMessage('shown:' + document.title);</script></body></html>";
+    out << "</script><script>chrome.webview.postMessage('shown:' + document.title);</script></body></html>";
   }
   // The scene that loads the files, and another one of the same browser with a box in it.
   void StartTwoScenes() {
@@ -174,22 +176,23 @@ class BigFilesE2e : public PageDeployE2e {
   bool SecondSceneAlive() { return Evaluate("Other", "getPosition('b')") == "0.000,0.000,0.000"; }
 };
 
-TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesGoThroughThePageHostAndTheOtherSceneGoesOn) {
+TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesAreShownFromThePageHostAndTheOtherSceneGoesOn) {
   ASSERT_NO_FATAL_FAILURE(StartTwoScenes());
-
-  // 120 MiB first: whatever the browser makes of it, the other scene and this one go on.
-  WriteHtml("huge.html", 120u << 20);
-  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", "C:\\huge.html"));
-  EXPECT_TRUE(platform::sim::MessageLog().empty());
-  EXPECT_TRUE(SecondSceneAlive());
-
-  WriteHtml("three.html", 3u << 20);
-  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", "C:\\three.html"));
-  EXPECT_TRUE(platform::sim::MessageLog().empty());
-  EXPECT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "shown:big \xC3\xA9"); }));
-  EXPECT_EQ(Evaluate("Rectangle1", "location.host + ',' + document.querySelector('p').textContent.length"),
-            "scene.veyra.example," + std::to_string(3u << 20));
-  EXPECT_TRUE(SecondSceneAlive());
+  const struct {
+    const char* name;
+    std::size_t bytes;
+  } cases[] = {{"huge.html", 120u << 20}, {"three.html", 3u << 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteHtml(c.name, c.bytes);
+    Variables()["[Msg]"].clear();
+    ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", ("C:\\" + std::string(c.name)).c_str()));
+    EXPECT_TRUE(platform::sim::MessageLog().empty());
+    EXPECT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "shown:big \xC3\xA9"); }, 180));
+    EXPECT_EQ(Evaluate("Rectangle1", "location.host + ',' + document.getElementById('bulk').textContent.length"),
+              "scene.veyra.example," + std::to_string(c.bytes));
+    EXPECT_TRUE(SecondSceneAlive());
+  }
 }
 
 TEST_F(BigFilesE2e, ScriptFileTooBigForOneMessageIsRefusedWithTheReadMessage) {
