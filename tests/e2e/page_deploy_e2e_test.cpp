@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -188,7 +189,7 @@ TEST_F(BigFilesE2e, HtmlFilesOverTwoMegabytesAreShownFromThePageHostAndTheOtherS
     Variables()["[Msg]"].clear();
     ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", ("C:\\" + std::string(c.name)).c_str()));
     EXPECT_TRUE(platform::sim::MessageLog().empty());
-    EXPECT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "shown:big \xC3\xA9"); }, 180));
+    EXPECT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "shown:big \xC3\xA9"); }, std::chrono::seconds(180)));
     EXPECT_EQ(Evaluate("Rectangle1", "location.host + ',' + document.getElementById('bulk').textContent.length"),
               "scene.veyra.example," + std::to_string(c.bytes));
     EXPECT_TRUE(SecondSceneAlive());
