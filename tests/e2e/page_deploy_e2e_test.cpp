@@ -138,8 +138,8 @@ TEST_F(PageDeployE2e, HostProcessesStartingAndEndingScenesInOneTemporaryFolderAl
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {host, plugin, script.string()};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+    std::vector<std::string> args = {host, "--console", plugin, script.string()};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, host.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
