@@ -1,5 +1,6 @@
 #include "reference_pages.h"
 
+#include <cctype>
 #include <cstring>
 #include <sstream>
 
