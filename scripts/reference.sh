@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the action reference in docs/reference from the catalogue: the pages, then a
-# picture of every drawing action's example, rendered by veyra-host through the plug-in and
-# headless Chromium. --text-only skips the pictures.
+# Regenerates the action reference in docs/reference from the catalogue: the pages, then runs
+# every action's example through veyra-host, the plug-in and headless Chromium, keeping a
+# picture of those that draw. --text-only skips the examples and pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +26,10 @@ render() {
   if ! timeout 180 build/linux/veyra-host build/linux/VeyraPlugin.so "$script" >"$work/$name.log" 2>&1; then
     echo "FAIL $name"; tail -n 5 "$work/$name.log"; return 1
   fi
+  if [ ! -f "$work/$name.png" ]; then
+    echo "ok   $name"
+    return 0
+  fi
   # A small palette keeps each picture at a few KB.
   convert "$work/$name.png" -strip -colors 64 "PNG8:docs/reference/images/$name.png"
   echo "ok   $name ($(stat -c %s "docs/reference/images/$name.png") bytes)"
@@ -37,7 +41,7 @@ find "$work" -maxdepth 1 -name '*.vhs' | sort | xargs -P 4 -I{} bash -c 'render 
 
 # Pictures of actions that no longer draw go.
 for picture in docs/reference/images/*.png; do
-  [ -f "$work/$(basename "$picture" .png).vhs" ] || rm -f "$picture"
+  [ -f "$work/$(basename "$picture")" ] || rm -f "$picture"
 done
 build/linux/veyra-reference check docs/reference
 exit "$status"

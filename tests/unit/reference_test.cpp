@@ -67,17 +67,20 @@ TEST(Reference, EveryActionHasOneSectionAndTheIndexLinksIt) {
   EXPECT_EQ(pages.size(), 1u + 19u);
 }
 
-TEST(Reference, PictureScriptsSaveThePicturesThePagesLink) {
-  const reference::Files scripts = reference::PictureScripts();
+TEST(Reference, EveryExampleRunsItsActionAndThoseWithAPictureSaveTheLinkedOne) {
+  const reference::Files scripts = reference::ExampleScripts();
   const std::vector<std::string> pictures = reference::LinkedPictures();
-  ASSERT_EQ(scripts.size(), pictures.size());
-  for (const std::string& picture : pictures) {
-    const std::string name = fs::path(picture).stem().string();
-    ASSERT_EQ(scripts.count(name + ".vhs"), 1u) << picture;
-    const std::string& script = scripts.at(name + ".vhs");
+  const std::set<std::string> linked(pictures.begin(), pictures.end());
+  EXPECT_EQ(scripts.size(), 112u);
+  std::size_t saving = 0;
+  for (const auto& [file, script] : scripts) {
+    const std::string name = fs::path(file).stem().string();
     EXPECT_NE(script.find("\n" + name + " Rectangle1"), std::string::npos) << "runs its own action: " << name;
-    EXPECT_NE(script.find("savepng [Shot] \"[PubDir]" + name + ".png\""), std::string::npos) << name;
+    const bool saves = script.find("savepng [Shot] \"[PubDir]" + name + ".png\"") != std::string::npos;
+    EXPECT_EQ(saves, linked.count("images/" + name + ".png") == 1) << name;
+    saving += saves;
   }
+  EXPECT_EQ(saving, pictures.size());
 }
 
 class ReferenceDrift : public ::testing::Test {

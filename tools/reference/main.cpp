@@ -1,8 +1,8 @@
 // veyra-reference: writes the action reference, checks a folder against it, or writes the
-// scripts that render its pictures.
+// scripts that run its examples and render its pictures.
 //   veyra-reference write <folder>    README.md and one page per category
 //   veyra-reference check <folder>    exit 1 and name every difference when out of step
-//   veyra-reference scripts <folder>  <ActionName>.vhs for every picture
+//   veyra-reference scripts <folder>  <ActionName>.vhs running every example (and its picture)
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
   const std::string mode = argv[1];
   if (mode == "write") return WriteAll(reference::Pages(), argv[2]);
-  if (mode == "scripts") return WriteAll(reference::PictureScripts(), argv[2]);
+  if (mode == "scripts") return WriteAll(reference::ExampleScripts(), argv[2]);
   if (mode == "check") {
     const std::vector<std::string> drift = reference::DriftIn(argv[2]);
     for (const std::string& line : drift) std::cerr << argv[2] << ": " << line << "\n";

@@ -170,15 +170,18 @@ std::string IndexPage(const std::vector<Category>& categories) {
   return out.str();
 }
 
-std::string PictureScript(const catalogue::Entry& action, const ActionNote& note) {
+std::string ExampleScript(const catalogue::Entry& action, const ActionNote& note) {
   std::ostringstream out;
-  out << "# The reference picture of " << action.name << ".\n"
+  out << "# The reference example of " << action.name << ".\n"
       << "rect Rectangle1 320 200\nVeyraCreate Rectangle1 [SceneMsg]\nwaitfor [SceneMsg] ready 60000\n";
   for (const std::string& line : Lines(note.before)) out << line << "\n";
   out << note.example << "\n";
   for (const std::string& line : Lines(note.after)) out << line << "\n";
-  out << "wait 300\nVeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
-      << "savepng [Shot] \"[PubDir]" << action.name << ".png\"\n";
+  out << "wait 300\n";
+  if (note.picture == Picture::Drawn) {
+    out << "VeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
+        << "savepng [Shot] \"[PubDir]" << action.name << ".png\"\n";
+  }
   return out.str();
 }
 
@@ -225,11 +228,10 @@ Files Pages() {
   return pages;
 }
 
-Files PictureScripts() {
+Files ExampleScripts() {
   Files scripts;
   ForEachAction([&](const catalogue::Entry& action) {
-    const ActionNote* note = FindNote(action.id);
-    if (note && note->picture == Picture::Drawn) scripts[std::string(action.name) + ".vhs"] = PictureScript(action, *note);
+    if (const ActionNote* note = FindNote(action.id)) scripts[std::string(action.name) + ".vhs"] = ExampleScript(action, *note);
   });
   return scripts;
 }

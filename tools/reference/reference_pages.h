@@ -1,5 +1,5 @@
 // The action reference as Markdown pages, built from the catalogue, the command rows and the
-// notes table, and the veyra-host scripts that render the pictures of the drawing actions.
+// notes table, and the veyra-host scripts that run its examples and render its pictures.
 #pragma once
 
 #include <map>
@@ -17,8 +17,9 @@ std::vector<std::string> TableProblems();
 // README.md and one page per category.
 Files Pages();
 
-// <ActionName>.vhs for every action with a picture; each saves [PubDir]<ActionName>.png.
-Files PictureScripts();
+// <ActionName>.vhs running every action's example; those with a picture save it as
+// [PubDir]<ActionName>.png.
+Files ExampleScripts();
 
 // The picture file names the pages link, relative to the reference folder (images/<Name>.png).
 std::vector<std::string> LinkedPictures();
