@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds VeyraPlugin.nbp and packs the Windows release: dist/veyra-<version>-win32.zip with the
-# plug-in, INSTALL.txt, the licences, the action reference and the example publications.
+# plug-in, INSTALL.txt, its licence and those of the libraries it embeds, the action reference
+# and the example publications.
 # VEYRA_DIST_DIR puts the zip elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,8 +28,7 @@ mkdir -p "$out/third-party" "$out/reference/images" "$out/examples"
 cp build/win32/VeyraPlugin.nbp "$out/"
 sed "s/@VERSION@/$version/g" release/INSTALL.txt >"$out/INSTALL.txt"
 cp LICENSE "$out/LICENSE.txt"
-cp node_modules/three/LICENSE "$out/third-party/three.js-LICENSE.txt"
-cp node_modules/cannon/LICENSE "$out/third-party/cannon.js-LICENSE.txt"
+cp licenses/*.txt licenses/README.md "$out/third-party/"
 cp docs/reference/*.md "$out/reference/"
 cp docs/reference/images/*.png "$out/reference/images/"
 for example in examples/*/; do

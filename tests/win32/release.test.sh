@@ -18,8 +18,10 @@ zip="$dist/veyra-$version-win32.zip"
 mkdir "$dist/unpacked"
 (cd "$dist/unpacked" && cmake -E tar xf "$zip")
 top="$dist/unpacked/veyra-$version-win32"
-for entry in VeyraPlugin.nbp INSTALL.txt LICENSE.txt third-party/three.js-LICENSE.txt \
-             third-party/cannon.js-LICENSE.txt reference/README.md \
+for licence in "$root"/licenses/*.txt; do
+  [ -s "$top/third-party/$(basename "$licence")" ] || fail "zip lacks the licence $(basename "$licence")"
+done
+for entry in VeyraPlugin.nbp INSTALL.txt LICENSE.txt third-party/three.js-LICENSE.txt reference/README.md \
              examples/showcase/showcase.vhs examples/showcase/models/crystal.obj examples/game/game.vhs; do
   [ -s "$top/$entry" ] || fail "zip lacks $entry"
 done
