@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The page's cache folder on Windows: a temporary folder too long for a cache path of 260 units
+# gives the page as text and maps no relative folder; an HTML file over the 2 MB that
+# NavigateToString takes is still shown, through the page host.
+set -euo pipefail
+source "$(dirname "$0")/webview2_double/double_env.sh"
+plugin=$(make_folder plugin "$WIN32_BUILD/VeyraPlugin.nbp")
+
+# Runs the script with TMP and TEMP set for veyra-host.exe alone.
+run_script_with_temp() {  # folder, Windows temporary folder, script text
+  printf '%s\n' "$3" >"$scratch/script.vhs"
+  local output
+  output=$(run_logged cmd /c "set TMP=$2&& set TEMP=$2&& $(windows_path "$WIN32_BUILD/veyra-host.exe") \
+$(windows_path "$1/VeyraPlugin.nbp") $(windows_path "$scratch/script.vhs")") || {
+    sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed"; }
+}
+
+ready='rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000'
+
+# A temporary folder of 300 units with its separator (the Unix folders exist, in parts a file
+# name can hold).
+long="$scratch/temp"
+while [ ${#long} -lt 200 ]; do long="$long/$(printf 't%.0s' {1..50})"; done
+pad=$((299 - ${#long} - 3))  # "Z:" and the separator before the last part
+last=$(printf 'x%.0s' $(seq "$pad"))
+mkdir -p "$long/$last"
+long_windows="$(windows_path "$long/$last")"
+[ ${#long_windows} -eq 299 ] || fail "the temporary folder is ${#long_windows} units, not 299"
+run_script_with_temp "$plugin" "$long_windows\\" "$ready"
+grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page handed over as text"
+log_lacks "relative"
+log_lacks "VeyraPlugin\\\\\" access"
+log_lacks "WebView.Navigate \""
+log_lacks "error:"
+
+# An HTML file of 3 MB loaded into a ready scene is shown whole; the 2 MB limit of
+# NavigateToString is never met.
+head -c $((3 * 1024 * 1024 - 64)) /dev/zero | tr '\0' 'a' >"$scratch/body.txt"
+{ printf '<!DOCTYPE html><html><body><p>'; cat "$scratch/body.txt"; printf '</p></body></html>\n'; } >"$scratch/big.html"
+size=$(stat -c %s "$scratch/big.html")
+run_script "$plugin" "$ready
+VeyraLoadHTML Rectangle1 \"$(windows_path "$scratch/big.html")\"
+wait 300"
+log_lacks "refused"
+grep -qE "^WebView shows \".*\" bytes=$size$" "$scratch/log.txt" || fail "the $size-byte file was not shown"
+log_lacks "error:"
+echo "webview2 cache: all cases passed"
