@@ -41,9 +41,10 @@ head -c $((3 * 1024 * 1024 - 64)) /dev/zero | tr '\0' 'a' >"$scratch/body.txt"
 { printf '<!DOCTYPE html><html><body><p>'; cat "$scratch/body.txt"; printf '</p></body></html>\n'; } >"$scratch/big.html"
 size=$(stat -c %s "$scratch/big.html")
 run_script "$plugin" "$ready
-VeyraLoadHTML Rectangle1 \"$(windows_path "$scratch/big.html")\"
+VeyraLoadHTML Rectangle1 \"[PubDir]big.html\"
 wait 300"
 log_lacks "refused"
-grep -qE "^WebView shows \".*\" bytes=$size$" "$scratch/log.txt" || fail "the $size-byte file was not shown"
+# Shown whole: the file's bytes, perhaps after a UTF-8 byte order mark.
+grep -qE "^WebView shows \".*\" bytes=($size|$((size + 3)))$" "$scratch/log.txt" || fail "the $size-byte file was not shown"
 log_lacks "error:"
 echo "webview2 cache: all cases passed"
