@@ -15,7 +15,14 @@ VeyraAddPhysicsBody Rectangle1 ball sphere
 VeyraExecute Rectangle1 "var w=setInterval(function(){if(objects.ball.position.y<4.5){clearInterval(w);sendMsg('ball:fell');}},20);"
 waitfor [SceneMsg] ball:fell 20000
 
+# while physics is on, each frame puts the body's pose back on the ball, so a position an
+# author gives is synchronised with the world no longer stepped
+VeyraDisablePhysics Rectangle1
+VeyraExecute Rectangle1 "String(physicsEnabled)" [Off]
+waitfor [Off] false
 VeyraSetGravity Rectangle1 0 0 0
+VeyraExecute Rectangle1 "var g=physicsWorld.gravity;[g.x,g.y,g.z].join(',')" [NoGravity]
+waitfor [NoGravity] 0,0,0
 VeyraSetPosition Rectangle1 ball 0 50 0
 VeyraSyncPhysics Rectangle1 ball
 VeyraExecute Rectangle1 "var p=physicsBodies.ball.position;[p.x,p.y,p.z].join(',')" [Synced]
@@ -32,10 +39,7 @@ VeyraFreezeBody Rectangle1 ball
 VeyraGetVelocity Rectangle1 ball [Frozen]
 waitfor [Frozen] 0.000,0.000,0.000
 
-# with the world no longer stepped, a force stays on the body
-VeyraDisablePhysics Rectangle1
-VeyraExecute Rectangle1 "String(physicsEnabled)" [Off]
-waitfor [Off] false
+# with the world not stepped, a force stays on the body
 VeyraApplyForce Rectangle1 ball 0 null 0
 VeyraExecute Rectangle1 "physicsBodies.ball.force.y" [Force]
 waitfor [Force] 10
