@@ -153,7 +153,7 @@ TEST(ChromiumRequests, BodiesAreBase64) {
   for (const auto& c : cases) EXPECT_EQ(Base64Encode(c.bytes), c.base64) << c.base64;
 }
 
-TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOrigins) {
+TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOriginsAndWaitForACommit) {
   FrameTree frames;
   const auto navigated = [&](const char* id, const char* parent, const char* origin) {
     TrackFrame(frames, "Page.frameNavigated", {{"frame", {{"id", id}, {"parentId", parent}, {"securityOrigin", origin}}}});
@@ -170,23 +170,28 @@ TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOrigins) {
   const auto sceneHost = [](const std::string& host) {
     return host == "scene.veyra.example" || host == "veyra-drive-c";
   };
+  const auto trusted = RequestTrust::kTrusted;
+  const auto refused = RequestTrust::kRefused;
+  const auto undecided = RequestTrust::kUndecided;
   const struct {
     const char* frame;
     const char* type;
-    bool trusted;
+    RequestTrust trust;
   } cases[] = {
-      {"main", "XHR", true},            {"drive", "Image", true},          {"web", "XHR", false},
-      {"web", "Image", false},          {"data", "Fetch", false},          {"main", "Document", true},
-      {"new-in-scene", "Document", true}, {"new-in-web", "Document", false}, {"new-in-scene", "XHR", false},
-      {"unknown", "XHR", false},        {"unknown", "Document", false},    {"gone", "XHR", false},
-      {"gone-child", "XHR", false},
+      {"main", "XHR", trusted},           {"drive", "Image", trusted},           {"web", "XHR", refused},
+      {"web", "Image", refused},          {"data", "Fetch", refused},            {"main", "Document", trusted},
+      {"new-in-scene", "Document", trusted}, {"new-in-web", "Document", refused}, {"new-in-scene", "XHR", undecided},
+      {"unknown", "XHR", undecided},      {"unknown", "Document", undecided},    {"gone", "XHR", refused},
+      {"gone", "Document", refused},      {"gone-child", "XHR", refused},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MadeByTrustedFrame(frames, "main", {{"frameId", c.frame}, {"resourceType", c.type}}, sceneHost), c.trusted)
+    EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", c.frame}, {"resourceType", c.type}}, sceneHost), c.trust)
         << c.frame << " " << c.type;
   }
+  navigated("new-in-scene", "main", "https://scene.veyra.example");  // its commit decides its requests
+  EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", "new-in-scene"}, {"resourceType", "XHR"}}, sceneHost), trusted);
   navigated("main", "", "http://pages.elsewhere.example");  // the main frame went to the web
-  EXPECT_FALSE(MadeByTrustedFrame(frames, "main", {{"frameId", "main"}, {"resourceType", "XHR"}}, sceneHost));
+  EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", "main"}, {"resourceType", "XHR"}}, sceneHost), refused);
   EXPECT_FALSE(TrackFrame(frames, "Page.loadEventFired", nlohmann::json::object()));
 }
 

@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
+#include "platform/posix/chromium/base64.h"
+#include "platform/posix/chromium/browser_objects.h"
 #include "platform/posix/chromium/devtools_connection.h"
 
 namespace chromium {
@@ -74,12 +78,12 @@ class DevToolsConnectionTest : public ::testing::Test {
     return [events](const std::string& method, const json& params) { events->push_back({method, params}); };
   }
 
-  // The next command the browser receives, parsed; null when none arrives within 5 s.
-  json ReadCommand() {
+  // The next command the browser receives, parsed; null when none arrives in time.
+  json ReadCommand(int timeoutMs = 5000) {
     std::string bytes;
     for (char c; bytes.empty() || bytes.back() != '\0';) {
       pollfd readable{browserCommands_, POLLIN, 0};
-      if (poll(&readable, 1, 5000) != 1 || read(browserCommands_, &c, 1) != 1) return nullptr;
+      if (poll(&readable, 1, timeoutMs) != 1 || read(browserCommands_, &c, 1) != 1) return nullptr;
       bytes.push_back(c);
     }
     bytes.pop_back();
@@ -187,6 +191,57 @@ TEST_F(DevToolsConnectionTest, ADetachedSessionLosesOnlyItsOwnWaitingReplies) {
   platform::PumpMessages();
   ASSERT_EQ(replies_.size(), 2u);
   EXPECT_TRUE(replies_[1].ok) << "the browser's own command is still answered";
+}
+
+// A page's first requests can reach the plug-in before the commit of the document that made
+// them: they are answered once their frame has committed, and refused when it is removed first.
+TEST_F(DevToolsConnectionTest, RequestsThatOvertakeTheirFramesCommitWaitForIt) {
+  char folder[] = "/tmp/veyra-held-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::ofstream(std::string(folder) + "/lib.js") << "var lib = 1;";
+  auto target = std::make_shared<Target>();
+  target->connection = connection_;
+  target->targetId = "main";
+  target->session = "S1";
+  target->hostFolders = {{"scene.veyra.example", std::string(folder) + "/"}};
+  ListenToTarget(target);
+  const auto event = [this](const char* method, const json& params) {
+    BrowserWrites(Message({{"method", method}, {"sessionId", "S1"}, {"params", params}}));
+    platform::PumpMessages();
+  };
+  const auto paused = [&event](const char* id, const char* frame) {
+    event("Fetch.requestPaused", {{"requestId", id},
+                                  {"frameId", frame},
+                                  {"resourceType", "Script"},
+                                  {"request", {{"url", "https://scene.veyra.example/lib.js"}}}});
+  };
+
+  paused("first", "main");
+  event("Page.frameAttached", {{"frameId", "child"}, {"parentFrameId", "main"}});
+  paused("of-child", "child");
+  EXPECT_TRUE(ReadCommand(200).is_null()) << "answered before any frame committed";
+
+  event("Page.frameNavigated", {{"frame", {{"id", "main"}, {"securityOrigin", "https://scene.veyra.example"}}}});
+  const json answer = ReadCommand();
+  EXPECT_EQ(answer["method"], "Fetch.fulfillRequest");
+  EXPECT_EQ(answer["params"]["requestId"], "first");
+  EXPECT_EQ(answer["params"]["responseCode"], 200);
+  EXPECT_EQ(answer["params"]["body"], Base64Encode("var lib = 1;"));
+  EXPECT_TRUE(ReadCommand(200).is_null()) << "answered before the child committed";
+
+  event("Page.frameDetached", {{"frameId", "child"}});
+  const json refusal = ReadCommand();
+  EXPECT_EQ(refusal["method"], "Fetch.failRequest");
+  EXPECT_EQ(refusal["params"]["requestId"], "of-child");
+  paused("late", "child");
+  const json lateRefusal = ReadCommand();
+  EXPECT_EQ(lateRefusal["method"], "Fetch.failRequest");
+  EXPECT_EQ(lateRefusal["params"]["requestId"], "late");
+  EXPECT_TRUE(target->heldRequests.empty());
+
+  target->closed = true;
+  target.reset();
+  std::filesystem::remove_all(folder);
 }
 
 struct BrowserLoss {

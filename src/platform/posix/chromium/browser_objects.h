@@ -28,6 +28,7 @@ struct Target {
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
   FrameTree frames;  // the page's frames and their origins, from its Page events
+  std::vector<nlohmann::json> heldRequests;  // paused requests whose frame has not committed yet
 
   bool usable() const { return !closed && !detached && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

@@ -5,16 +5,10 @@
 namespace chromium {
 namespace {
 
-void ForgetWithChildren(FrameTree& frames, const std::string& id) {
-  frames.erase(id);
-  for (auto frame = frames.begin(); frame != frames.end();) {
-    if (frame->second.parentId == id) {
-      const std::string child = frame->first;
-      ForgetWithChildren(frames, child);
-      frame = frames.lower_bound(child);
-    } else {
-      ++frame;
-    }
+void MarkDetachedWithChildren(FrameTree& frames, const std::string& id) {
+  frames[id].detached = true;
+  for (auto& [childId, child] : frames) {
+    if (child.parentId == id && !child.detached) MarkDetachedWithChildren(frames, childId);
   }
 }
 
@@ -27,26 +21,30 @@ bool TrackFrame(FrameTree& frames, const std::string& method, const nlohmann::js
     const nlohmann::json frame = params.value("frame", nlohmann::json::object());
     frames[frame.value("id", "")] = {frame.value("parentId", ""), frame.value("securityOrigin", "")};
   } else if (method == "Page.frameDetached") {
-    ForgetWithChildren(frames, params.value("frameId", ""));
+    MarkDetachedWithChildren(frames, params.value("frameId", ""));
   } else {
     return false;
   }
   return true;
 }
 
-bool MadeByTrustedFrame(const FrameTree& frames, const std::string& mainFrameId, const nlohmann::json& params,
-                        const std::function<bool(const std::string& host)>& trustedHost) {
+RequestTrust TrustOfRequest(const FrameTree& frames, const std::string& mainFrameId, const nlohmann::json& params,
+                            const std::function<bool(const std::string& host)>& trustedHost) {
   std::string frameId = params.value("frameId", "");
   if (params.value("resourceType", "") == "Document") {
-    if (frameId == mainFrameId) return true;
+    if (frameId == mainFrameId) return RequestTrust::kTrusted;
     const auto frame = frames.find(frameId);
-    if (frame == frames.end()) return false;
+    if (frame == frames.end()) return RequestTrust::kUndecided;
+    if (frame->second.detached) return RequestTrust::kRefused;
     frameId = frame->second.parentId;
   }
   const auto frame = frames.find(frameId);
-  if (frame == frames.end()) return false;
+  if (frame == frames.end()) return RequestTrust::kUndecided;
+  if (frame->second.detached) return RequestTrust::kRefused;
+  if (frame->second.origin.empty()) return RequestTrust::kUndecided;
   const UrlParts origin = SplitUrl(frame->second.origin);
-  return (origin.scheme == "https" || origin.scheme == "http") && trustedHost(origin.host);
+  const bool trusted = (origin.scheme == "https" || origin.scheme == "http") && trustedHost(origin.host);
+  return trusted ? RequestTrust::kTrusted : RequestTrust::kRefused;
 }
 
 }  // namespace chromium

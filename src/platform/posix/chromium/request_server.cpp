@@ -19,6 +19,7 @@ namespace {
 // A body travels whole in one pipe message, in base64; larger files are streamed.
 constexpr std::uintmax_t kInlineBodyBytes = 8u << 20;
 constexpr int kRefused = 0;  // status of a request that fails instead of being answered
+constexpr int kHeld = -1;    // status of a request that waits for its frame's commit
 
 struct Response {
   int status;
@@ -71,8 +72,10 @@ std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& 
   const UrlParts parts = SplitUrl(url);
   if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
   const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
-  if (sceneHost(parts.host) && !MadeByTrustedFrame(target.frames, target.targetId, params, sceneHost)) {
-    return Response{kRefused, "", ""};
+  if (sceneHost(parts.host)) {
+    const RequestTrust trust = TrustOfRequest(target.frames, target.targetId, params, sceneHost);
+    if (trust == RequestTrust::kRefused) return Response{kRefused, "", ""};
+    if (trust == RequestTrust::kUndecided) return Response{kHeld, "", ""};
   }
   if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
   if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
@@ -104,6 +107,10 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
     target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}}, target.session);
     return;
   }
+  if (response->status == kHeld) {
+    target.heldRequests.push_back(params);
+    return;
+  }
   if (response->status == kRefused) {
     target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
                             target.session);
@@ -124,6 +131,12 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
                            {"responseHeaders", std::move(headers)},
                            {"body", Base64Encode(response->body)}},
                           target.session);
+}
+
+void ServeHeldRequests(Target& target) {
+  std::vector<nlohmann::json> held;
+  held.swap(target.heldRequests);
+  for (const nlohmann::json& params : held) ServePausedRequest(target, params);
 }
 
 }  // namespace chromium

@@ -13,6 +13,10 @@ namespace chromium {
 
 inline constexpr char kDocumentHost[] = "document.veyra.example";  // NavigateToString texts
 
+// A request whose frame has not committed its document yet is held until it has.
 void ServePausedRequest(Target& target, const nlohmann::json& params);
+
+// Serves the held requests again; called after each frame event.
+void ServeHeldRequests(Target& target);
 
 }  // namespace chromium

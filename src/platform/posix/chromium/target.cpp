@@ -33,8 +33,10 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
   std::weak_ptr<Target> weak = target;
   target->connection->SetSessionHandler(target->session, [weak](const std::string& method, const nlohmann::json& params) {
     std::shared_ptr<Target> self = weak.lock();
-    if (!self || TrackFrame(self->frames, method, params)) return;
-    if (method == "Fetch.requestPaused") {
+    if (!self) return;
+    if (TrackFrame(self->frames, method, params)) {
+      if (!self->heldRequests.empty()) ServeHeldRequests(*self);
+    } else if (method == "Fetch.requestPaused") {
       ServePausedRequest(*self, params);
     } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
       DeliverPageMessage(*self, params.value("payload", ""));
