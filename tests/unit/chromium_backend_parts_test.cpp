@@ -182,7 +182,7 @@ TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOriginsAndWaitFor
       {"web", "Image", refused},          {"data", "Fetch", refused},            {"main", "Document", trusted},
       {"new-in-scene", "Document", trusted}, {"new-in-web", "Document", refused}, {"new-in-scene", "XHR", undecided},
       {"unknown", "XHR", undecided},      {"unknown", "Document", undecided},    {"gone", "XHR", refused},
-      {"gone", "Document", refused},      {"gone-child", "XHR", refused},
+      {"gone", "Document", refused},      {"gone-child", "XHR", refused},        {"", "Fetch", refused},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", c.frame}, {"resourceType", c.type}}, sceneHost), c.trust)

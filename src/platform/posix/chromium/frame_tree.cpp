@@ -31,6 +31,7 @@ bool TrackFrame(FrameTree& frames, const std::string& method, const nlohmann::js
 RequestTrust TrustOfRequest(const FrameTree& frames, const std::string& mainFrameId, const nlohmann::json& params,
                             const std::function<bool(const std::string& host)>& trustedHost) {
   std::string frameId = params.value("frameId", "");
+  if (frameId.empty()) return RequestTrust::kRefused;  // made by no frame (a shared or service worker)
   if (params.value("resourceType", "") == "Document") {
     if (frameId == mainFrameId) return RequestTrust::kTrusted;
     const auto frame = frames.find(frameId);
