@@ -4,7 +4,7 @@
 
 #include "base/utf.h"
 #include "bench_host.h"
-#include "platform/posix/chromium/browser_objects.h"
+#include "browser/chromium/browser_objects.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/shared_environment.h"

@@ -2,12 +2,10 @@
 # Fails on an include in src/ that goes up a layer. The layers are the `layers` block of
 # docs/ARCHITECTURE.md, top first; folders on one line sit side by side and include nothing of
 # each other. catalogue and page are data: every layer may include them, they include no layer.
-# The browser door, scene/browser.h, is the one include that points up: platform/ implements it.
 # Usage: check-layers.sh [ROOT]   (ROOT holds docs/ and src/; default: this repository)
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 data_folders=" catalogue page "
-door="scene/browser.h"
 
 declare -A rank
 level=0
@@ -51,8 +49,6 @@ while IFS= read -r hit; do
     report "$where" "folder $from is not in the layer list"
   elif [ -z "${rank[$to]:-}" ]; then
     report "$where" "$included is in no layer"
-  elif [ "$included" = "$door" ] && [ "$from" = platform ]; then
-    continue
   elif [ "${rank[$to]}" -lt "${rank[$from]}" ]; then
     report "$where" "$from includes $included, a layer above it"
   elif [ "${rank[$to]}" -eq "${rank[$from]}" ]; then

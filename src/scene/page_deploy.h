@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "scene/browser.h"
+#include "browser/browser.h"
 
 namespace scene {
 

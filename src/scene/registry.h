@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "scene/browser_ref.h"
+#include "browser/browser_ref.h"
 
 namespace scene {
 

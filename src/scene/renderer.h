@@ -2,7 +2,7 @@
 // for and the rectangle window; a completion whose scene is gone closes what it brought.
 #pragma once
 
-#include "scene/browser.h"
+#include "browser/browser.h"
 #include "scene/registry.h"
 
 namespace scene {

@@ -1,7 +1,7 @@
 // The one browser environment shared by every scene of the process.
 #pragma once
 
-#include "scene/browser_ref.h"
+#include "browser/browser_ref.h"
 
 namespace scene {
 

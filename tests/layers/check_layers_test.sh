@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 
 write_doc() {
   mkdir -p "$1/docs"
-  printf 'Layers:\n\n```layers\nhost\nactions\nscene dialogs\nhostlink\nplatform\n```\n' >"$1/docs/ARCHITECTURE.md"
+  printf 'Layers:\n\n```layers\nhost\nactions\nscene dialogs\nbrowser\nhostlink\nplatform\n```\n' >"$1/docs/ARCHITECTURE.md"
 }
 
 failures=0
@@ -30,15 +30,18 @@ pass|actions/run.cpp|hostlink/host_string.h
 pass|scene/registry.cpp|scene/registry.h
 pass|scene/registry.cpp|catalogue/catalogue.h
 pass|dialogs/view.cpp|page/page_text.h
-pass|platform/posix/chromium/objects.h|scene/browser.h
+pass|browser/chromium/objects.h|browser/browser.h
+pass|browser/chromium/process.cpp|platform/platform.h
+pass|scene/renderer.h|browser/browser.h
 pass|dialogs/view.cpp|resource_ids.h
 fail|scene/registry.cpp|host/exports.h
 fail|hostlink/host_context.cpp|actions/command.h
-fail|platform/win32/webview2/interfaces.h|hostlink/host_context.h
+fail|browser/webview2/interfaces.h|scene/registry.h
+fail|platform/posix/pipe.cpp|browser/browser.h
 fail|scene/renderer.cpp|dialogs/dialogs.h
 fail|dialogs/view.cpp|scene/scene_api.h
 fail|catalogue/table.cpp|scene/scene_api.h
-fail|hostlink/slots.cpp|scene/browser.h
+fail|hostlink/slots.cpp|browser/browser.h
 fail|tools/thing.cpp|platform/platform.h
 fail|scene/registry.cpp|nowhere/thing.h
 CASES

@@ -14,16 +14,16 @@
 #include <fstream>
 #include <string>
 
-#include "platform/posix/chromium/base64.h"
-#include "platform/posix/chromium/browser_account.h"
-#include "platform/posix/chromium/chromium_process.h"
-#include "platform/posix/chromium/content_types.h"
-#include "platform/posix/chromium/devtools_json.h"
-#include "platform/posix/chromium/file_streams.h"
-#include "platform/posix/chromium/frame_tree.h"
-#include "platform/posix/chromium/library_mirror.h"
-#include "platform/posix/chromium/page_console.h"
-#include "platform/posix/chromium/url_parts.h"
+#include "browser/chromium/base64.h"
+#include "browser/chromium/browser_account.h"
+#include "browser/chromium/chromium_process.h"
+#include "browser/chromium/content_types.h"
+#include "browser/chromium/devtools_json.h"
+#include "browser/chromium/file_streams.h"
+#include "browser/chromium/frame_tree.h"
+#include "browser/chromium/library_mirror.h"
+#include "browser/chromium/page_console.h"
+#include "browser/chromium/url_parts.h"
 #include "platform/posix/sim.h"
 
 namespace chromium {

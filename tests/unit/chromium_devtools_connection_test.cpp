@@ -20,9 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
-#include "platform/posix/chromium/base64.h"
-#include "platform/posix/chromium/browser_objects.h"
-#include "platform/posix/chromium/devtools_connection.h"
+#include "browser/chromium/base64.h"
+#include "browser/chromium/browser_objects.h"
+#include "browser/chromium/devtools_connection.h"
 
 namespace chromium {
 namespace {

@@ -1,4 +1,4 @@
-// A scripted stand-in for the browser door (scene/browser.h) for the unit tests. It records
+// A scripted stand-in for the browser door (browser/browser.h) for the unit tests. It records
 // every call, keeps every object it made (so that tests can read reference counts after the
 // last release), and delivers completions and page messages only through the message queue
 // (platform::sim::PostTask), as the real backends do.
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "scene/browser.h"
+#include "browser/browser.h"
 
 namespace browser {
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/win32/webview2/webview2_interfaces.h"
+#include "browser/webview2/webview2_interfaces.h"
 
 namespace {
 

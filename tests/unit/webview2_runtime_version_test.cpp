@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win32/webview2/runtime_version.h"
+#include "browser/webview2/runtime_version.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utf8.h>
 
-#include "scene/browser.h"
+#include "browser/browser.h"
 
 namespace {
 

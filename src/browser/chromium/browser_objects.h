@@ -1,0 +1,68 @@
+// The Chromium backend's browser objects. An environment is one Chromium process; a
+// controller and its browser object share one page target (a headless window) attached
+// over a flat DevTools session.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "browser/chromium/devtools_connection.h"
+#include "browser/chromium/file_streams.h"
+#include "browser/chromium/frame_tree.h"
+#include "browser/browser.h"
+
+namespace chromium {
+
+struct Target {
+  std::shared_ptr<DevToolsConnection> connection;
+  std::string targetId;
+  std::string session;
+  std::string sceneName;  // the host window's name, printed with the page's console
+  bool closed = false;    // Close was called
+  bool detached = false;  // the session ended (target gone or browser quit)
+  std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
+  std::vector<browser::MessageHandler> messageHandlers;
+  unsigned documentNumber = 0;  // of the latest NavigateToString
+  std::string documentText;
+  std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
+  FrameTree frames;  // the page's frames and their origins, from its Page events
+  std::vector<nlohmann::json> heldRequests;  // paused requests whose frame has not committed yet
+
+  bool usable() const { return !closed && !detached && connection->alive(); }
+  ~Target();  // closes the target when nobody closed it
+};
+
+// Routes the session's events to the target: page messages, paused requests, the detach.
+void ListenToTarget(const std::shared_ptr<Target>& target);
+
+// Starts a Chromium process with the extra browser arguments and connects to it.
+std::shared_ptr<DevToolsConnection> LaunchBrowser(const std::string& browserArguments);
+
+// The environment's connection; when its browser has quit, a new one is started in its place
+// (targets of the old one stay dead).
+std::shared_ptr<DevToolsConnection> LiveConnection(browser::Environment* environment);
+
+}  // namespace chromium
+
+namespace browser {
+
+struct Environment {
+  int refs = 1;
+  std::string browserArguments;
+  std::shared_ptr<chromium::DevToolsConnection> connection;
+};
+
+struct Controller {
+  int refs = 1;
+  std::shared_ptr<chromium::Target> target;
+  WebView* webView = nullptr;  // one reference held by the controller
+};
+
+struct WebView {
+  int refs = 1;
+  std::shared_ptr<chromium::Target> target;
+};
+
+}  // namespace browser

@@ -1,0 +1,142 @@
+#include "browser/chromium/request_server.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "browser/chromium/base64.h"
+#include "browser/chromium/content_types.h"
+#include "browser/chromium/file_streams.h"
+#include "browser/chromium/library_mirror.h"
+#include "browser/chromium/settings.h"
+#include "browser/chromium/url_parts.h"
+
+namespace chromium {
+namespace {
+
+// A body travels whole in one pipe message, in base64; larger files are streamed.
+constexpr std::uintmax_t kInlineBodyBytes = 8u << 20;
+constexpr int kRefused = 0;  // status of a request that fails instead of being answered
+constexpr int kHeld = -1;    // status of a request that waits for its frame's commit
+
+struct Response {
+  int status;
+  std::string contentType;
+  std::string body;
+  std::string streamedFile = {};  // when set, this file is the body, streamed
+};
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+Response NotFound() { return {404, "text/plain", ""}; }
+
+Response FileResponse(const std::optional<std::string>& path) {
+  if (!path) return NotFound();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*path, error)) return NotFound();
+  const auto size = std::filesystem::file_size(*path, error);
+  if (!error && size > kInlineBodyBytes) return {200, ContentTypeOf(*path), "", *path};
+  std::optional<std::string> body = ReadFile(*path);
+  if (!body) return NotFound();
+  return {200, ContentTypeOf(*path), std::move(*body)};
+}
+
+Response DocumentResponse(const Target& target, const std::string& path) {
+  if (path != "/" + std::to_string(target.documentNumber) + ".html") return NotFound();
+  return {200, "text/html; charset=utf-8", target.documentText};
+}
+
+const std::string* FolderOfHost(const Target& target, const std::string& host) {
+  for (const auto& [mappedHost, folder] : target.hostFolders) {
+    if (mappedHost == host) return &folder;
+  }
+  return nullptr;
+}
+
+bool IsSceneHost(const Target& target, const std::string& host) {
+  return host == kDocumentHost || FolderOfHost(target, host) != nullptr;
+}
+
+// The response for a request, or nothing when it should go on to the network. The scene's hosts
+// answer only the scene's own pages: a page from elsewhere that a scene shows gets an error.
+std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& params, const std::string& url) {
+  const UrlParts parts = SplitUrl(url);
+  if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
+  const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
+  if (sceneHost(parts.host)) {
+    const RequestTrust trust = TrustOfRequest(target.frames, target.targetId, params, sceneHost);
+    if (trust == RequestTrust::kRefused) return Response{kRefused, "", ""};
+    if (trust == RequestTrust::kUndecided) return Response{kHeld, "", ""};
+  }
+  if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
+  if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
+  if (std::optional<std::string> mirrored = MirroredFile(LibraryMirrorFolder(), url)) return FileResponse(mirrored);
+  return std::nullopt;
+}
+
+// The request goes on to a one-time loopback address that streams the file; a 500 when no
+// such address can be had.
+void StreamFile(Target& target, const std::string& requestId, const Response& response) {
+  if (!target.fileStreams) target.fileStreams = FileStreams::Open();
+  const std::string address =
+      target.fileStreams ? target.fileStreams->Offer(response.streamedFile, response.contentType) : "";
+  if (address.empty()) {
+    target.connection->Send("Fetch.fulfillRequest", {{"requestId", requestId}, {"responseCode", 500}, {"body", ""}},
+                            target.session);
+    return;
+  }
+  target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}, {"url", address}}, target.session);
+}
+
+}  // namespace
+
+void ServePausedRequest(Target& target, const nlohmann::json& params) {
+  const std::string requestId = params.value("requestId", "");
+  const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
+  std::optional<Response> response = ResponseFor(target, params, url);
+  if (!response) {
+    target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}}, target.session);
+    return;
+  }
+  if (response->status == kHeld) {
+    target.heldRequests.push_back(params);
+    return;
+  }
+  if (response->status == kRefused) {
+    target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
+                            target.session);
+    return;
+  }
+  if (!response->streamedFile.empty()) {
+    StreamFile(target, requestId, *response);
+    return;
+  }
+  nlohmann::json headers = nlohmann::json::array({
+      {{"name", "Content-Type"}, {"value", response->contentType}},
+      {{"name", "Access-Control-Allow-Origin"}, {"value", "*"}},
+      {{"name", "Cache-Control"}, {"value", "no-store"}},
+  });
+  target.connection->Send("Fetch.fulfillRequest",
+                          {{"requestId", requestId},
+                           {"responseCode", response->status},
+                           {"responseHeaders", std::move(headers)},
+                           {"body", Base64Encode(response->body)}},
+                          target.session);
+}
+
+void ServeHeldRequests(Target& target) {
+  std::vector<nlohmann::json> held;
+  held.swap(target.heldRequests);
+  for (const nlohmann::json& params : held) ServePausedRequest(target, params);
+}
+
+}  // namespace chromium

@@ -1,0 +1,22 @@
+// Answers the requests a page target pauses (Fetch interception): the text of the latest
+// NavigateToString, files of the folders mapped to virtual hosts, and the library mirror;
+// everything else continues to the network. Those hosts answer only the scene's own frames
+// (the page host, the mapped hosts, the NavigateToString host): any other origin's request to
+// them fails.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "browser/chromium/browser_objects.h"
+
+namespace chromium {
+
+inline constexpr char kDocumentHost[] = "document.veyra.example";  // NavigateToString texts
+
+// A request whose frame has not committed its document yet is held until it has.
+void ServePausedRequest(Target& target, const nlohmann::json& params);
+
+// Serves the held requests again; called after each frame event.
+void ServeHeldRequests(Target& target);
+
+}  // namespace chromium

@@ -1,0 +1,52 @@
+#include <optional>
+
+#include "base/utf.h"
+#include "browser/chromium/browser_objects.h"
+#include "browser/chromium/page_bridge.h"
+#include "browser/chromium/page_console.h"
+#include "browser/chromium/request_server.h"
+#include "browser/chromium/settings.h"
+#include "platform/posix/sim.h"
+
+namespace chromium {
+namespace {
+
+void DeliverPageMessage(const Target& target, const std::string& payload) {
+  // "s" and the text for a string; anything else is a message that is not a string.
+  std::optional<std::u16string> text;
+  if (!payload.empty() && payload[0] == 's') text = base::Utf8ToWide(payload.substr(1));
+  for (const browser::MessageHandler& handler : target.messageHandlers) {
+    platform::sim::PostTask([handler, text] { handler(text ? &*text : nullptr); });
+  }
+}
+
+}  // namespace
+
+Target::~Target() {
+  connection->RemoveSession(session);
+  if (!closed && !detached && connection->alive()) {
+    connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
+  }
+}
+
+void ListenToTarget(const std::shared_ptr<Target>& target) {
+  std::weak_ptr<Target> weak = target;
+  target->connection->SetSessionHandler(target->session, [weak](const std::string& method, const nlohmann::json& params) {
+    std::shared_ptr<Target> self = weak.lock();
+    if (!self) return;
+    if (TrackFrame(self->frames, method, params)) {
+      if (!self->heldRequests.empty()) ServeHeldRequests(*self);
+    } else if (method == "Fetch.requestPaused") {
+      ServePausedRequest(*self, params);
+    } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
+      DeliverPageMessage(*self, params.value("payload", ""));
+    } else if (method == "Target.detachedFromTarget") {
+      self->detached = true;
+      self->connection->RemoveSession(self->session);
+    } else if (ConsoleShown()) {
+      if (std::optional<std::string> line = ConsoleLine(method, params)) PrintConsoleLine(self->sceneName, *line);
+    }
+  });
+}
+
+}  // namespace chromium

@@ -1,0 +1,115 @@
+// The door's browser objects: host mappings, page messages, navigation and scripts.
+#include <memory>
+
+#include "base/ascii.h"
+#include "base/utf.h"
+#include "browser/chromium/browser_objects.h"
+#include "browser/chromium/page_console.h"
+#include "browser/chromium/request_server.h"
+#include "browser/chromium/script_value.h"
+#include "browser/chromium/settings.h"
+#include "platform/posix/sim.h"
+
+namespace browser {
+namespace {
+
+using chromium::Target;
+using nlohmann::json;
+
+void PostScriptDone(const ScriptDone& done, bool ok, const std::string& json) {
+  if (!done) return;
+  platform::sim::PostTask([done, ok, text = base::Utf8ToWide(json)] { done(ok, text); });
+}
+
+void ReleaseObjects(const std::shared_ptr<Target>& target, const std::string& group) {
+  target->connection->Send("Runtime.releaseObjectGroup", {{"objectGroup", group}}, target->session);
+}
+
+// A plain value leaves nothing behind in the page; an object or a thrown exception does.
+bool LeftRemoteObjects(const json& reply) {
+  return reply.contains("exceptionDetails") || reply.value("result", json::object()).contains("objectId");
+}
+
+// Asks the page for the JSON text of a result object.
+void StringifyInPage(const std::shared_ptr<Target>& target, const std::string& objectId, const std::string& group,
+                     const ScriptDone& done) {
+  target->connection->Send(
+      "Runtime.callFunctionOn",
+      {{"objectId", objectId}, {"functionDeclaration", chromium::kStringifyFunction}, {"returnByValue", true}},
+      target->session, [target, group, done](bool ok, const json& reply) {
+        ReleaseObjects(target, group);
+        const json value = ok ? reply.value("result", json::object()).value("value", json()) : json();
+        if (!value.is_string()) {
+          PostScriptDone(done, false, "");
+          return;
+        }
+        PostScriptDone(done, true, value.get<std::string>());
+      });
+}
+
+}  // namespace
+
+bool CanMapHosts(WebView*) { return !chromium::HostMappingDisabled(); }
+
+void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  auto& folders = webView->target->hostFolders;
+  const std::string name = base::LowerAscii(base::WideToUtf8(host));
+  folders.erase(std::remove_if(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == name; }),
+                folders.end());
+  folders.emplace_back(name, base::WideToUtf8(folder));
+}
+
+void AddMessageHandler(WebView* webView, MessageHandler handler) {
+  webView->target->messageHandlers.push_back(std::move(handler));
+}
+
+void Navigate(WebView* webView, const std::u16string& url) {
+  const std::shared_ptr<Target>& target = webView->target;
+  if (!target->usable()) return;
+  target->connection->Send("Page.navigate", {{"url", base::WideToUtf8(url)}}, target->session);
+}
+
+void NavigateToString(WebView* webView, const std::u16string& html) {
+  // A fresh document, served from memory at an address of its own.
+  const std::shared_ptr<Target>& target = webView->target;
+  target->documentText = base::WideToUtf8(html);
+  ++target->documentNumber;
+  const std::string url =
+      std::string("https://") + chromium::kDocumentHost + "/" + std::to_string(target->documentNumber) + ".html";
+  if (!target->usable()) return;
+  target->connection->Send("Page.navigate", {{"url", url}}, target->session);
+}
+
+void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {
+  std::shared_ptr<Target> target = webView->target;
+  if (!target->usable()) {
+    PostScriptDone(done, false, "");
+    return;
+  }
+  static unsigned runs = 0;
+  const std::string group = "veyra-script-" + std::to_string(++runs);
+  json evaluate = {{"expression", base::WideToUtf8(script)},
+                   {"objectGroup", group},
+                   {"returnByValue", false},
+                   {"awaitPromise", false}};
+  target->connection->Send("Runtime.evaluate", std::move(evaluate), target->session,
+                           [target, group, done](bool ok, const json& reply) {
+                             if (!ok) {
+                               PostScriptDone(done, false, "");
+                               return;
+                             }
+                             if (reply.contains("exceptionDetails") && chromium::ConsoleShown()) {
+                               chromium::PrintConsoleLine(target->sceneName,
+                                                          "script threw: " + chromium::ExceptionText(reply["exceptionDetails"]));
+                             }
+                             std::optional<std::string> text = chromium::ScriptValueJson(reply);
+                             if (text || !done) {
+                               if (LeftRemoteObjects(reply)) ReleaseObjects(target, group);
+                               PostScriptDone(done, true, text.value_or("null"));
+                               return;
+                             }
+                             StringifyInPage(target, reply.at("result").value("objectId", ""), group, done);
+                           });
+}
+
+}  // namespace browser

@@ -1,0 +1,107 @@
+// The browser door over WebView2. Completions and events come from the runtime, which
+// delivers them through the message loop of the thread that made the call.
+#include "browser/webview2/com_apartment.h"
+#include "browser/webview2/completion_handlers.h"
+#include "browser/webview2/door_objects.h"
+#include "browser/webview2/environment_options.h"
+#include "browser/webview2/runtime_entry.h"
+#include "browser/webview2/user_data_folder.h"
+#include "browser/browser.h"
+
+namespace browser {
+
+using namespace webview2;
+
+void AddRef(Environment* object) { AddRefOf(Com(object)); }
+void AddRef(Controller* object) { AddRefOf(Com(object)); }
+void AddRef(WebView* object) { AddRefOf(Com(object)); }
+void Release(Environment* object) { ReleaseOf(Com(object)); }
+void Release(Controller* object) { ReleaseOf(Com(object)); }
+void Release(WebView* object) { ReleaseOf(Com(object)); }
+
+bool RuntimeAvailable() {
+  EnsureComApartment();
+  return RuntimeInstalled();
+}
+
+// Without a runtime nothing starts and `done` is never called, as for a start the runtime
+// refuses: the scene then waits its ready wait out.
+void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
+  EnsureComApartment();
+  const std::u16string userData = UserDataFolder();
+  EnvironmentOptions* options = NewEnvironmentOptions(browserArguments);
+  EnvironmentCompletedHandler* handler = NewEnvironmentHandler(std::move(done));
+  StartEnvironment(userData.empty() ? nullptr : userData.c_str(), options, handler);
+  ReleaseOf(handler);
+  ReleaseOf(options);
+}
+
+std::u16string TakeEnvironmentFailure() { return {}; }
+
+void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
+  if (!environment) return;
+  ControllerCompletedHandler* handler = NewControllerHandler(std::move(done));
+  webview2::Environment* com = Com(environment);
+  com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
+  ReleaseOf(handler);
+}
+
+WebView* GetWebView(Controller* controller) {
+  webview2::Controller* com = Com(controller);
+  webview2::WebView* webView = nullptr;
+  if (!com || !Succeeded(com->slots->get_CoreWebView2(com, &webView))) return nullptr;
+  return Door(webView);
+}
+
+void SetBounds(Controller* controller, int width, int height) {
+  if (webview2::Controller* com = Com(controller)) com->slots->put_Bounds(com, Rect{0, 0, width, height});
+}
+
+void SetVisible(Controller* controller, bool visible) {
+  if (webview2::Controller* com = Com(controller)) com->slots->put_IsVisible(com, visible ? 1 : 0);
+}
+
+void Close(Controller* controller) {
+  if (webview2::Controller* com = Com(controller)) com->slots->Close(com);
+}
+
+bool CanMapHosts(WebView* webView) {
+  WebView3* mapping = QueryOf<WebView3>(Com(webView));
+  ReleaseOf(mapping);
+  return mapping != nullptr;
+}
+
+void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  WebView3* mapping = QueryOf<WebView3>(Com(webView));
+  if (!mapping) return;
+  mapping->slots->SetVirtualHostNameToFolderMapping(mapping, host.c_str(), folder.c_str(),
+                                                    HostResourceAccessKind::kAllow);
+  ReleaseOf(mapping);
+}
+
+void AddMessageHandler(WebView* webView, MessageHandler handler) {
+  webview2::WebView* com = Com(webView);
+  if (!com) return;
+  WebMessageHandler* comHandler = NewWebMessageHandler(std::move(handler));
+  EventRegistrationToken token{};
+  com->slots->add_WebMessageReceived(com, comHandler, &token);
+  ReleaseOf(comHandler);
+}
+
+void Navigate(WebView* webView, const std::u16string& url) {
+  if (webview2::WebView* com = Com(webView)) com->slots->Navigate(com, url.c_str());
+}
+
+void NavigateToString(WebView* webView, const std::u16string& html) {
+  if (webview2::WebView* com = Com(webView)) com->slots->NavigateToString(com, html.c_str());
+}
+
+void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {
+  webview2::WebView* com = Com(webView);
+  if (!com) return;
+  ScriptCompletedHandler* handler = done ? NewScriptHandler(std::move(done)) : nullptr;
+  com->slots->ExecuteScript(com, script.c_str(), handler);
+  ReleaseOf(handler);
+}
+
+}  // namespace browser

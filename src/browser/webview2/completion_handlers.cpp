@@ -1,0 +1,88 @@
+#include "browser/webview2/completion_handlers.h"
+
+#include <objbase.h>
+
+#include <string>
+
+#include "base/no_throw.h"
+#include "browser/webview2/com_object.h"
+#include "browser/webview2/door_objects.h"
+
+namespace webview2 {
+namespace {
+
+using EnvironmentHandler = ComObject<EnvironmentCompletedHandler, browser::EnvironmentDone>;
+using ControllerHandler = ComObject<ControllerCompletedHandler, browser::ControllerDone>;
+using MessageHandler = ComObject<WebMessageHandler, browser::MessageHandler>;
+using ScriptHandler = ComObject<ScriptCompletedHandler, browser::ScriptDone>;
+
+// A created object reaches the door with a reference of its own: the browser keeps the one
+// it passed in. No callback lets an exception unwind into the runtime.
+template <typename Done, typename Interface>
+Hresult Deliver(const Done& done, Hresult result, Interface* created) {
+  const bool ok = Succeeded(result) && created;
+  if (ok) AddRefOf(created);
+  base::NoThrow([&] {
+    if (done) done(ok, ok ? Door(created) : nullptr);
+  });
+  return ok ? kOk : kFail;
+}
+
+Hresult VEYRA_STDCALL OnEnvironment(EnvironmentCompletedHandler* self, Hresult result, Environment* environment) {
+  return Deliver(EnvironmentHandler::Of(self)->payload, result, environment);
+}
+
+Hresult VEYRA_STDCALL OnController(ControllerCompletedHandler* self, Hresult result, Controller* controller) {
+  return Deliver(ControllerHandler::Of(self)->payload, result, controller);
+}
+
+Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessageEventArgs* args) {
+  const browser::MessageHandler& handler = MessageHandler::Of(self)->payload;
+  char16_t* text = nullptr;
+  const bool isText = args && Succeeded(args->slots->TryGetWebMessageAsString(args, &text)) && text;
+  base::NoThrow([&] {
+    if (!handler) return;
+    if (isText) {
+      const std::u16string message(text);
+      handler(&message);
+    } else {
+      handler(nullptr);
+    }
+  });
+  CoTaskMemFree(text);
+  return kOk;
+}
+
+Hresult VEYRA_STDCALL OnScriptResult(ScriptCompletedHandler* self, Hresult result, InText json) {
+  const browser::ScriptDone& done = ScriptHandler::Of(self)->payload;
+  const bool ok = Succeeded(result) && json;
+  base::NoThrow([&] {
+    if (done) done(ok, ok ? std::u16string(json) : std::u16string());
+  });
+  return kOk;
+}
+
+constexpr EnvironmentCompletedHandlerSlots kEnvironmentSlots{EnvironmentHandler::kUnknownSlots, &OnEnvironment};
+constexpr ControllerCompletedHandlerSlots kControllerSlots{ControllerHandler::kUnknownSlots, &OnController};
+constexpr WebMessageHandlerSlots kMessageSlots{MessageHandler::kUnknownSlots, &OnWebMessage};
+constexpr ScriptCompletedHandlerSlots kScriptSlots{ScriptHandler::kUnknownSlots, &OnScriptResult};
+
+}  // namespace
+
+EnvironmentCompletedHandler* NewEnvironmentHandler(browser::EnvironmentDone done) {
+  return new EnvironmentHandler(&kEnvironmentSlots, std::move(done));
+}
+
+ControllerCompletedHandler* NewControllerHandler(browser::ControllerDone done) {
+  return new ControllerHandler(&kControllerSlots, std::move(done));
+}
+
+WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler) {
+  return new MessageHandler(&kMessageSlots, std::move(handler));
+}
+
+ScriptCompletedHandler* NewScriptHandler(browser::ScriptDone done) {
+  return new ScriptHandler(&kScriptSlots, std::move(done));
+}
+
+}  // namespace webview2
