@@ -39,9 +39,12 @@ void CopyName(char (&field)[kNameFieldBytes], const char* text) {
 
 int FindScene(const char* rectName) {
   if (!rectName) return -1;
+  // A slot keeps its name cut to the field: a longer name is looked up by the same cut.
+  char wanted[kNameFieldBytes];
+  CopyName(wanted, rectName);
   for (int i = 0; i < kSceneSlotCount; ++i) {
     const SceneSlot& slot = Scenes()[i];
-    if (slot.rectWindow != 0 && base::EqualsIgnoringAsciiCase(slot.rectName, rectName)) return i;
+    if (slot.rectWindow != 0 && base::EqualsIgnoringAsciiCase(slot.rectName, wanted)) return i;
   }
   return -1;
 }

@@ -6,7 +6,8 @@
 namespace scene {
 
 // Registry of live scenes.
-int FindScene(const char* rectName);  // lowest live slot with that name (ASCII case ignored), or -1
+// The lowest live slot with that name (ASCII case ignored, both cut to 63 bytes), or -1.
+int FindScene(const char* rectName);
 void DestroyScene(int index);
 void ResetScenes();
 

@@ -21,17 +21,27 @@ TEST_F(SceneRegistry, NamesMatchIgnoringOnlyAsciiCase) {
   EXPECT_EQ(scene::FindScene(nullptr), -1);
 }
 
-TEST_F(SceneRegistry, LongNamesAreStoredCutAndNotFoundByTheFullName) {
+TEST_F(SceneRegistry, LongNamesAreStoredCutAndFoundByTheirCut) {
   const std::string cut(63, 'r');
-  CreateLiveScene(cut + "-first");
-  CreateLiveScene(cut + "-second");  // not found under its full name: takes a new slot
+  const std::string longName = cut + "-first";
+  CreateLiveScene(longName);
   EXPECT_EQ(scene::Scenes()[0].rectName, cut);
-  EXPECT_EQ(scene::Scenes()[1].rectName, cut);
-  EXPECT_EQ(scene::FindScene((cut + "-first").c_str()), -1);
-  EXPECT_EQ(scene::FindScene(cut.c_str()), 0);  // the lowest of the two
+  EXPECT_EQ(scene::FindScene(longName.c_str()), 0);
+  EXPECT_EQ(scene::FindScene(cut.c_str()), 0);
+  EXPECT_EQ(scene::FindScene(cut.substr(1).c_str()), -1);
+
+  // Created again under its full name, the scene replaces itself in its own slot.
+  browser::Controller* old = fake::Fake().controllers[0].get();
+  CreateLiveScene(longName);
+  EXPECT_EQ(old->closeCalls, 1);
+  EXPECT_EQ(scene::Scenes()[1].rectWindow, 0u);
+  EXPECT_EQ(scene::FindScene(longName.c_str()), 0);
+  // Names alike in their first 63 bytes name one scene.
+  CreateLiveScene(cut + "-second");
+  EXPECT_EQ(scene::Scenes()[1].rectWindow, 0u);
 
   CreateLiveScene("R", ("[" + std::string(80, 'v') + "]").c_str());
-  EXPECT_EQ(std::string(scene::Scenes()[2].messageVar), "[" + std::string(62, 'v'));
+  EXPECT_EQ(std::string(scene::Scenes()[1].messageVar), "[" + std::string(62, 'v'));
 }
 
 TEST_F(SceneRegistry, SixteenScenesLiveAndTheSeventeenthIsRefused) {
