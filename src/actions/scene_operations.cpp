@@ -1,17 +1,14 @@
 #include "actions/scene_operations.h"
 
-#include <algorithm>
 #include <iterator>
 
-#include "catalogue/action_ids.h"
+#include "catalogue/categories.h"
 #include "dialogs/dialogs.h"
 #include "hostlink/host_string.h"
 #include "scene/scene_api.h"
 
 namespace actions {
 namespace {
-
-using namespace catalogue::ids;
 
 const char* TextOrEmpty(const char* text) { return text ? text : ""; }
 
@@ -45,15 +42,20 @@ void EditScript(const char* rectName, char** slots) {
   EditAndLoad(dialogs::EditorMode::JavaScript, scene::LoadScriptFile, rectName, slots);
 }
 
+// The function of each catalogue::Operation, in the order of its enumerators.
+constexpr SceneOperation kOperations[] = {CreateScene, DeleteScene, LoadHtml, LoadScript, EditHtml, EditScript};
+static_assert(std::size(kOperations) == static_cast<std::size_t>(catalogue::Operation::EditScript) + 1,
+              "one function per operation");
+
 struct OperationRow {
-  int id;
-  SceneOperation run;
+  int id;  // 0 for an action that runs a command
+  catalogue::Operation operation;
 };
 
-constexpr OperationRow kOperations[] = {
-    {kCreate, CreateScene},   {kDelete, DeleteScene},  {kLoadHTML, LoadHtml},
-    {kLoadScript, LoadScript}, {kEditHTML, EditHtml}, {kEditScript, EditScript},
-};
+constexpr auto kOperationRows = catalogue::DeriveTable<OperationRow>([](const catalogue::ActionRecord& record) {
+  const bool operates = record.effect.kind == catalogue::Effect::SceneWork;
+  return OperationRow{operates ? record.id : 0, record.effect.operation};
+});
 
 }  // namespace
 
@@ -65,9 +67,8 @@ void FinishEditorAction(const char* path, bool run, FileLoader loader, const cha
 }
 
 SceneOperation FindSceneOperation(int actionId) {
-  auto row = std::find_if(std::begin(kOperations), std::end(kOperations),
-                          [actionId](const OperationRow& r) { return r.id == actionId; });
-  return row == std::end(kOperations) ? nullptr : row->run;
+  const OperationRow* row = kOperationRows.Find(actionId);
+  return row ? kOperations[static_cast<std::size_t>(row->operation)] : nullptr;
 }
 
 }  // namespace actions

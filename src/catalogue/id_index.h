@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <stdexcept>
+#include <cstddef>
 
 #include "catalogue/catalogue.h"
 
@@ -12,28 +12,32 @@ inline constexpr int kNoRow = -1;
 
 using IdIndex = std::array<short, kMaxActionId + 1>;
 
-// Rows with id 0 (headers) are not indexed; an id outside 1..kMaxActionId or an id given twice
-// stops the build, since the index is built in a constant expression.
+// A table and the index of its rows by id. Rows with id 0 (headers, rows of no such kind) and
+// ids outside 1..kMaxActionId are not indexed; of two rows with one id the first is. The unit
+// tier names every record whose id is out of range or taken.
 template <typename Row, std::size_t N>
-constexpr IdIndex BuildIdIndex(const Row (&rows)[N]) {
-  IdIndex index{};
-  for (auto& position : index) position = kNoRow;
+struct IdTable {
+  std::array<Row, N> rows;
+  IdIndex index;
+
+  // The row of id, or nullptr for every id the table does not index.
+  const Row* Find(int id) const {
+    if (id < 1 || id > kMaxActionId) return nullptr;
+    const int position = index[id];
+    return position == kNoRow ? nullptr : &rows[position];
+  }
+};
+
+template <typename Row, std::size_t N>
+constexpr IdTable<Row, N> IndexById(const std::array<Row, N>& rows) {
+  IdTable<Row, N> table{rows, {}};
+  for (auto& position : table.index) position = kNoRow;
   for (std::size_t i = 0; i < N; ++i) {
     const int id = rows[i].id;
-    if (id == 0) continue;
-    if (id < 0 || id > kMaxActionId) throw std::out_of_range("ActionId out of range");
-    if (index[id] != kNoRow) throw std::logic_error("ActionId listed twice");
-    index[id] = static_cast<short>(i);
+    if (id < 1 || id > kMaxActionId || table.index[id] != kNoRow) continue;
+    table.index[id] = static_cast<short>(i);
   }
-  return index;
-}
-
-// The row of id, or nullptr for every id the table does not list.
-template <typename Row, std::size_t N>
-const Row* FindRow(const Row (&rows)[N], const IdIndex& index, int id) {
-  if (id < 1 || id > kMaxActionId) return nullptr;
-  const int position = index[id];
-  return position == kNoRow ? nullptr : &rows[position];
+  return table;
 }
 
 }  // namespace catalogue

@@ -1,6 +1,7 @@
 // The named ActionIds: one for every action of the catalogue, each naming the action it says.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,14 +13,16 @@
 
 namespace {
 
-// Name and value of every constant the header declares, read from its text.
+// Name and value of every constant the category files declare, read from their text.
 std::map<std::string, int> DeclaredIds() {
-  std::ifstream in(std::string(VEYRA_SOURCE_DIR) + "/src/catalogue/action_ids.h");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::regex constant(R"(inline constexpr int k(\w+) = (\d+);)");
   std::map<std::string, int> ids;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
-    ids[(*it)[1]] = std::stoi((*it)[2]);
+  for (const auto& file : std::filesystem::directory_iterator(std::string(VEYRA_SOURCE_DIR) + "/src/catalogue/records")) {
+    std::ifstream in(file.path());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
+      ids[(*it)[1]] = std::stoi((*it)[2]);
+    }
   }
   return ids;
 }

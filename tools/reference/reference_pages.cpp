@@ -107,8 +107,15 @@ void WriteParameters(std::ostream& out, const catalogue::Entry& action, const ac
   }
 }
 
-void WriteAction(std::ostream& out, const catalogue::Entry& action) {
+// The notes of an action, or none at all for one whose record lacks them (TableProblems names it).
+const ActionNote& NotesOf(const catalogue::Entry& action) {
+  static constexpr ActionNote kNoNotes{"", "", "", "", "", Picture::None};
   const ActionNote* note = FindNote(action.id);
+  return note ? *note : kNoNotes;
+}
+
+void WriteAction(std::ostream& out, const catalogue::Entry& action) {
+  const ActionNote* note = &NotesOf(action);
   const actions::CommandRow* row = actions::FindCommandRow(action.id);
   out << "\n## " << action.name << "\n\n";
   out << "**" << catalogue::DisplayNameOf(action.id) << "**, id " << action.id << ": " << action.hint << "\n\n";
@@ -201,7 +208,7 @@ std::vector<std::string> TableProblems() {
     const ActionNote* note = FindNote(action.id);
     const std::string name = action.name;
     if (!note) {
-      problems.push_back(name + " has no row in the notes table");
+      problems.push_back(name + " has no notes in its record");
       return;
     }
     const actions::CommandRow* row = actions::FindCommandRow(action.id);
@@ -213,11 +220,6 @@ std::vector<std::string> TableProblems() {
       problems.push_back(name + "'s example does not run " + name + " on Rectangle1");
     }
   });
-  for (std::size_t i = 0; i < NoteCount(); ++i) {
-    if (!catalogue::FindAction(Notes()[i].id)) {
-      problems.push_back("the notes table has a row for id " + std::to_string(Notes()[i].id) + ", no action");
-    }
-  }
   return problems;
 }
 

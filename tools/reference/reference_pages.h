@@ -10,8 +10,9 @@ namespace reference {
 
 using Files = std::map<std::string, std::string>;  // file name to its text
 
-// Every way the tables disagree (an action without a note, a note for no action, a result text
-// for an action without a result variable or the other way round); empty when they agree.
+// Every way the notes disagree with the rest (an action without notes, a result text for an
+// action without a result variable or the other way round, an example that runs another
+// action); empty when they agree.
 std::vector<std::string> TableProblems();
 
 // README.md and one page per category.

@@ -1,0 +1,144 @@
+// One action as everything knows it: registration, dialog, command and reference. Each category's
+// file under records/ holds its actions' records in registration order; categories.h lists the
+// categories, and every table the code reads is derived from the records at compile time.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+
+#include "catalogue/catalogue.h"
+
+namespace catalogue {
+
+// How the command passes a slot, or who else reads it.
+enum class Pass : unsigned char {
+  NotRead,         // read by nothing: a mistake unless the record says Ignored
+  TextLiteral,     // the slot's text, or `whenNull` when the slot is null, as a text literal
+  FileUrl,         // the slot's text (empty when null) through PathToUrl, as a text literal
+  AsWritten,       // the slot's text (empty when null) written as it stands: the author's script
+  LenientSwitch,   // true or false of the slot by the lenient rule
+  StrictSwitch,    // true or false of the slot by the strict rule
+  ResultVariable,  // names the host variable that receives the command's value
+  Ignored,         // offered by the dialog and read by nothing, on purpose
+  ByOperation,     // read by the scene operation itself
+};
+
+struct Parameter {
+  FieldSpec field;  // the dialog's label and default; a null label ends the parameters
+  TypeCode type;
+  Pass pass;
+  const char* whenNull;  // TextLiteral: what a null slot becomes; nullptr: the empty text
+};
+
+constexpr Parameter Text(const char* label, const char* defaultText, const char* whenNull = nullptr) {
+  return {{label, defaultText}, kText, Pass::TextLiteral, whenNull};
+}
+constexpr Parameter Number(const char* label, const char* defaultText, const char* whenNull = nullptr) {
+  return {{label, defaultText}, kNumber, Pass::TextLiteral, whenNull};
+}
+constexpr Parameter File(const char* label, const char* defaultText, TypeCode type = kText) {
+  return {{label, defaultText}, type, Pass::FileUrl, nullptr};
+}
+constexpr Parameter Code(const char* label, const char* defaultText) {
+  return {{label, defaultText}, kText, Pass::AsWritten, nullptr};
+}
+constexpr Parameter LenientSwitch(const char* label, const char* defaultText) {
+  return {{label, defaultText}, kText, Pass::LenientSwitch, nullptr};
+}
+constexpr Parameter StrictSwitch(const char* label, const char* defaultText) {
+  return {{label, defaultText}, kText, Pass::StrictSwitch, nullptr};
+}
+constexpr Parameter Result(const char* label, const char* defaultText, TypeCode type = kResultVariable) {
+  return {{label, defaultText}, type, Pass::ResultVariable, nullptr};
+}
+constexpr Parameter Ignored(const char* label, const char* defaultText, TypeCode type) {
+  return {{label, defaultText}, type, Pass::Ignored, nullptr};
+}
+constexpr Parameter ForOperation(const char* label, const char* defaultText) {
+  return {{label, defaultText}, kText, Pass::ByOperation, nullptr};
+}
+
+// An argument the command adds after the parameters.
+struct Constant {
+  enum Form : unsigned char { None, Bare, Quoted } form;
+  const char* text;
+};
+constexpr Constant Bare(const char* text) { return {Constant::Bare, text}; }      // as it stands
+constexpr Constant Quoted(const char* text) { return {Constant::Quoted, text}; }  // a text literal
+inline constexpr Constant kZero = Bare("0");
+
+// The scene operations: work on the scene itself instead of a command run in it.
+enum class Operation : unsigned char { CreateScene, DeleteScene, LoadHtml, LoadScript, EditHtml, EditScript };
+
+inline constexpr int kMaxConstants = 3;
+
+struct Effect {
+  enum Kind : unsigned char {
+    None,       // no effect given: a mistake
+    Call,       // `text(parameters..., constants...)`
+    Script,     // the parameters and constants, joined, are the whole script
+    SceneWork,  // `operation`
+  } kind;
+  const char* text;
+  Constant constants[kMaxConstants];
+  Operation operation;
+};
+
+constexpr Effect Calls(const char* function, std::initializer_list<Constant> constants = {}) {
+  if (constants.size() > kMaxConstants) throw std::length_error("too many constant arguments");
+  Effect effect{Effect::Call, function, {}, {}};
+  int i = 0;
+  for (const Constant& constant : constants) effect.constants[i++] = constant;
+  return effect;
+}
+constexpr Effect Runs(const char* script) { return {Effect::Script, nullptr, {Bare(script)}, {}}; }
+constexpr Effect RunsCode() { return {Effect::Script, nullptr, {}, {}}; }  // the AsWritten parameter
+constexpr Effect Operates(Operation operation) { return {Effect::SceneWork, nullptr, {}, operation}; }
+
+enum class Picture : bool { None, Drawn };
+
+// What the reference says beyond the rest: lines of `before` and `after` are "\n"-separated, and
+// every example runs in a scene over Rectangle1 with the publication's files under [PubDir]models/.
+struct Notes {
+  const char* returns;   // the result variable's text; "" for an action without a result
+  const char* messages;  // the scene messages it may post; "" for none
+  const char* before;    // lines the example needs first (objects it acts on)
+  const char* example;   // the example line; nullptr: the record has no notes
+  const char* after;     // lines that let the example finish before its picture is taken
+  Picture picture;       // Drawn: the example changes what is drawn, and the reference shows it
+};
+
+struct ActionRecord {
+  int id;
+  const char* name;
+  const char* hint;
+  const char* displayName;
+  const char* helpText;
+  Parameter parameters[kMaxFields];  // slot k is parameters[k - 1]
+  Effect effect;
+  Notes notes;
+};
+
+constexpr int ParameterCount(const ActionRecord& record) {
+  int count = 0;
+  while (count < kMaxFields && record.parameters[count].field.label) ++count;
+  return count;
+}
+
+struct Category {
+  const char* caption;  // "Veyra - " and the category's name
+  const ActionRecord* actions;
+  std::size_t count;
+
+  template <std::size_t N>
+  constexpr Category(const char* caption, const ActionRecord (&records)[N])
+      : caption(caption), actions(records), count(N) {}
+};
+
+namespace ids {}  // the ActionId constants, declared by each category's file beside its records
+namespace records {
+using namespace ids;
+}
+
+}  // namespace catalogue

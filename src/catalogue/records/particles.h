@@ -1,0 +1,55 @@
+// Veyra - Particles, in registration order: each action's id, then its record.
+#pragma once
+
+#include "catalogue/record.h"
+#include "catalogue/records/example_setups.h"
+
+namespace catalogue::ids {
+
+inline constexpr int kCreateParticles = 120;
+inline constexpr int kExplode = 121;
+inline constexpr int kRemoveParticles = 122;
+
+}  // namespace catalogue::ids
+
+namespace catalogue::records {
+
+inline constexpr char kSparks[] = "VeyraCreateParticles Rectangle1 particles1 200 ffaa00 0.1 2";
+
+// clang-format off
+inline constexpr ActionRecord kParticlesActions[] = {
+    {kCreateParticles, "VeyraCreateParticles", "Create particle system",
+     "Create Particles",
+     "Create a particle system. Particles float upward with specified color, size, spread and "
+     "lifetime.",
+     {Text("Particle System Name", "particles1", "particles"),
+      Number("Particle Count", "50", "50"),
+      Number("Color (hex)", "ffaa00", "ffaa00"),
+      Number("Particle Size", "0.1", "0.1"),
+      Text("Spread Radius", "2", "2")},
+     Calls("createParticles", {Bare("2")}),
+     {"", "", "", "VeyraCreateParticles Rectangle1 particles1 200 ffaa00 0.1 2", kSettle, Picture::Drawn}},
+    {kExplode, "VeyraExplode", "Create explosion effect",
+     "Explode",
+     "Create explosion at X,Y,Z. Particles burst outward and fade. Speed defaults to 5, Life to 1 "
+     "second. Auto-removes.",
+     {Text("Explosion Name", "explosion1", "explosion"),
+      Number("X Position", "0", "0"),
+      Number("Y Position", "0", "0"),
+      Number("Z Position", "0", "0"),
+      Text("Particle Count", "30", "30"),
+      Text("Color (hex)", "ff4400", "ff4400")},
+     Calls("explode", {Bare("5"), Bare("1")}),
+     {"", "", "", "VeyraExplode Rectangle1 explosion1 0 0 0 60 ff4400", "wait 200", Picture::Drawn}},
+    {kRemoveParticles, "VeyraRemoveParticles", "Remove particle system",
+     "Remove Particles",
+     "Remove a particle system from the scene.",
+     {Text("Particle System Name", "particles1")},
+     Calls("removeParticles"),
+     {"", "", kSparks, "VeyraRemoveParticles Rectangle1 particles1", "", Picture::None}},
+};
+// clang-format on
+
+inline constexpr Category kParticlesCategory{"Veyra - Particles", kParticlesActions};
+
+}  // namespace catalogue::records
