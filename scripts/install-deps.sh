@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libutfcpp-dev libssl-dev
+  nlohmann-json3-dev libutfcpp-dev libssl-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
   clang libclang-rt-14-dev
   chromium
   nodejs

@@ -18,6 +18,7 @@ work=build/reference
 rm -rf "$work"
 mkdir -p "$work/models" docs/reference/images
 cp tests/e2e/actions/files/* "$work/models/"
+cp tools/reference/fixed_time.js "$work/"
 build/linux/veyra-reference scripts "$work"
 
 render() {
@@ -43,5 +44,7 @@ find "$work" -maxdepth 1 -name '*.vhs' | sort | xargs -P 4 -I{} bash -c 'render 
 for picture in docs/reference/images/*.png; do
   [ -f "$work/$(basename "$picture")" ] || rm -f "$picture"
 done
+# The searchable page embeds the pictures just made.
+build/linux/veyra-reference write docs/reference
 build/linux/veyra-reference check docs/reference
 exit "$status"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds VeyraPlugin.nbp and packs the Windows release: dist/veyra-<version>-win32.zip with the
-# plug-in, INSTALL.txt, its licence and those of the libraries it embeds, the action reference
-# and the example publications.
+# plug-in, INSTALL.txt, its licence and those of the libraries it embeds, the authors' guide, the
+# action reference (its pages and the one searchable page) and the example publications.
 # VEYRA_DIST_DIR puts the zip elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +23,7 @@ dist=$(cd "$dist" && pwd)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 out="$stage/$name"
-mkdir -p "$out/third-party" "$out/reference/images" "$out/examples"
+mkdir -p "$out/third-party" "$out/reference/images" "$out/guide" "$out/images" "$out/examples"
 
 cp build/win32/VeyraPlugin.nbp "$out/"
 sed "s/@VERSION@/$version/g" release/INSTALL.txt >"$out/INSTALL.txt"
@@ -31,6 +31,9 @@ cp LICENSE "$out/LICENSE.txt"
 cp licenses/*.txt licenses/README.md "$out/third-party/"
 cp docs/reference/*.md "$out/reference/"
 cp docs/reference/images/*.png "$out/reference/images/"
+cp docs/reference/reference.html "$out/reference/"
+cp docs/guide/*.md "$out/guide/"
+cp docs/images/*.png "$out/images/"
 for example in examples/*/; do
   target="$out/examples/$(basename "$example")"
   mkdir -p "$target"

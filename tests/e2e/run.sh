@@ -30,7 +30,7 @@ while IFS= read -r script; do
 done < <(find tests/e2e -name '*.vhs' | sort)
 
 # The example publications: each must run and leave a picture with more than a background.
-for example in examples/showcase/showcase.vhs examples/game/game.vhs; do
+for example in examples/*/*.vhs; do
   picture="${example%.vhs}.png"
   picture="$(dirname "$example")/$(basename "$picture")"
   rm -f "$picture"

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "browser/chromium/base64.h"
+#include "base/base64.h"
 #include "browser/chromium/browser_account.h"
 #include "browser/chromium/chromium_process.h"
 #include "browser/chromium/content_types.h"
@@ -150,7 +150,7 @@ TEST(ChromiumRequests, BodiesAreBase64) {
       {"foob", "Zm9vYg=="},
       {std::string("\xFF\x00\xFE", 3), "/wD+"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Base64Encode(c.bytes), c.base64) << c.base64;
+  for (const auto& c : cases) EXPECT_EQ(base::Base64Encode(c.bytes), c.base64) << c.base64;
 }
 
 TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOriginsAndWaitForACommit) {

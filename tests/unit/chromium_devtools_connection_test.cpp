@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
-#include "browser/chromium/base64.h"
+#include "base/base64.h"
 #include "browser/chromium/browser_objects.h"
 #include "browser/chromium/devtools_connection.h"
 
@@ -226,7 +226,7 @@ TEST_F(DevToolsConnectionTest, RequestsThatOvertakeTheirFramesCommitWaitForIt) {
   EXPECT_EQ(answer["method"], "Fetch.fulfillRequest");
   EXPECT_EQ(answer["params"]["requestId"], "first");
   EXPECT_EQ(answer["params"]["responseCode"], 200);
-  EXPECT_EQ(answer["params"]["body"], Base64Encode("var lib = 1;"));
+  EXPECT_EQ(answer["params"]["body"], base::Base64Encode("var lib = 1;"));
   EXPECT_TRUE(ReadCommand(200).is_null()) << "answered before the child committed";
 
   event("Page.frameDetached", {{"frameId", "child"}});

@@ -13,6 +13,7 @@
 
 #include "catalogue/catalogue.h"
 #include "reference_check.h"
+#include "reference_html.h"
 #include "reference_pages.h"
 
 namespace {
@@ -92,6 +93,8 @@ class ReferenceDrift : public ::testing::Test {
     const std::string png = Read(kCommitted / reference::LinkedPictures().front());
     ASSERT_TRUE(reference::IsPng(png));
     for (const std::string& picture : reference::LinkedPictures()) Write(folder_ / picture, png);
+    Write(folder_ / reference::kSearchablePage,
+          reference::SearchablePage(reference::Pages(), reference::PictureReaderOf(folder_.string())));
   }
   void TearDown() override { fs::remove_all(folder_); }
   fs::path folder_;
@@ -113,6 +116,14 @@ TEST_F(ReferenceDrift, IsReportedForEachWayAFolderFallsOutOfStep) {
       {"a picture lost", [&](const fs::path& f) { fs::remove(f / picture); }, picture + " is linked but missing"},
       {"a picture that is text", [&](const fs::path& f) { Write(f / picture, "not a picture"); },
        picture + " is not a PNG file"},
+      {"the searchable page lost", [](const fs::path& f) { fs::remove(f / reference::kSearchablePage); },
+       "reference.html is missing"},
+      {"the searchable page edited by hand",
+       [](const fs::path& f) { Write(f / reference::kSearchablePage, Read(f / reference::kSearchablePage) + "<p>"); },
+       "reference.html is not what the pages and pictures give today"},
+      {"a picture redrawn and the searchable page not rewritten",
+       [&](const fs::path& f) { Write(f / picture, Read(kCommitted / reference::LinkedPictures().back())); },
+       "reference.html is not what the pages and pictures give today"},
   };
   for (const auto& c : cases) {
     SetUp();

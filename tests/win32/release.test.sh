@@ -25,8 +25,11 @@ for entry in VeyraPlugin.nbp INSTALL.txt LICENSE.txt third-party/three.js-LICENS
              examples/showcase/showcase.vhs examples/showcase/models/crystal.obj examples/game/game.vhs; do
   [ -s "$top/$entry" ] || fail "zip lacks $entry"
 done
-for page in "$root"/docs/reference/*.md "$root"/docs/reference/images/*.png; do
+for page in "$root"/docs/reference/*.md "$root"/docs/reference/reference.html "$root"/docs/reference/images/*.png; do
   cmp -s "$page" "$top/reference/${page#"$root"/docs/reference/}" || fail "zip's reference differs at $(basename "$page")"
+done
+for page in "$root"/docs/guide/*.md "$root"/docs/images/*.png; do
+  cmp -s "$page" "$top/${page#"$root"/docs/}" || fail "zip's guide differs at $(basename "$page")"
 done
 grep -q "Veyra Plugin $version" "$top/INSTALL.txt" || fail "INSTALL.txt does not name version $version"
 ! grep -q '@[A-Z]*@' "$top/INSTALL.txt" || fail "INSTALL.txt keeps a placeholder"

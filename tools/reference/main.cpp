@@ -1,12 +1,14 @@
 // veyra-reference: writes the action reference, checks a folder against it, or writes the
 // scripts that run its examples and render its pictures.
-//   veyra-reference write <folder>    README.md and one page per category
+//   veyra-reference write <folder>    README.md, one page per category, and reference.html with
+//                                     the folder's pictures
 //   veyra-reference check <folder>    exit 1 and name every difference when out of step
 //   veyra-reference scripts <folder>  <ActionName>.vhs running every example (and its picture)
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "reference_check.h"
 #include "reference_pages.h"
@@ -41,7 +43,12 @@ int main(int argc, char** argv) {
   if (!problems.empty()) return 1;
 
   const std::string mode = argv[1];
-  if (mode == "write") return WriteAll(reference::Pages(), argv[2]);
+  if (mode == "write") {
+    reference::Files files = reference::Pages();
+    std::string searchable = reference::SearchablePage(files, reference::PictureReaderOf(argv[2]));
+    files[reference::kSearchablePage] = std::move(searchable);
+    return WriteAll(files, argv[2]);
+  }
   if (mode == "scripts") return WriteAll(reference::ExampleScripts(), argv[2]);
   if (mode == "check") {
     const std::vector<std::string> drift = reference::DriftIn(argv[2]);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "reference_html.h"
 #include "reference_pages.h"
 
 namespace reference {
@@ -26,6 +27,10 @@ std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
 }
 
 }  // namespace
+
+PictureReader PictureReaderOf(const std::string& folder) {
+  return [root = std::filesystem::path(folder)](const std::string& picture) { return ReadFile(root / picture); };
+}
 
 bool IsPng(const std::string& bytes) {
   static const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
@@ -63,12 +68,24 @@ std::vector<std::string> DriftIn(const std::string& folder) {
     const std::string name = file.path().filename().string();
     if (file.path().extension() == ".md" && !pages.count(name)) drift.push_back(name + " belongs to no category");
   }
+  bool picturesWhole = true;
   for (const std::string& picture : LinkedPictures()) {
     const std::optional<std::string> bytes = ReadFile(root / picture);
     if (!bytes) {
       drift.push_back(picture + " is linked but missing");
     } else if (!IsPng(*bytes)) {
       drift.push_back(picture + " is not a PNG file");
+    }
+    picturesWhole = picturesWhole && bytes && IsPng(*bytes);
+  }
+  // The searchable page embeds the pictures: judged only once they are whole, so that a bad
+  // picture is reported once.
+  if (picturesWhole) {
+    const std::optional<std::string> committed = ReadFile(root / kSearchablePage);
+    if (!committed) {
+      drift.push_back(std::string(kSearchablePage) + " is missing");
+    } else if (*committed != SearchablePage(pages, PictureReaderOf(folder))) {
+      drift.push_back(std::string(kSearchablePage) + " is not what the pages and pictures give today");
     }
   }
   return drift;

@@ -156,10 +156,20 @@ std::string IndexPage(const std::vector<Category>& categories) {
       << "The " << actionCount << " actions of Veyra Plugin in " << categories.size()
       << " categories, in the order the action list shows them. Each page gives, per action, its "
          "display name, its parameters (the dialog's label and default, the type the host is told, "
-         "and what the action uses when the parameter is left empty, that is null; \"-\" where the "
-         "action takes no default), the help text, "
+         "and what the action uses when the parameter is null; \"-\" where the action takes no "
+         "default), the help text, "
          "what it writes into a result variable, the scene messages it may post into the message "
          "variable named by VeyraCreate, and an example.\n\n"
+      << "**Null, empty and the dialog's defaults.** The dialog shows each field filled with its "
+         "default and stores what the fields hold when you press OK: an action edited in the dialog "
+         "has every parameter, and a field you emptied is the empty text, not null. A parameter is "
+         "null only when its slot holds no text at all (an action script that leaves it out); then "
+         "the action uses the \"When null\" column. For numbers and colours the scene itself takes "
+         "its default when the text is empty or not a number; names and other texts are used as "
+         "written, the empty text included.\n\n"
+      << "New to Veyra? Start with the [authors' guide](../guide/README.md): your first scene, how "
+         "scenes work, examples and troubleshooting. All actions are also on one searchable page, "
+         "[reference.html](reference.html).\n\n"
       << "Examples are written one action a line: the action's name, then its parameters in order "
          "from slot 0 (the Rectangle object); a parameter with blanks stands in double quotes, `\"\"` "
          "is the empty text and the bare word `null` a parameter left empty. `[PubDir]` stands for "
@@ -177,17 +187,42 @@ std::string IndexPage(const std::vector<Category>& categories) {
   return out.str();
 }
 
+constexpr int kFramesPerSecond = 60;
+constexpr int kFinalFrames = 18;  // drawn after the files have arrived, before the picture
+
+// The example's lines; a "wait N" also moves the frozen scene time on by N milliseconds.
+void WriteTimedLines(std::ostream& out, const char* text) {
+  for (const std::string& line : Lines(text)) {
+    out << line << "\n";
+    if (line.rfind("wait ", 0) == 0) {
+      out << "VeyraExecute Rectangle1 \"veyraStep(" << std::stoi(line.substr(5)) * kFramesPerSecond / 1000
+          << ")\" [Stepped]\n";
+    }
+  }
+}
+
+void WriteFreezing(std::ostream& out) {
+  out << "VeyraLoadScript Rectangle1 \"[PubDir]" << kFixedTimeScript << "\"\n"
+      << "poll [Frozen] true 10000 VeyraExecute Rectangle1 \"window.veyraFrozen === true\" [Frozen]\n";
+}
+
+// Scene time stands still (fixed_time.js) from "ready" on, so a picture is the same in every run.
 std::string ExampleScript(const catalogue::Entry& action, const ActionNote& note) {
   std::ostringstream out;
   out << "# The reference example of " << action.name << ".\n"
       << "rect Rectangle1 320 200\nVeyraCreate Rectangle1 [SceneMsg]\nwaitfor [SceneMsg] ready 60000\n";
-  for (const std::string& line : Lines(note.before)) out << line << "\n";
+  WriteFreezing(out);
+  WriteTimedLines(out, note.before);
   out << note.example << "\n";
-  for (const std::string& line : Lines(note.after)) out << line << "\n";
-  out << "wait 300\n";
+  WriteTimedLines(out, note.after);
   if (note.picture == Picture::Drawn) {
-    out << "VeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
+    WriteFreezing(out);  // again, for an example that made a new page
+    out << "poll [Idle] true 20000 VeyraExecute Rectangle1 \"veyraIdle()\" [Idle]\n"
+        << "VeyraExecute Rectangle1 \"veyraStep(" << kFinalFrames << ")\" [Stepped]\n"
+        << "VeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
         << "savepng [Shot] \"[PubDir]" << action.name << ".png\"\n";
+  } else {
+    out << "wait 300\n";
   }
   return out.str();
 }

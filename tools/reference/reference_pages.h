@@ -18,6 +18,9 @@ std::vector<std::string> TableProblems();
 // README.md and one page per category.
 Files Pages();
 
+// The script every example loads first (tools/reference/, copied beside the examples).
+inline constexpr char kFixedTimeScript[] = "fixed_time.js";
+
 // <ActionName>.vhs running every action's example; those with a picture save it as
 // [PubDir]<ActionName>.png.
 Files ExampleScripts();

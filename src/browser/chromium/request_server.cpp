@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "browser/chromium/base64.h"
+#include "base/base64.h"
 #include "browser/chromium/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
@@ -129,7 +129,7 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
                           {{"requestId", requestId},
                            {"responseCode", response->status},
                            {"responseHeaders", std::move(headers)},
-                           {"body", Base64Encode(response->body)}},
+                           {"body", base::Base64Encode(response->body)}},
                           target.session);
 }
 

@@ -1,6 +1,6 @@
-#include "browser/chromium/base64.h"
+#include "base/base64.h"
 
-namespace chromium {
+namespace base {
 
 std::string Base64Encode(std::string_view bytes) {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -26,4 +26,4 @@ std::string Base64Encode(std::string_view bytes) {
   return out;
 }
 
-}  // namespace chromium
+}  // namespace base
