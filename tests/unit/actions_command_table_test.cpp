@@ -1,21 +1,24 @@
-// Every action's command, written out by hand from the command tables: once with every slot
-// null (the defaults), once with slot k holding "vk" (the argument order and the result slot).
+// The commands: every parameter the dialog offers reaches the command, and the catalogue's
+// actions as written out by hand, once with every slot null (the defaults), once with slot k
+// holding "vk" (the argument order and the result slot).
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <regex>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "actions/command.h"
 #include "actions/command_rows.h"
 #include "actions/scene_operations.h"
 #include "actions_slots.h"
+#include "catalogue/categories.h"
 #include "catalogue/catalogue.h"
+#include "ids_without_action.h"
 #include "page/page_text.h"
 
 namespace {
+
+using namespace catalogue::ids;
 
 struct Expected {
   int id;
@@ -24,7 +27,7 @@ struct Expected {
   int resultSlot;       // 0: no result variable
 };
 
-const char kClear[] =
+const char kClearScript[] =
     "window._sd=true;if(window._sc){scene.remove(window._sc);window._sc=null;}for(var k in "
     "objects){scene.remove(objects[k]);delete objects[k];}while(scene.children.length>0)scene."
     "remove(scene.children[0]);objects={};mixers=[];anims=[];moveAnims=[];camAnim=null;scene.add("
@@ -33,157 +36,199 @@ const char kClear[] =
 
 const Expected kExpected[] = {
     // Scene
-    {1, nullptr, nullptr, 0},
-    {2, nullptr, nullptr, 0},
-    {3, "setBackground('1a1a2e')", "setBackground('v1')", 0},
+    {kCreate, nullptr, nullptr, 0},
+    {kDelete, nullptr, nullptr, 0},
+    {kBackground, "setBackground('1a1a2e')", "setBackground('v1')", 0},
     // Objects
-    {10, "createBox('box','1','1','1','ff0000',0,0,0)", "createBox('v1','v2','v3','v4','v5',0,0,0)", 0},
-    {11, "createSphere('sphere','1','00ff00',0,0,0)", "createSphere('v1','v2','v3',0,0,0)", 0},
-    {12, "createCylinder('cyl','0.5','0.5','1','0000ff',0,0,0)",
+    {kCreateBox, "createBox('box','1','1','1','ff0000',0,0,0)", "createBox('v1','v2','v3','v4','v5',0,0,0)", 0},
+    {kCreateSphere, "createSphere('sphere','1','00ff00',0,0,0)", "createSphere('v1','v2','v3',0,0,0)", 0},
+    {kCreateCylinder, "createCylinder('cyl','0.5','0.5','1','0000ff',0,0,0)",
      "createCylinder('v1','v2','v3','v4','v5',0,0,0)", 0},
-    {13, "createPlane('plane','10','10','888888',0,0,0)", "createPlane('v1','v2','v3','v4',0,0,0)", 0},
-    {14, "createCone('cone','0.5','1','ffff00',0,0,0)", "createCone('v1','v2','v3','v4',0,0,0)", 0},
-    {15, "createTorus('torus','1','0.3','ff00ff',0,0,0)", "createTorus('v1','v2','v3','v4',0,0,0)", 0},
-    {16, "removeObject('')", "removeObject('v1')", 0},
-    {17, kClear, kClear, 0},
-    {18, "setVisible('','true')", "setVisible('v1','v2')", 0},
+    {kCreatePlane, "createPlane('plane','10','10','888888',0,0,0)", "createPlane('v1','v2','v3','v4',0,0,0)", 0},
+    {kCreateCone, "createCone('cone','0.5','1','ffff00',0,0,0)", "createCone('v1','v2','v3','v4',0,0,0)", 0},
+    {kCreateTorus, "createTorus('torus','1','0.3','ff00ff',0,0,0)", "createTorus('v1','v2','v3','v4',0,0,0)", 0},
+    {kRemove, "removeObject('')", "removeObject('v1')", 0},
+    {kClear, kClearScript, kClearScript, 0},
+    {kSetVisible, "setVisible('','true')", "setVisible('v1','v2')", 0},
     // Transform
-    {20, "setPosition('','0','0','0')", "setPosition('v1','v2','v3','v4')", 0},
-    {21, "setRotation('','0','0','0')", "setRotation('v1','v2','v3','v4')", 0},
-    {22, "setScale('','1','1','1')", "setScale('v1','v2','v3','v4')", 0},
-    {23, "setColor('','ffffff')", "setColor('v1','v2')", 0},
-    {24, "setOpacity('','1')", "setOpacity('v1','v2')", 0},
-    {27, "setPivot('','0','0','0')", "setPivot('v1','v2','v3','v4')", 0},
-    {28, "rotateAroundPivot('','0','0','0','0','0',0)", "rotateAroundPivot('v1','v2','v3','v4','v5','v6',0)", 0},
-    {29, "createPivotGroup('','','0','0','0')", "createPivotGroup('v1','v2','v3','v4','v5')", 0},
+    {kSetPosition, "setPosition('','0','0','0')", "setPosition('v1','v2','v3','v4')", 0},
+    {kSetRotation, "setRotation('','0','0','0')", "setRotation('v1','v2','v3','v4')", 0},
+    {kSetScale, "setScale('','1','1','1')", "setScale('v1','v2','v3','v4')", 0},
+    {kSetColor, "setColor('','ffffff')", "setColor('v1','v2')", 0},
+    {kSetOpacity, "setOpacity('','1')", "setOpacity('v1','v2')", 0},
+    {kSetPivot, "setPivot('','0','0','0')", "setPivot('v1','v2','v3','v4')", 0},
+    {kRotateAroundPivot, "rotateAroundPivot('','0','0','0','0','0',0)", "rotateAroundPivot('v1','v2','v3','v4','v5','v6',0)", 0},
+    {kCreatePivotGroup, "createPivotGroup('','','0','0','0')", "createPivotGroup('v1','v2','v3','v4','v5')", 0},
     // Textures
-    {25, "setTexture('','')", "setTexture('v1','v2')", 0},
-    {26, "setTextureRepeat('','1','1')", "setTextureRepeat('v1','v2','v3')", 0},
+    {kSetTexture, "setTexture('','')", "setTexture('v1','v2')", 0},
+    {kSetTextureRepeat, "setTextureRepeat('','1','1')", "setTextureRepeat('v1','v2','v3')", 0},
     // Camera
-    {30, "setCameraPos('0','3','6')", "setCameraPos('v1','v2','v3')", 0},
-    {31, "setCameraTarget('0','0','0')", "setCameraTarget('v1','v2','v3')", 0},
-    {32, "resetCamera()", "resetCamera()", 0},
-    {33, "zoomCamera('0.8')", "zoomCamera('v1')", 0},
-    {34, "panCamera('0','0')", "panCamera('v1','v2')", 0},
-    {35, "enableMouse(true)", "enableMouse(false)", 0},
-    {36, "enableClick(true)", "enableClick(false)", 0},
+    {kCameraPosition, "setCameraPos('0','3','6')", "setCameraPos('v1','v2','v3')", 0},
+    {kCameraTarget, "setCameraTarget('0','0','0')", "setCameraTarget('v1','v2','v3')", 0},
+    {kCameraReset, "resetCamera()", "resetCamera()", 0},
+    {kZoom, "zoomCamera('0.8')", "zoomCamera('v1')", 0},
+    {kPan, "panCamera('0','0')", "panCamera('v1','v2')", 0},
+    {kMouseControl, "enableMouse(true)", "enableMouse(false)", 0},
+    {kEnableClick, "enableClick(true)", "enableClick(false)", 0},
     // Animation
-    {40, "rotateAnim('','0','1','0')", "rotateAnim('v1','v2','v3','v4')", 0},
-    {41, "stopAnim('')", "stopAnim('v1')", 0},
-    {42, "stopAllAnims()", "stopAllAnims()", 0},
-    {43, "moveTo('','0','0','0','1000')", "moveTo('v1','v2','v3','v4','v5')", 0},
-    {44, "orbitAnim('','0','0','0','2','1')", "orbitAnim('v1','v2','v3','v4','v5','v6')", 0},
-    {45, "bounceAnim('','1','2')", "bounceAnim('v1','v2','v3')", 0},
-    {46, "floatAnim('','0.5','1')", "floatAnim('v1','v2','v3')", 0},
-    {47, "cameraMoveTo('0','3','6','1000')", "cameraMoveTo('v1','v2','v3','v4')", 0},
-    {48, "cameraOrbitAnim('1')", "cameraOrbitAnim('v1')", 0},
-    {49, "stopCameraAnim()", "stopCameraAnim()", 0},
+    {kRotate, "rotateAnim('','0','1','0')", "rotateAnim('v1','v2','v3','v4')", 0},
+    {kStopRotate, "stopAnim('')", "stopAnim('v1')", 0},
+    {kStopAll, "stopAllAnims()", "stopAllAnims()", 0},
+    {kMoveTo, "moveTo('','0','0','0','1000')", "moveTo('v1','v2','v3','v4','v5')", 0},
+    {kOrbit, "orbitAnim('','0','0','0','2','1')", "orbitAnim('v1','v2','v3','v4','v5','v6')", 0},
+    {kBounce, "bounceAnim('','1','2')", "bounceAnim('v1','v2','v3')", 0},
+    {kFloat, "floatAnim('','0.5','1')", "floatAnim('v1','v2','v3')", 0},
+    {kCameraMoveTo, "cameraMoveTo('0','3','6','1000')", "cameraMoveTo('v1','v2','v3','v4')", 0},
+    {kCameraOrbit, "cameraOrbitAnim('1')", "cameraOrbitAnim('v1')", 0},
+    {kStopCameraAnim, "stopCameraAnim()", "stopCameraAnim()", 0},
     // Models
-    {60, "loadModel('model','','1')", "loadModel('v1','v2','v3')", 0},
-    {61, "loadOBJ('model','','','1')", "loadOBJ('v1','v2','v3','v4')", 0},
-    {62, "playModelAnim('','')", "playModelAnim('v1','v2')", 0},
-    {63, "stopModelAnim('')", "stopModelAnim('v1')", 0},
-    {64, "getModelAnims('')", "getModelAnims('v1')", 2},
-    {65, "loadSTL('part','','1','cccccc')", "loadSTL('v1','v2','v3','v4')", 0},
-    {66, "loadPLY('scan','','1','cccccc')", "loadPLY('v1','v2','v3','v4')", 0},
-    {67, "loadFBX('model','','1')", "loadFBX('v1','v2','v3')", 0},
-    {68, "load3DS('model','','1')", "load3DS('v1','v2','v3')", 0},
-    {69, "loadSVG('logo','','0.01','','0.2')", "loadSVG('v1','v2','v3','v4','v5')", 0},
+    {kLoadModel, "loadModel('model','','1')", "loadModel('v1','v2','v3')", 0},
+    {kLoadOBJ, "loadOBJ('model','','','1')", "loadOBJ('v1','v2','v3','v4')", 0},
+    {kPlayModelAnim, "playModelAnim('','')", "playModelAnim('v1','v2')", 0},
+    {kStopModelAnim, "stopModelAnim('')", "stopModelAnim('v1')", 0},
+    {kGetModelAnims, "getModelAnims('')", "getModelAnims('v1')", 2},
+    {kLoadSTL, "loadSTL('part','','1','cccccc')", "loadSTL('v1','v2','v3','v4')", 0},
+    {kLoadPLY, "loadPLY('scan','','1','cccccc')", "loadPLY('v1','v2','v3','v4')", 0},
+    {kLoadFBX, "loadFBX('model','','1')", "loadFBX('v1','v2','v3')", 0},
+    {kLoad3DS, "load3DS('model','','1')", "load3DS('v1','v2','v3')", 0},
+    {kLoadSVG, "loadSVG('logo','','0.01','','0.2')", "loadSVG('v1','v2','v3','v4','v5')", 0},
     // Info
-    {70, "getPosition('')", "getPosition('v1')", 2},
-    {71, "getRotation('')", "getRotation('v1')", 2},
-    {72, "getBounds('')", "getBounds('v1')", 2},
-    {73, "getDistance('','')", "getDistance('v1','v2')", 3},
-    {74, "getObjectList()", "getObjectList()", 1},
-    {75, "screenshot()", "screenshot()", 1},
+    {kGetPosition, "getPosition('')", "getPosition('v1')", 2},
+    {kGetRotation, "getRotation('')", "getRotation('v1')", 2},
+    {kGetBounds, "getBounds('')", "getBounds('v1')", 2},
+    {kGetDistance, "getDistance('','')", "getDistance('v1','v2')", 3},
+    {kGetObjects, "getObjectList()", "getObjectList()", 1},
+    {kScreenshot, "screenshot()", "screenshot()", 1},
     // Advanced
-    {80, "", "v1", 2},
-    {81, nullptr, nullptr, 0},
-    {82, nullptr, nullptr, 0},
+    {kExecute, "", "v1", 2},
+    {kLoadHTML, nullptr, nullptr, 0},
+    {kLoadScript, nullptr, nullptr, 0},
     // Editor
-    {83, nullptr, nullptr, 0},
-    {84, nullptr, nullptr, 0},
+    {kEditHTML, nullptr, nullptr, 0},
+    {kEditScript, nullptr, nullptr, 0},
     // Physics
-    {90, "enablePhysics('0','-9.82','0')", "enablePhysics('v1','v2','v3')", 0},
-    {91, "setGravity('0','-9.82','0')", "setGravity('v1','v2','v3')", 0},
-    {92, "disablePhysics()", "disablePhysics()", 0},
-    {93, "addPhysicsBody('','box','1','0.5','0.3')", "addPhysicsBody('v1','v2','v3','v4','v5')", 0},
-    {94, "removePhysicsBody('')", "removePhysicsBody('v1')", 0},
-    {95, "applyForce('','0','10','0')", "applyForce('v1','v2','v3','v4')", 0},
-    {96, "applyImpulse('','0','10','0')", "applyImpulse('v1','v2','v3','v4')", 0},
-    {97, "setVelocity('','0','0','0')", "setVelocity('v1','v2','v3','v4')", 0},
-    {98, "freezeBody('')", "freezeBody('v1')", 0},
-    {99, "getVelocity('')", "getVelocity('v1')", 2},
-    {89, "syncPhysicsBody('')", "syncPhysicsBody('v1')", 0},
+    {kEnablePhysics, "enablePhysics('0','-9.82','0')", "enablePhysics('v1','v2','v3')", 0},
+    {kSetGravity, "setGravity('0','-9.82','0')", "setGravity('v1','v2','v3')", 0},
+    {kDisablePhysics, "disablePhysics()", "disablePhysics()", 0},
+    {kAddPhysicsBody, "addPhysicsBody('','box','1','0.5','0.3')", "addPhysicsBody('v1','v2','v3','v4','v5')", 0},
+    {kRemovePhysicsBody, "removePhysicsBody('')", "removePhysicsBody('v1')", 0},
+    {kApplyForce, "applyForce('','0','10','0')", "applyForce('v1','v2','v3','v4')", 0},
+    {kApplyImpulse, "applyImpulse('','0','10','0')", "applyImpulse('v1','v2','v3','v4')", 0},
+    {kSetVelocity, "setVelocity('','0','0','0')", "setVelocity('v1','v2','v3','v4')", 0},
+    {kFreezeBody, "freezeBody('')", "freezeBody('v1')", 0},
+    {kGetVelocity, "getVelocity('')", "getVelocity('v1')", 2},
+    {kSyncPhysics, "syncPhysicsBody('')", "syncPhysicsBody('v1')", 0},
     // Game
-    {100, "enableKeyboard(false)", "enableKeyboard(false)", 0},
-    {101, "isKeyDown('')", "isKeyDown('v1')", 3},
-    {102, "getKeysDown()", "getKeysDown()", 1},
-    {103, "moveObject('','0','0','0')", "moveObject('v1','v2','v3','v4')", 0},
-    {104, "checkCollision('','')", "checkCollision('v1','v2')", 3},
-    {105, "checkCollisionRadius('','','1')", "checkCollisionRadius('v1','v2','v3')", 4},
-    {106, "setGroup('','')", "setGroup('v1','v2')", 0},
-    {107, "removeFromGroup('','')", "removeFromGroup('v1','v2')", 0},
-    {108, "checkGroupCollision('','')", "checkGroupCollision('v1','v2')", 3},
-    {109, "getGroup('')", "getGroup('v1')", 2},
-    {110, "cloneObject('','clone','0','0','0')", "cloneObject('v1','v2','v3','v4','v5')", 0},
-    {111, "objectExists('')", "objectExists('v1')", 2},
-    {112, "countGroup('')", "countGroup('v1')", 2},
+    {kEnableKeyboard, "enableKeyboard(false)", "enableKeyboard(false)", 0},
+    {kIsKeyDown, "isKeyDown('')", "isKeyDown('v1')", 3},
+    {kGetKeysDown, "getKeysDown()", "getKeysDown()", 1},
+    {kMoveObject, "moveObject('','0','0','0')", "moveObject('v1','v2','v3','v4')", 0},
+    {kCheckCollision, "checkCollision('','')", "checkCollision('v1','v2')", 3},
+    {kCheckCollisionRadius, "checkCollisionRadius('','','1')", "checkCollisionRadius('v1','v2','v3')", 4},
+    {kSetGroup, "setGroup('','')", "setGroup('v1','v2')", 0},
+    {kRemoveFromGroup, "removeFromGroup('','')", "removeFromGroup('v1','v2')", 0},
+    {kCheckGroupCollision, "checkGroupCollision('','')", "checkGroupCollision('v1','v2')", 3},
+    {kGetGroup, "getGroup('')", "getGroup('v1')", 2},
+    {kCloneObject, "cloneObject('','clone','0','0','0')", "cloneObject('v1','v2','v3','v4','v5')", 0},
+    {kObjectExists, "objectExists('')", "objectExists('v1')", 2},
+    {kCountGroup, "countGroup('')", "countGroup('v1')", 2},
     // Particles
-    {120, "createParticles('particles','50','ffaa00','0.1','2',2)",
+    {kCreateParticles, "createParticles('particles','50','ffaa00','0.1','2',2)",
      "createParticles('v1','v2','v3','v4','v5',2)", 0},
-    {121, "explode('explosion','0','0','0','30','ff4400',5,1)", "explode('v1','v2','v3','v4','v5','v6',5,1)", 0},
-    {122, "removeParticles('')", "removeParticles('v1')", 0},
+    {kExplode, "explode('explosion','0','0','0','30','ff4400',5,1)", "explode('v1','v2','v3','v4','v5','v6',5,1)", 0},
+    {kRemoveParticles, "removeParticles('')", "removeParticles('v1')", 0},
     // Sprites
-    {125, "createSprite('sprite','','1','1')", "createSprite('v1','v2','v3','v4')", 0},
-    {126, "createColorSprite('sprite','ffffff','1','1')", "createColorSprite('v1','v2','v3','v4')", 0},
-    {127, "setSpriteOpacity('','1')", "setSpriteOpacity('v1','v2')", 0},
+    {kCreateSprite, "createSprite('sprite','','1','1')", "createSprite('v1','v2','v3','v4')", 0},
+    {kCreateColorSprite, "createColorSprite('sprite','ffffff','1','1')", "createColorSprite('v1','v2','v3','v4')", 0},
+    {kSetSpriteOpacity, "setSpriteOpacity('','1')", "setSpriteOpacity('v1','v2')", 0},
     // Lines
-    {130, "createLine('line','0','0','0','1','1',0,'ffffff',1)",
+    {kCreateLine, "createLine('line','0','0','0','1','1',0,'ffffff',1)",
      "createLine('v1','v2','v3','v4','v5','v6',0,'ffffff',1)", 0},
-    {131, "updateLine('','0','0','0','1','1',0)", "updateLine('v1','v2','v3','v4','v5','v6',0)", 0},
-    {132, "setLineColor('','ffffff')", "setLineColor('v1','v2')", 0},
-    {133, "removeLine('')", "removeLine('v1')", 0},
+    {kUpdateLine, "updateLine('','0','0','0','1','1',0)", "updateLine('v1','v2','v3','v4','v5','v6',0)", 0},
+    {kSetLineColor, "setLineColor('','ffffff')", "setLineColor('v1','v2')", 0},
+    {kRemoveLine, "removeLine('')", "removeLine('v1')", 0},
     // Text
-    {135, "createText3D('text','Hello','1','ffffff','0','2',0)", "createText3D('v1','v2','v3','v4','v5','v6',0)", 0},
-    {136, "updateText3D('','','ffffff')", "updateText3D('v1','v2','v3')", 0},
-    {137, "removeText3D('')", "removeText3D('v1')", 0},
+    {kCreateText, "createText3D('text','Hello','1','ffffff','0','2',0)", "createText3D('v1','v2','v3','v4','v5','v6',0)", 0},
+    {kUpdateText, "updateText3D('','','ffffff')", "updateText3D('v1','v2','v3')", 0},
+    {kRemoveText, "removeText3D('')", "removeText3D('v1')", 0},
     // Parenting
-    {140, "attachTo('','')", "attachTo('v1','v2')", 0},
-    {141, "detach('')", "detach('v1')", 0},
-    {142, "getParent('')", "getParent('v1')", 2},
-    {143, "getChildren('')", "getChildren('v1')", 2},
+    {kAttachTo, "attachTo('','')", "attachTo('v1','v2')", 0},
+    {kDetach, "detach('')", "detach('v1')", 0},
+    {kGetParent, "getParent('')", "getParent('v1')", 2},
+    {kGetChildren, "getChildren('')", "getChildren('v1')", 2},
     // Raycast
-    {145, "raycast('400','300')", "raycast('v1','v2')", 3},
-    {146, "raycastFromCamera()", "raycastFromCamera()", 1},
-    {147, "lookAt('','0','0','0')", "lookAt('v1','v2','v3','v4')", 0},
+    {kRaycast, "raycast('400','300')", "raycast('v1','v2')", 3},
+    {kRaycastCenter, "raycastFromCamera()", "raycastFromCamera()", 1},
+    {kLookAt, "lookAt('','0','0','0')", "lookAt('v1','v2','v3','v4')", 0},
     // Smooth Movement
-    {150, "setSmoothMove('','')", "setSmoothMove('v1','v2')", 0},
-    {151, "stopSmoothMove('')", "stopSmoothMove('v1')", 0},
-    {152, "setSmoothSpeed('0.15')", "setSmoothSpeed('v1')", 0},
-    {153, "setTargetMove('','0','0','0.1')", "setTargetMove('v1','v2','v3','v4')", 0},
-    {154, "stopTargetMove('')", "stopTargetMove('v1')", 0},
-    {155, "clampPosition('','-6','6','-6','6')", "clampPosition('v1','v2','v3','v4','v5')", 0},
-    {156, "getPositionX('')", "getPositionX('v1')", 2},
-    {157, "getPositionZ('')", "getPositionZ('v1')", 2},
+    {kSmoothMove, "setSmoothMove('','')", "setSmoothMove('v1','v2')", 0},
+    {kSmoothStop, "stopSmoothMove('')", "stopSmoothMove('v1')", 0},
+    {kSmoothSpeed, "setSmoothSpeed('0.15')", "setSmoothSpeed('v1')", 0},
+    {kTargetMove, "setTargetMove('','0','0','0.1')", "setTargetMove('v1','v2','v3','v4')", 0},
+    {kTargetStop, "stopTargetMove('')", "stopTargetMove('v1')", 0},
+    {kClampPos, "clampPosition('','-6','6','-6','6')", "clampPosition('v1','v2','v3','v4','v5')", 0},
+    {kGetPosX, "getPositionX('')", "getPositionX('v1')", 2},
+    {kGetPosZ, "getPositionZ('')", "getPositionZ('v1')", 2},
 };
 
 std::string SlotValue(int k) { return "v" + std::to_string(k); }
 
-TEST(CommandTable, CoversExactlyTheCatalogueActions) {
-  std::set<int> catalogued;
+// What the command makes of one action's slots: its text and the variable it names.
+std::string CommandOf(int id, char* const* slots) {
+  const std::optional<actions::Command> command = actions::BuildCommand(id, slots);
+  if (!command) return "(no command)";
+  return command->text + " -> " + command->resultVariable.value_or("(no variable)");
+}
+
+// The command with every slot filled and `text` in slot k.
+std::string CommandWith(int id, int k, const char* text) {
+  const char* texts[] = {"Rectangle1", "a", "b", "c", "d", "e", "f"};
+  texts[k] = text;
+  SlotArray slots{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+  return CommandOf(id, slots.get());
+}
+
+// A slot the command reads changes it: "true" and "false" differ as texts, paths and switches.
+TEST(CommandTable, EveryParameterTheDialogOffersIsRead) {
+  catalogue::ForEachRecord([](const catalogue::ActionRecord& record) {
+    const bool runs = record.effect.kind == catalogue::Effect::Call || record.effect.kind == catalogue::Effect::Script;
+    for (int slot = 1; slot <= catalogue::ParameterCount(record); ++slot) {
+      const catalogue::Parameter& parameter = record.parameters[slot - 1];
+      if (parameter.pass == catalogue::Pass::Ignored) continue;
+      const std::string offered = std::string(record.name) + "'s slot " + std::to_string(slot) + " (\"" +
+                                  parameter.field.label + "\")";
+      if (!runs) {
+        EXPECT_EQ(parameter.pass, catalogue::Pass::ByOperation) << offered << " is not its scene operation's";
+        continue;
+      }
+      EXPECT_NE(CommandWith(record.id, slot, "true"), CommandWith(record.id, slot, "false"))
+          << offered << " is offered by the dialog but the command never reads it";
+    }
+  });
+}
+
+TEST(CommandTable, EveryActionRunsACommandOrASceneOperation) {
+  SlotArray slots{};
   for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
-    if (catalogue::Entries()[i].id != 0) catalogued.insert(catalogue::Entries()[i].id);
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id == 0) continue;
+    const bool command = actions::BuildCommand(entry.id, slots.get()).has_value();
+    const bool operation = actions::FindSceneOperation(entry.id) != nullptr;
+    EXPECT_NE(command, operation) << entry.name << (command ? " has both" : " does nothing");
   }
-  std::set<int> expected;
-  for (const Expected& e : kExpected) EXPECT_TRUE(expected.insert(e.id).second) << "twice: " << e.id;
-  EXPECT_EQ(expected.size(), 112u);
-  EXPECT_EQ(expected, catalogued);
+}
+
+TEST(CommandTable, HandWrittenRowsAreCatalogueActions) {
+  std::set<int> written;
+  for (const Expected& e : kExpected) {
+    EXPECT_TRUE(written.insert(e.id).second) << "twice: " << e.id;
+    EXPECT_NE(catalogue::FindAction(e.id), nullptr) << e.id;
+  }
 }
 
 TEST(CommandTable, AllSlotsNullGiveTheDefaults) {
   for (const Expected& e : kExpected) {
-    SCOPED_TRACE("action " + std::to_string(e.id));
+    SCOPED_TRACE(catalogue::FindAction(e.id)->name);
     SlotArray slots{};
     std::optional<actions::Command> command = actions::BuildCommand(e.id, slots.get());
     if (!e.allNull) {
@@ -201,7 +246,7 @@ TEST(CommandTable, AllSlotsNullGiveTheDefaults) {
 TEST(CommandTable, FilledSlotsKeepTheirOrderAndNameTheResultVariable) {
   for (const Expected& e : kExpected) {
     if (!e.filled) continue;
-    SCOPED_TRACE("action " + std::to_string(e.id));
+    SCOPED_TRACE(catalogue::FindAction(e.id)->name);
     std::string values[7];
     for (int k = 1; k < 7; ++k) values[k] = SlotValue(k);
     SlotArray slots{"Rectangle1", values[1].c_str(), values[2].c_str(), values[3].c_str(),
@@ -219,13 +264,13 @@ TEST(CommandTable, FilledSlotsKeepTheirOrderAndNameTheResultVariable) {
 
 TEST(CommandTable, ResultVariableIsPassedAsWrittenAndTakesNoPartInTheText) {
   SlotArray bracketed{"Rectangle1", "box1", "[Position]"};
-  std::optional<actions::Command> command = actions::BuildCommand(70, bracketed.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kGetPosition, bracketed.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "getPosition('box1')");
   EXPECT_EQ(command->resultVariable, "[Position]");
 
   SlotArray empty{"Rectangle1", "box1", ""};
-  command = actions::BuildCommand(70, empty.get());
+  command = actions::BuildCommand(kGetPosition, empty.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->resultVariable, "");
 }
@@ -233,8 +278,8 @@ TEST(CommandTable, ResultVariableIsPassedAsWrittenAndTakesNoPartInTheText) {
 TEST(CommandTable, IsKeyDownIgnoresSlotTwo) {
   SlotArray without{"R", "87", nullptr, "[Down]"};
   SlotArray with{"R", "87", "anything 'at' all", "[Down]"};
-  std::optional<actions::Command> a = actions::BuildCommand(101, without.get());
-  std::optional<actions::Command> b = actions::BuildCommand(101, with.get());
+  std::optional<actions::Command> a = actions::BuildCommand(kIsKeyDown, without.get());
+  std::optional<actions::Command> b = actions::BuildCommand(kIsKeyDown, with.get());
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->text, "isKeyDown('87')");
   EXPECT_EQ(b->text, a->text);
@@ -242,14 +287,8 @@ TEST(CommandTable, IsKeyDownIgnoresSlotTwo) {
 }
 
 TEST(CommandTable, IdsWithoutAnActionHaveNoCommandAndNoOperation) {
-  std::set<int> assigned;
-  for (const Expected& e : kExpected) assigned.insert(e.id);
   SlotArray slots{"Rectangle1", "a", "b", "c", "d", "e", "f"};
-  std::vector<int> ids = {INT_MIN, INT_MAX};
-  for (int id = -5; id <= 200; ++id) {
-    if (!assigned.count(id)) ids.push_back(id);
-  }
-  for (int id : ids) {
+  for (int id : IdsWithoutAction()) {
     SCOPED_TRACE("id " + std::to_string(id));
     EXPECT_FALSE(actions::BuildCommand(id, slots.get()).has_value());
     EXPECT_EQ(actions::FindSceneOperation(id), nullptr);

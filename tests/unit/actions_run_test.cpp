@@ -9,14 +9,18 @@
 
 #include "actions/dispatcher.h"
 #include "actions_slots.h"
+#include "catalogue/action_ids.h"
 #include "fake_browser.h"
 #include "host/exports.h"
+#include "ids_without_action.h"
 #include "hostlink/host_context.h"
 #include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 
 namespace {
+
+using namespace catalogue::ids;
 
 std::string windowText;
 std::map<std::string, std::string> variables;
@@ -46,7 +50,7 @@ class ActionRun : public ::testing::Test {
     hostlink::Host().setVariable = RecordVariable;
 
     SlotArray create{"Rectangle1", "[SceneMsg]"};
-    actions::RunAction(1, create.get());
+    actions::RunAction(kCreate, create.get());
     PumpRounds();
     ASSERT_EQ(fake::Fake().webViews.size(), 1u);
     webView_ = fake::Fake().webViews[0].get();
@@ -70,22 +74,22 @@ class ActionRun : public ::testing::Test {
 
 TEST_F(ActionRun, CommandReachesTheSceneOfSlotZero) {
   SlotArray slots{"Rectangle1", "box1", "1", "1", "1", "ff0000"};
-  actions::RunAction(10, slots.get());
+  actions::RunAction(kCreateBox, slots.get());
   ASSERT_EQ(Scripts().size(), 1u);
   EXPECT_EQ(Scripts()[0].script, u"createBox('box1','1','1','1','ff0000',0,0,0)");
 
   SlotArray other{"Rectangle2", "box2"};
-  actions::RunAction(10, other.get());
+  actions::RunAction(kCreateBox, other.get());
   SlotArray none{};
-  actions::RunAction(10, none.get());
+  actions::RunAction(kCreateBox, none.get());
   EXPECT_EQ(Scripts().size(), 1u) << "no scene of that name: nothing runs";
 }
 
 TEST_F(ActionRun, ResultReachesTheNamedVariableOnlyWhenOneIsNamed) {
   SlotArray named{"Rectangle1", "box1", "[Position]"};
-  actions::RunAction(70, named.get());
+  actions::RunAction(kGetPosition, named.get());
   SlotArray unnamed{"Rectangle1", "box1"};
-  actions::RunAction(70, unnamed.get());
+  actions::RunAction(kGetPosition, unnamed.get());
   ASSERT_EQ(Scripts().size(), 2u);
   EXPECT_EQ(Scripts()[0].script, u"getPosition('box1')");
   EXPECT_EQ(Scripts()[1].script, u"getPosition('box1')");
@@ -106,11 +110,11 @@ TEST_F(ActionRun, LongScriptAndLongNameArriveExactly) {
     wideScript += u"objects['a\\'b']=\"caf\u00e9\";\n";
   }
   SlotArray execute{"Rectangle1", script.c_str(), "[Out]"};
-  actions::RunAction(80, execute.get());
+  actions::RunAction(kExecute, execute.get());
 
   const std::string name(100 * 1024, 'q');
   SlotArray remove{"Rectangle1", name.c_str()};
-  actions::RunAction(16, remove.get());
+  actions::RunAction(kRemove, remove.get());
 
   ASSERT_EQ(Scripts().size(), 2u);
   EXPECT_EQ(Scripts()[0].script.size(), wideScript.size());
@@ -125,8 +129,7 @@ TEST_F(ActionRun, LongScriptAndLongNameArriveExactly) {
 
 TEST_F(ActionRun, UnassignedIdsRunNothingAndReportTrue) {
   SlotArray slots{"Rectangle1", "a", "b", "c", "d", "e", "f"};
-  for (int id : {0, 4, 9, 19, 37, 39, 50, 59, 76, 79, 85, 88, 113, 119, 123, 124, 128, 129, 134, 138, 139,
-                 144, 148, 149, 158, -1}) {
+  for (int id : IdsWithoutAction()) {
     EXPECT_EQ(_nbExecAction(id, slots.get()), 1) << id;
   }
   PumpRounds();
@@ -139,22 +142,22 @@ TEST_F(ActionRun, UnassignedIdsRunNothingAndReportTrue) {
 
 TEST_F(ActionRun, DeleteRemovesTheScene) {
   SlotArray other{"Rectangle2"};
-  actions::RunAction(2, other.get());
+  actions::RunAction(kDelete, other.get());
   EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
 
   SlotArray slots{"Rectangle1"};
-  actions::RunAction(2, slots.get());
+  actions::RunAction(kDelete, slots.get());
   EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
   EXPECT_EQ(fake::Fake().controllers[0]->closeCalls, 1);
 
   SlotArray boxes{"Rectangle1", "box1"};
-  actions::RunAction(10, boxes.get());
+  actions::RunAction(kCreateBox, boxes.get());
   EXPECT_TRUE(Scripts().empty());
 }
 
 TEST_F(ActionRun, CreateWithoutMessageVariableWritesNoMessages) {
   SlotArray create{"Rectangle2"};
-  actions::RunAction(1, create.get());
+  actions::RunAction(kCreate, create.get());
   PumpRounds();
   ASSERT_EQ(fake::Fake().webViews.size(), 2u);
   variables.clear();
@@ -166,9 +169,9 @@ TEST_F(ActionRun, CreateWithoutMessageVariableWritesNoMessages) {
 
 TEST_F(ActionRun, DeleteAndLoadForARectangleWithoutASceneDoNothing) {
   SlotArray slots{"NoSuchRectangle", "/nonexistent/file.html"};
-  for (int id : {2, 81, 82}) actions::RunAction(id, slots.get());
+  for (int id : {kDelete, kLoadHTML, kLoadScript}) actions::RunAction(id, slots.get());
   SlotArray nullSlots{};
-  for (int id : {2, 81, 82}) actions::RunAction(id, nullSlots.get());
+  for (int id : {kDelete, kLoadHTML, kLoadScript}) actions::RunAction(id, nullSlots.get());
   EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
   EXPECT_TRUE(platform::sim::MessageLog().empty()) << "no scene: no read attempt, no message";
 }
@@ -195,9 +198,9 @@ TEST_F(ActionRun, LoadHtmlAndLoadScriptHandTheFileToTheScene) {
   TempFile html("<html><body>caf\xC3\xA9</body></html>");
   TempFile script("window.loaded = 'it\\'s';");
   SlotArray loadHtml{"Rectangle1", html.path()};
-  actions::RunAction(81, loadHtml.get());
+  actions::RunAction(kLoadHTML, loadHtml.get());
   SlotArray loadScript{"Rectangle1", script.path()};
-  actions::RunAction(82, loadScript.get());
+  actions::RunAction(kLoadScript, loadScript.get());
 
   ASSERT_EQ(webView_->documents.size(), 1u);
   EXPECT_EQ(webView_->documents[0], u"<html><body>caf\u00e9</body></html>");
@@ -208,9 +211,9 @@ TEST_F(ActionRun, LoadHtmlAndLoadScriptHandTheFileToTheScene) {
 
 TEST_F(ActionRun, LoadWithMissingOrNullPathReportsTheReadFailure) {
   SlotArray missing{"Rectangle1", "/nonexistent/scene.html"};
-  actions::RunAction(81, missing.get());
+  actions::RunAction(kLoadHTML, missing.get());
   SlotArray nullPath{"Rectangle1"};
-  actions::RunAction(82, nullPath.get());
+  actions::RunAction(kLoadScript, nullPath.get());
 
   const std::vector<platform::sim::MessageRecord> log = platform::sim::MessageLog();
   ASSERT_EQ(log.size(), 2u);
@@ -222,7 +225,7 @@ TEST_F(ActionRun, LoadWithMissingOrNullPathReportsTheReadFailure) {
 }
 
 TEST_F(ActionRun, EditorEndedWithoutRunLoadsNothing) {
-  for (int id : {83, 84}) {
+  for (int id : {kEditHTML, kEditScript}) {
     SlotArray slots{"Rectangle1", "[HTMLFile]"};
     char* slotOne = slots[1];
     actions::RunAction(id, slots.get());

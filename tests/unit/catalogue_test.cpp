@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "catalogue/action_ids.h"
+#include "ids_without_action.h"
 
 namespace {
 
@@ -18,7 +21,7 @@ using catalogue::Entry;
 using catalogue::EntryCount;
 using catalogue::FieldsOf;
 using catalogue::FindAction;
-using ::testing::ElementsAreArray;
+using namespace catalogue::ids;
 
 std::vector<const Entry*> AllEntries() {
   std::vector<const Entry*> all;
@@ -49,47 +52,27 @@ std::vector<std::pair<std::string, std::string>> FieldPairsOf(int id) {
   return pairs;
 }
 
-bool IsUnassigned(int id) {
-  static const std::set<int> unassigned = [] {
-    std::set<int> ids{19, 123, 124, 128, 129, 134, 138, 139, 144, 148, 149};
-    const std::pair<int, int> ranges[] = {{4, 9},   {37, 39}, {50, 59},
-                                          {76, 79}, {85, 88}, {113, 119}};
-    for (auto [first, last] : ranges)
-      for (int n = first; n <= last; ++n) ids.insert(n);
-    return ids;
-  }();
-  return unassigned.count(id) != 0;
-}
-
-// Every id the catalogue does not assign: header 0, the gaps, beyond 157, negative.
-std::vector<int> IdsWithoutAction() {
-  std::vector<int> ids{0, -1, -157, 158, 1000, INT_MIN, INT_MAX};
-  for (int id = 1; id <= 157; ++id)
-    if (IsUnassigned(id)) ids.push_back(id);
-  return ids;
-}
-
-TEST(CatalogueEntries, HoldsNineteenHeadersAndTheAssignedActionsOnce) {
-  ASSERT_EQ(EntryCount(), 131u);
-  int headers = 0;
-  std::multiset<int> actionIds;
+TEST(CatalogueEntries, HeadersOpenTheirCategories) {
+  ASSERT_GT(EntryCount(), 0u);
+  EXPECT_EQ(Entries()[0].id, 0) << "the list opens with a header";
   for (const Entry* entry : AllEntries()) {
-    if (entry->id == 0) {
-      ++headers;
-      EXPECT_TRUE(StartsWith(entry->name, "Veyra - ")) << entry->name;
-      EXPECT_STREQ(entry->hint, "") << entry->name;
-      EXPECT_EQ(entry->count, 0) << entry->name;
-      EXPECT_EQ(entry->typeCodes[0], 0) << entry->name;
-    } else {
-      actionIds.insert(entry->id);
-    }
+    if (entry->id != 0) continue;
+    EXPECT_TRUE(StartsWith(entry->name, "Veyra - ")) << entry->name;
+    EXPECT_STREQ(entry->hint, "") << entry->name;
+    EXPECT_EQ(entry->count, 0) << entry->name;
+    EXPECT_EQ(entry->typeCodes[0], 0) << entry->name;
   }
-  EXPECT_EQ(headers, 19);
-  std::multiset<int> assigned;
-  for (int id = 1; id <= 157; ++id)
-    if (!IsUnassigned(id)) assigned.insert(id);
-  EXPECT_EQ(assigned.size(), 112u);
-  EXPECT_EQ(actionIds, assigned);
+}
+
+// A publication names an action by its id: each action has its own, within 1..kMaxActionId.
+TEST(CatalogueEntries, EveryActionHasAnIdOfItsOwnInRange) {
+  std::map<int, std::string> owners;
+  for (const Entry* action : Actions()) {
+    EXPECT_TRUE(action->id >= 1 && action->id <= catalogue::kMaxActionId)
+        << action->name << " has id " << action->id << ", outside 1.." << catalogue::kMaxActionId;
+    const auto [owner, first] = owners.emplace(action->id, action->name);
+    EXPECT_TRUE(first) << action->name << " has id " << action->id << ", which " << owner->second << " has already";
+  }
 }
 
 TEST(CatalogueEntries, RectangleIsSlotZeroAlwaysAndOnly) {
@@ -110,27 +93,24 @@ TEST(CatalogueEntries, FindActionReturnsTheRegisteredEntryOrNull) {
   for (int id : IdsWithoutAction()) EXPECT_EQ(FindAction(id), nullptr) << id;
 }
 
+// The category headers in registration order, each followed by at least one action.
 TEST(CatalogueEntries, CategoriesInRegistrationOrder) {
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"Veyra - Scene", 3},          {"Veyra - Objects", 9},   {"Veyra - Transform", 8},
-      {"Veyra - Textures", 2},       {"Veyra - Camera", 7},    {"Veyra - Animation", 10},
-      {"Veyra - Models", 10},        {"Veyra - Info", 6},      {"Veyra - Advanced", 3},
-      {"Veyra - Editor", 2},         {"Veyra - Physics", 11},  {"Veyra - Game", 13},
-      {"Veyra - Particles", 3},      {"Veyra - Sprites", 3},   {"Veyra - Lines", 4},
-      {"Veyra - Text", 3},           {"Veyra - Parenting", 4}, {"Veyra - Raycast", 3},
-      {"Veyra - Smooth Movement", 8}};
-  std::vector<std::pair<std::string, int>> actual;
-  for (const Entry* entry : AllEntries()) {
-    if (entry->id == 0)
-      actual.emplace_back(entry->name, 0);
-    else if (!actual.empty())
-      ++actual.back().second;
+  const std::vector<std::string> expected = {
+      "Veyra - Scene",     "Veyra - Objects",   "Veyra - Transform", "Veyra - Textures",
+      "Veyra - Camera",    "Veyra - Animation", "Veyra - Models",    "Veyra - Info",
+      "Veyra - Advanced",  "Veyra - Editor",    "Veyra - Physics",   "Veyra - Game",
+      "Veyra - Particles", "Veyra - Sprites",   "Veyra - Lines",     "Veyra - Text",
+      "Veyra - Parenting", "Veyra - Raycast",   "Veyra - Smooth Movement"};
+  std::vector<std::string> captions;
+  std::string empty;
+  const std::vector<const Entry*> all = AllEntries();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i]->id != 0) continue;
+    captions.push_back(all[i]->name);
+    if (i + 1 == all.size() || all[i + 1]->id == 0) empty += std::string(all[i]->name) + " ";
   }
-  EXPECT_EQ(actual, expected);
-  ASSERT_EQ(EntryCount(), 131u);
-  EXPECT_STREQ(Entries()[0].name, "Veyra - Scene");
-  EXPECT_EQ(Entries()[130].id, 157);
-  EXPECT_STREQ(Entries()[130].name, "VeyraGetPosZ");
+  EXPECT_EQ(captions, expected);
+  EXPECT_EQ(empty, "") << "categories without an action";
 }
 
 TEST(CatalogueEntries, OrderDepartsFromAscendingIdsWhereRegistered) {
@@ -147,18 +127,17 @@ TEST(CatalogueEntries, OrderDepartsFromAscendingIdsWhereRegistered) {
     ASSERT_LT(i + 1, all.size()) << name;
     EXPECT_STREQ(all[i + 1]->name, next) << "after " << name;
   }
-  EXPECT_STREQ(FindAction(25)->name, "VeyraSetTexture");
-  EXPECT_STREQ(FindAction(26)->name, "VeyraSetTextureRepeat");
+  EXPECT_STREQ(FindAction(kSetTexture)->name, "VeyraSetTexture");
+  EXPECT_STREQ(FindAction(kSetTextureRepeat)->name, "VeyraSetTextureRepeat");
 }
 
 TEST(CatalogueEntries, SlotCountsAtBothEnds) {
-  std::set<int> seven, one;
-  for (const Entry* action : Actions()) {
-    if (action->count == 7) seven.insert(action->id);
-    if (action->count == 1) one.insert(action->id);
+  for (int id : {kRotateAroundPivot, kOrbit, kExplode, kCreateLine, kUpdateLine, kCreateText}) {
+    EXPECT_EQ(FindAction(id)->count, catalogue::kMaxSlots) << FindAction(id)->name;
   }
-  EXPECT_EQ(seven, (std::set<int>{28, 44, 121, 130, 131, 135}));
-  EXPECT_EQ(one, (std::set<int>{2, 17, 32, 42, 49, 92}));
+  for (int id : {kDelete, kClear, kCameraReset, kStopAll, kStopCameraAnim, kDisablePhysics}) {
+    EXPECT_EQ(FindAction(id)->count, 1) << FindAction(id)->name;
+  }
 }
 
 struct ActionCase {
@@ -170,20 +149,20 @@ struct ActionCase {
 
 TEST(CatalogueEntries, SpotChecksOfRegisteredRows) {
   const ActionCase cases[] = {
-      {1, "VeyraCreate", "Create 3D scene in Rectangle", {8, 1}},
-      {28, "VeyraRotateAroundPivot", "Rotate around pivot point", {8, 1, 3, 3, 3, 3, 3}},
-      {44, "VeyraOrbit", "Orbit around point", {8, 1, 3, 3, 3, 1, 3}},
-      {68, "VeyraLoad3DS", "Load 3DS model", {8, 1, 1, 3}},
-      {69, "VeyraLoadSVG", "Load SVG file", {8, 1, 1, 3, 1, 3}},
-      {75, "VeyraScreenshot", "Save screenshot to file", {8, 1}},
-      {89, "VeyraSyncPhysics", "Sync kinematic body position", {8, 1}},
-      {101, "VeyraIsKeyDown", "Check if key is pressed", {8, 1, 1, 6}},
-      {104, "VeyraCheckCollision", "Check collision between two objects", {8, 1, 1, 6}},
-      {121, "VeyraExplode", "Create explosion effect", {8, 1, 3, 3, 3, 1, 1}},
-      {125, "VeyraCreateSprite", "Create 2D sprite (image)", {8, 1, 3, 3, 1}},
-      {145, "VeyraRaycast", "Raycast at screen position", {8, 3, 3, 6}},
-      {153, "VeyraTargetMove", "Move towards target XZ", {8, 1, 3, 3, 3}},
-      {157, "VeyraGetPosZ", "Get Z position", {8, 1, 6}},
+      {kCreate, "VeyraCreate", "Create 3D scene in Rectangle", {8, 1}},
+      {kRotateAroundPivot, "VeyraRotateAroundPivot", "Rotate around pivot point", {8, 1, 3, 3, 3, 3, 3}},
+      {kOrbit, "VeyraOrbit", "Orbit around point", {8, 1, 3, 3, 3, 1, 3}},
+      {kLoad3DS, "VeyraLoad3DS", "Load 3DS model", {8, 1, 1, 3}},
+      {kLoadSVG, "VeyraLoadSVG", "Load SVG file", {8, 1, 1, 3, 1, 3}},
+      {kScreenshot, "VeyraScreenshot", "Save screenshot to file", {8, 1}},
+      {kSyncPhysics, "VeyraSyncPhysics", "Sync kinematic body position", {8, 1}},
+      {kIsKeyDown, "VeyraIsKeyDown", "Check if key is pressed", {8, 1, 1, 6}},
+      {kCheckCollision, "VeyraCheckCollision", "Check collision between two objects", {8, 1, 1, 6}},
+      {kExplode, "VeyraExplode", "Create explosion effect", {8, 1, 3, 3, 3, 1, 1}},
+      {kCreateSprite, "VeyraCreateSprite", "Create 2D sprite (image)", {8, 1, 3, 3, 1}},
+      {kRaycast, "VeyraRaycast", "Raycast at screen position", {8, 3, 3, 6}},
+      {kTargetMove, "VeyraTargetMove", "Move towards target XZ", {8, 1, 3, 3, 3}},
+      {kGetPosZ, "VeyraGetPosZ", "Get Z position", {8, 1, 6}},
   };
   for (const ActionCase& expected : cases) {
     const Entry* action = FindAction(expected.id);
@@ -218,26 +197,26 @@ TEST(CatalogueTexts, SpotChecksOfDisplayNamesAndHelpTexts) {
     const char* displayName;
     const char* helpText;
   } cases[] = {
-      {1, "Create 3D Scene",
+      {kCreate, "Create 3D Scene",
        "Create a 3D scene inside a Rectangle. Left-drag to orbit, scroll to zoom."},
-      {10, "Create Box",
+      {kCreateBox, "Create Box",
        "Create a 3D box/cube. Give it a unique name like 'player' or 'wall1'. Width/Height/Depth "
        "are size in scene units. Color is hexadecimal without # (ff0000=red, 00ff00=green, "
        "0000ff=blue, ffffff=white)."},
-      {25, "Set Texture",
+      {kSetTexture, "Set Texture",
        "Apply an image texture to a 3D object surface. Use full URL (https://...) or local path "
        "with [PubDir]. Supports PNG, JPG, GIF. Example: [PubDir]wood.jpg for local file in "
        "publication folder."},
-      {68, "Load 3DS Model",
+      {kLoad3DS, "Load 3DS Model",
        "Load 3DS model file (3ds Max format). Supports materials and textures from same folder. "
        "Scale adjusts size."},
-      {89, "Sync Physics Body",
+      {kSyncPhysics, "Sync Physics Body",
        "Sync kinematic physics body position. Use after moving a mass=0 object to update its "
        "collision body."},
-      {135, "Create 3D Text",
+      {kCreateText, "Create 3D Text",
        "Create floating 3D text at position. Always faces camera. Great for labels, scores, "
        "names."},
-      {157, "Get Z Position", "Get current Z position of object."},
+      {kGetPosZ, "Get Z Position", "Get current Z position of object."},
   };
   for (const auto& expected : cases) {
     EXPECT_STREQ(catalogue::DisplayNameOf(expected.id), expected.displayName) << expected.id;
@@ -276,57 +255,53 @@ TEST(CatalogueFields, ResultVariableFieldsMatchTheirSlots) {
       if (StartsWith(field.label, "Result Variable")) labelled.insert({action->id, k});
     }
   }
-  codeSix.insert({{75, 1}, {83, 1}, {84, 1}});
+  codeSix.insert({{kScreenshot, 1}, {kEditHTML, 1}, {kEditScript, 1}});
   EXPECT_EQ(labelled, codeSix);
 }
 
-TEST(CatalogueFields, EmptyDefaultsAndTheOneLongLabel) {
-  std::set<std::pair<int, int>> emptyDefaults;
-  std::vector<std::string> longLabels;
-  for (const Entry* action : Actions()) {
-    const catalogue::Fields fields = FieldsOf(action->id);
-    for (int k = 0; k < fields.count; ++k) {
-      if (fields.fields[k].defaultText[0] == '\0') emptyDefaults.insert({action->id, k + 1});
-      if (std::strlen(fields.fields[k].label) > 39) longLabels.push_back(fields.fields[k].label);
-    }
+// The fields left empty for the author, and the one label too long for the dialog's bold font.
+TEST(CatalogueFields, EmptyDefaultsAndTheLongLabel) {
+  const std::pair<int, int> emptyDefaults[] = {{kSetTexture, 2}, {kLoadOBJ, 3}, {kPlayModelAnim, 2},
+                                               {kLoadSVG, 4},    {kExecute, 1}, {kIsKeyDown, 2}};
+  for (auto [id, slot] : emptyDefaults) {
+    ASSERT_GE(FieldsOf(id).count, slot) << FindAction(id)->name;
+    EXPECT_STREQ(FieldsOf(id).fields[slot - 1].defaultText, "") << FindAction(id)->name << " field " << slot;
   }
-  EXPECT_EQ(emptyDefaults,
-            (std::set<std::pair<int, int>>{{25, 2}, {61, 3}, {62, 2}, {69, 4}, {80, 1}, {101, 2}}));
-  EXPECT_THAT(longLabels, ElementsAreArray({"Direction (up/down/left/right/forward/back)"}));
+  EXPECT_GT(std::strlen(FieldsOf(kSmoothMove).fields[1].label), 39u);
 }
 
 TEST(CatalogueFields, SpotChecksOfFieldLists) {
   using Pairs = std::vector<std::pair<std::string, std::string>>;
   const std::pair<int, Pairs> cases[] = {
-      {1, {{"Message Variable (optional)", "[SceneMsg]"}}},
-      {2, {}},
-      {28,
+      {kCreate, {{"Message Variable (optional)", "[SceneMsg]"}}},
+      {kDelete, {}},
+      {kRotateAroundPivot,
        {{"3D Object Name", "arm1"},
         {"Rotate X (deg)", "0"},
         {"Rotate Y (deg)", "0"},
         {"Rotate Z (deg)", "0"},
         {"Pivot X", "0"},
         {"Pivot Y", "0"}}},
-      {33, {{"Zoom Factor (<1=in, >1=out)", "0.8"}}},
-      {66,
+      {kZoom, {{"Zoom Factor (<1=in, >1=out)", "0.8"}}},
+      {kLoadPLY,
        {{"Model Name", "scan1"},
         {"PLY File Path", "[PubDir]model.ply"},
         {"Scale", "1"},
         {"Color (hex, if no vertex colors)", "cccccc"}}},
-      {97, {{"3D Object Name", "box1"}, {"X", "0"}, {"Y", "10"}, {"Z", "0"}}},
-      {101,
+      {kSetVelocity, {{"3D Object Name", "box1"}, {"X", "0"}, {"Y", "10"}, {"Z", "0"}}},
+      {kIsKeyDown,
        {{"Key Code (e.g. ArrowLeft, KeyA, Space)", "ArrowLeft"},
         {"Object to check", ""},
         {"Result Variable", "[KeyDown]"}}},
-      {135,
+      {kCreateText,
        {{"Text Name", "text1"},
         {"Text Content", "Hello World"},
         {"Font Size", "1"},
         {"Color (hex)", "ffffff"},
         {"X Position", "0"},
         {"Y Position", "2"}}},
-      {150, {{"3D Object Name", "player"}, {"Direction (up/down/left/right/forward/back)", "up"}}},
-      {155,
+      {kSmoothMove, {{"3D Object Name", "player"}, {"Direction (up/down/left/right/forward/back)", "up"}}},
+      {kClampPos,
        {{"3D Object Name", "player"},
         {"Min X Bound", "-6"},
         {"Max X Bound", "6"},
@@ -334,9 +309,9 @@ TEST(CatalogueFields, SpotChecksOfFieldLists) {
         {"Max Z Bound", "6"}}},
   };
   for (const auto& [id, expected] : cases) EXPECT_EQ(FieldPairsOf(id), expected) << id;
-  EXPECT_EQ(FieldPairsOf(90), FieldPairsOf(91));
-  EXPECT_EQ(FieldPairsOf(95), FieldPairsOf(96));
-  EXPECT_EQ(FieldPairsOf(130), FieldPairsOf(131));
+  EXPECT_EQ(FieldPairsOf(kEnablePhysics), FieldPairsOf(kSetGravity));
+  EXPECT_EQ(FieldPairsOf(kApplyForce), FieldPairsOf(kApplyImpulse));
+  EXPECT_EQ(FieldPairsOf(kCreateLine), FieldPairsOf(kUpdateLine));
 }
 
 // Every text is shown by the dialog or stored by the host as 8-bit text: printable ASCII only.

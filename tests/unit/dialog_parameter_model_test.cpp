@@ -13,6 +13,7 @@
 #include "dialogs/window_geometry.h"
 #include "hostlink/host_context.h"
 #include "hostlink/host_string.h"
+#include "ids_without_action.h"
 #include "platform/platform.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST(DialogGeometry, IconIsLeftOutWithoutTheResource) {
 
 TEST(DialogGeometry, UnknownActionHasTheRectangleRowAndTheFallbackCaption) {
   Slots slots;
-  for (int id : {0, 4, 19, 158, -1}) {
+  for (int id : IdsWithoutAction()) {
     EXPECT_EQ(dialogs::BuildParameterRows(id, slots.data(), true).fieldCount, 0) << id;
     EXPECT_EQ(dialogs::ParameterDialogCaption(id), "Veyra - Veyra Action");
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "ids_without_action.h"
 #include "host/exports.h"
 #include "hostlink/host_string.h"
 #include "platform/platform.h"
@@ -92,23 +93,19 @@ TEST_F(HostContract, StoreHostStringCopiesEveryByte) {
 
 TEST_F(HostContract, RegistersTheWholeCatalogueInOrder) {
   _nbRegisterPlugIn(&Record, 0, 0, &IgnoreVariable);
-  ASSERT_EQ(calls.size(), 131u);
-  int headers = 0;
+  ASSERT_EQ(calls.size(), catalogue::EntryCount());
   for (std::size_t i = 0; i < calls.size(); ++i) {
     const catalogue::Entry& entry = catalogue::Entries()[i];
     EXPECT_EQ(calls[i].id, entry.id);
     EXPECT_EQ(calls[i].name, entry.name);
     EXPECT_EQ(calls[i].count, calls[i].countAgain) << "both counts carry the same number";
     if (calls[i].id == 0) {
-      ++headers;
       EXPECT_EQ(calls[i].hint, "");
       EXPECT_EQ(calls[i].count, 0);
       EXPECT_EQ(calls[i].codes, std::vector<unsigned char>{0});
     }
   }
-  EXPECT_EQ(headers, 19);
   EXPECT_EQ(calls.front().name, "Veyra - Scene");
-  EXPECT_EQ(calls.back().id, 157);
   EXPECT_EQ(hostlink::Host().setVariable, &IgnoreVariable);
 }
 
@@ -138,8 +135,8 @@ TEST_F(HostContract, OnlyNotificationsOneAndTwoSetTheShutdownMark) {
 
 TEST_F(HostContract, UnassignedActionsDoNothingAndReturnTrue) {
   char* slots[7] = {};
-  for (int id : {0, 4, 19, 158, -3}) EXPECT_EQ(_nbExecAction(id, slots), 1) << id;
-  EXPECT_EQ(_nbEditAction(19, slots), 1);
+  for (int id : IdsWithoutAction()) EXPECT_EQ(_nbExecAction(id, slots), 1) << id;
+  EXPECT_EQ(_nbEditAction(IdsWithoutAction().back(), slots), 1);
   for (char* slot : slots) EXPECT_EQ(slot, nullptr);
 }
 

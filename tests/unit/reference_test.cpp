@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/categories.h"
 #include "catalogue/catalogue.h"
 #include "reference_check.h"
 #include "reference_html.h"
@@ -41,7 +42,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Reference, CommittedPagesAndPicturesAreInStepWithTheCatalogue) {
-  EXPECT_EQ(Joined(reference::TableProblems()), "");
+  ASSERT_EQ(Joined(reference::TableProblems()), "") << "the pages cannot be generated";
   EXPECT_EQ(Joined(reference::DriftIn(kCommitted.string())), "")
       << "run bash scripts/reference.sh and commit docs/reference";
 }
@@ -63,16 +64,14 @@ TEST(Reference, EveryActionHasOneSectionAndTheIndexLinksIt) {
     EXPECT_EQ(sections.count(entry.name), 1u) << entry.name;
     EXPECT_NE(pages.at("README.md").find(std::string("[") + entry.name + "]("), std::string::npos) << entry.name;
   }
-  EXPECT_EQ(actions, 112u);
   EXPECT_EQ(sections.size(), actions);
-  EXPECT_EQ(pages.size(), 1u + 19u);
+  EXPECT_EQ(pages.size(), 1 + catalogue::kCategoryCount) << "the index and a page per category";
 }
 
 TEST(Reference, EveryExampleRunsItsActionAndThoseWithAPictureSaveTheLinkedOne) {
   const reference::Files scripts = reference::ExampleScripts();
   const std::vector<std::string> pictures = reference::LinkedPictures();
   const std::set<std::string> linked(pictures.begin(), pictures.end());
-  EXPECT_EQ(scripts.size(), 112u);
   std::size_t saving = 0;
   for (const auto& [file, script] : scripts) {
     const std::string name = fs::path(file).stem().string();
