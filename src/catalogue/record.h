@@ -100,6 +100,16 @@ enum class Picture : bool { None, Drawn };
 
 // What the reference says beyond the rest: lines of `before` and `after` are "\n"-separated, and
 // every example runs in a scene over Rectangle1 with the publication's files under [PubDir]models/.
+// What the action really does where its help text, hint or label says otherwise or says nothing,
+// and the test that shows it: "tests/page/<file>.test.mjs: <test name>" or
+// "tests/e2e/actions/<file>.vhs: <a line of the script>".
+struct Remark {
+  const char* text;  // nullptr ends the remarks
+  const char* check;
+};
+
+inline constexpr int kMaxRemarks = 4;
+
 struct Notes {
   const char* returns;   // the result variable's text; "" for an action without a result
   const char* messages;  // the scene messages it may post; "" for none
@@ -107,6 +117,7 @@ struct Notes {
   const char* example;   // the example line; nullptr: the record has no notes
   const char* after;     // lines that let the example finish before its picture is taken
   Picture picture;       // Drawn: the example changes what is drawn, and the reference shows it
+  Remark remarks[kMaxRemarks];
 };
 
 struct ActionRecord {

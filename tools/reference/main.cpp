@@ -12,6 +12,7 @@
 
 #include "reference_check.h"
 #include "reference_pages.h"
+#include "remark_checks.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ int WriteAll(const reference::Files& files, const std::filesystem::path& folder)
 
 int main(int argc, char** argv) {
   if (argc != 3) return Usage();
-  const std::vector<std::string> problems = reference::TableProblems();
-  for (const std::string& problem : problems) std::cerr << "notes table: " << problem << "\n";
+  std::vector<std::string> problems = reference::TableProblems();
+  for (const std::string& missing : reference::MissingChecks(VEYRA_SOURCE_DIR)) problems.push_back(missing);
+  for (const std::string& problem : problems) std::cerr << "notes: " << problem << "\n";
   if (!problems.empty()) return 1;
 
   const std::string mode = argv[1];

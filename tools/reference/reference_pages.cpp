@@ -120,6 +120,10 @@ void WriteAction(std::ostream& out, const catalogue::Entry& action) {
   out << "\n## " << action.name << "\n\n";
   out << "**" << catalogue::DisplayNameOf(action.id) << "**, id " << action.id << ": " << action.hint << "\n\n";
   out << "> " << catalogue::HelpTextOf(action.id) << "\n\n";
+  for (const catalogue::Remark& remark : note->remarks) {
+    if (!remark.text) break;
+    out << "**Note:** " << remark.text << " *(Checked by `" << (remark.check ? remark.check : "") << "`.)*\n\n";
+  }
   if (note->picture == Picture::Drawn) {
     out << "![" << action.name << ": the example, rendered](" << PictureName(action) << ")\n\n";
   }

@@ -31,7 +31,12 @@ inline constexpr ActionRecord kAdvancedActions[] = {
      {ForOperation("HTML File Path", "[PubDir]scene.html")},
      Operates(Operation::LoadHtml),
      {"", "whatever the loaded page posts with chrome.webview.postMessage", "",
-      "VeyraLoadHTML Rectangle1 \"[PubDir]models/custom.html\"", "", Picture::None}},
+      "VeyraLoadHTML Rectangle1 \"[PubDir]models/custom.html\"", "", Picture::None,
+      {{"The file replaces the scene page: what the page had (objects, physics) is gone, and "
+        "the other actions do nothing unless the file defines the functions they call. "
+        "Messages the file posts with `window.chrome.webview.postMessage` reach the scene's "
+        "message variable.",
+        "tests/e2e/actions/advanced.vhs: waitfor [SceneMsg] custom:ready"}}}},
     {kLoadScript, "VeyraLoadScript", "Load and run JS file",
      "Load Script",
      "Load and execute external JavaScript file.",

@@ -33,7 +33,11 @@ inline constexpr ActionRecord kAnimationActions[] = {
       Number("Speed Y", "1", "1"),
       Number("Speed Z", "0", "0")},
      Calls("rotateAnim"),
-     {"", "", kBox, "VeyraRotate Rectangle1 box1 0 1 0", kSettle, Picture::Drawn}},
+     {"", "", kBox, "VeyraRotate Rectangle1 box1 0 1 0", kSettle, Picture::Drawn,
+      {{"Speeds are degrees per drawn frame (speed 1 turns 60 degrees a second at 60 frames a "
+        "second); a second VeyraRotate of the same object replaces the first.",
+        "tests/page/animation.test.mjs: rotateAnim adds its degrees per frame; a second call "
+        "replaces the first"}}}},
     {kStopRotate, "VeyraStopRotate", "Stop rotation",
      "Stop Rotate",
      "Stop rotation animation on a specific object. Object stays at current rotation angle.",
@@ -59,7 +63,13 @@ inline constexpr ActionRecord kAnimationActions[] = {
       Number("Target Z", "0", "0"),
       Number("Duration (ms)", "1000", "1000")},
      Calls("moveTo"),
-     {"", "", kBox, "VeyraMoveTo Rectangle1 box1 2 0 0 500", "wait 1000", Picture::Drawn}},
+     {"", "", kBox, "VeyraMoveTo Rectangle1 box1 2 0 0 500", "wait 1000", Picture::Drawn,
+      {{"The move is linear, not eased: the object travels at constant speed on the straight "
+        "line and stands exactly on the end point after Duration milliseconds.",
+        "tests/page/animation.test.mjs: a 'move' is linear on the wall clock and ends exactly "
+        "at the target"},
+       {"A Duration of 0, empty or not a number takes 1000 ms.",
+        "tests/page/animation.test.mjs: moveTo with duration \"${dur}\" takes 1000 ms"}}}},
     {kOrbit, "VeyraOrbit", "Orbit around point",
      "Orbit",
      "Object continuously orbits around a center point at specified radius. Speed is rotations per "
@@ -71,7 +81,12 @@ inline constexpr ActionRecord kAnimationActions[] = {
       Text("Radius", "2", "2"),
       Number("Speed", "1", "1")},
      Calls("orbitAnim"),
-     {"", "", kBox, "VeyraOrbit Rectangle1 box1 0 0 0 2 1", kSettle, Picture::Drawn}},
+     {"", "", kBox, "VeyraOrbit Rectangle1 box1 0 0 0 2 1", kSettle, Picture::Drawn,
+      {{"Speed is not rotations a second: each drawn frame advances the angle by 0.01 radian "
+        "per unit of speed (speed 1 is about one turn in 10 seconds at 60 frames a second). "
+        "The object starts on the circle at +X of the centre and takes the centre's height.",
+        "tests/page/animation.test.mjs: orbit places the object on the circle from the first "
+        "frame"}}}},
     {kBounce, "VeyraBounce", "Bounce animation",
      "Bounce",
      "Object bounces up and down continuously. Height is how high it bounces (in scene units). "
@@ -104,7 +119,12 @@ inline constexpr ActionRecord kAnimationActions[] = {
      "Camera automatically orbits around target point at given speed.",
      {Number("Speed", "1", "1")},
      Calls("cameraOrbitAnim"),
-     {"", "", kBoxAndBall, "VeyraCameraOrbit Rectangle1 1", kSettle, Picture::Drawn}},
+     {"", "", kBoxAndBall, "VeyraCameraOrbit Rectangle1 1", kSettle, Picture::Drawn,
+      {{"Speed is the angle step of each drawn frame, 0.01 radian per unit of speed (speed 1 "
+        "is about one turn in 10 seconds at 60 frames a second), around the camera's target "
+        "at its present distance.",
+        "tests/page/animation.test.mjs: cameraOrbitAnim(1) from the start view: about (6.708, "
+        "3, 0.067) after one frame"}}}},
     {kStopCameraAnim, "VeyraStopCameraAnim", "Stop camera animation",
      "Stop Camera Animation",
      "Stop camera animation (move or orbit).",

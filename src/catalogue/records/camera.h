@@ -67,7 +67,12 @@ inline constexpr ActionRecord kCameraActions[] = {
      "Use True/False. Default is disabled.",
      {LenientSwitch("Enable (True/False)", "True")},
      Calls("enableMouse"),
-     {"", "", "", "VeyraMouseControl Rectangle1 False", "", Picture::None}},
+     {"", "", "", "VeyraMouseControl Rectangle1 False", "", Picture::None,
+      {{"Mouse control is on when a scene starts, whatever the help text says: a left-button "
+        "drag orbits the camera around its target and the wheel zooms; `false` switches both "
+        "off.",
+        "tests/page/core.test.mjs: a left drag orbits by 0.01 radian per pixel at a constant "
+        "distance"}}}},
     {kEnableClick, "VeyraEnableClick", "Enable click detection",
      "Enable Click",
      "Enable click detection on 3D objects. When enabled and object clicked, message variable "

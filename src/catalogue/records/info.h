@@ -69,7 +69,11 @@ inline constexpr ActionRecord kInfoActions[] = {
      {Result("Result Variable (Base64)", "[Screenshot]", kText)},
      Runs("screenshot()"),
      {"the rendered picture as a PNG data URL (data:image/png;base64,...)", "", kBox,
-      "VeyraScreenshot Rectangle1 [Screenshot]", "", Picture::None}},
+      "VeyraScreenshot Rectangle1 [Screenshot]", "", Picture::None,
+      {{"No file is saved, whatever the hint says: the result variable receives the picture "
+        "as a PNG data URL (`data:image/png;base64,...`) of the scene at its size.",
+        "tests/page/effects.test.mjs: screenshot returns a PNG data URL of the canvas, at its "
+        "size, background included"}}}},
 };
 // clang-format on
 

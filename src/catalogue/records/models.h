@@ -38,7 +38,10 @@ inline constexpr ActionRecord kModelsActions[] = {
       "\"loaded:<name>\" once the model is in the scene, or \"error:load_failed:<name>:<error>\"; "
       "\"warn:file_failed:<name>:<url>\" for each of its own files (textures, buffers) that fails", "",
       "VeyraLoadModel Rectangle1 robot \"[PubDir]models/animated.glb\" 1", "waitfor [SceneMsg] loaded:robot 20000",
-      Picture::Drawn}},
+      Picture::Drawn,
+      {{"The model arrives after the action returns: move, scale or colour it once the "
+        "message variable holds `loaded:NAME`.",
+        "tests/e2e/actions/models.vhs: waitfor [SceneMsg] loaded:cube 20000"}}}},
     {kLoadOBJ, "VeyraLoadOBJ", "Load OBJ model",
      "Load OBJ Model",
      "Load OBJ model with optional MTL material file. Scale adjusts size.",

@@ -109,7 +109,10 @@ inline constexpr ActionRecord kPhysicsActions[] = {
      "Freeze object. Stops all movement instantly.",
      {Text("3D Object Name", "box1")},
      Calls("freezeBody"),
-     {"", "", kFloorAndBall, "VeyraFreezeBody Rectangle1 ball", "", Picture::None}},
+     {"", "", kFloorAndBall, "VeyraFreezeBody Rectangle1 ball", "", Picture::None,
+      {{"Freezing lasts one moment: the body's velocity is zeroed once, and gravity and "
+        "forces move it again from the next step.",
+        "tests/page/physics.test.mjs: freezeBody stops a falling body for that moment only"}}}},
     {kGetVelocity, "VeyraGetVelocity", "Get object velocity",
      "Get Velocity",
      "Get current velocity as X,Y,Z values.",
