@@ -32,16 +32,18 @@ constexpr Arg ArgOf(const Constant& constant) {
   }
 }
 
-// The record's command: its parameters in slot order, then its constants. A scene operation,
-// or a record without an effect, has no command: its row's id is 0, which no lookup finds.
+// The record's command: a call's parameters in slot order, then its constants; a fixed script's
+// one constant; the author's code parameter. A scene operation, or a record without an effect,
+// has no command: its row's id is 0, which no lookup finds.
 constexpr CommandRow RowOf(const ActionRecord& record) {
-  const bool runs = record.effect.kind == Effect::Call || record.effect.kind == Effect::Script;
+  const Effect::Kind kind = record.effect.kind;
+  const bool runs = kind == Effect::Call || kind == Effect::FixedScript || kind == Effect::AuthorCode;
   CommandRow row{runs ? record.id : 0, record.effect.text, 0, {}};
   int next = 0;
   for (int slot = 1; slot <= catalogue::ParameterCount(record); ++slot) {
     const catalogue::Parameter& parameter = record.parameters[slot - 1];
     if (parameter.pass == Pass::ResultVariable) row.resultSlot = slot;
-    const Arg arg = ArgOf(parameter, slot);
+    const Arg arg = kind == Effect::FixedScript ? Arg{} : ArgOf(parameter, slot);
     if (arg.kind != ArgKind::End) row.args[next++] = arg;
   }
   for (const Constant& constant : record.effect.constants) {

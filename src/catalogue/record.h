@@ -75,10 +75,11 @@ inline constexpr int kMaxConstants = 3;
 
 struct Effect {
   enum Kind : unsigned char {
-    None,       // no effect given: a mistake
-    Call,       // `text(parameters..., constants...)`
-    Script,     // the parameters and constants, joined, are the whole script
-    SceneWork,  // `operation`
+    None,         // no effect given: a mistake
+    Call,         // `text(parameters..., constants...)`
+    FixedScript,  // the one constant is the whole script; it reads no parameter
+    AuthorCode,   // the AsWritten parameter is the whole script
+    SceneWork,    // `operation`
   } kind;
   const char* text;
   Constant constants[kMaxConstants];
@@ -92,8 +93,8 @@ constexpr Effect Calls(const char* function, std::initializer_list<Constant> con
   for (const Constant& constant : constants) effect.constants[i++] = constant;
   return effect;
 }
-constexpr Effect Runs(const char* script) { return {Effect::Script, nullptr, {Bare(script)}, {}}; }
-constexpr Effect RunsCode() { return {Effect::Script, nullptr, {}, {}}; }  // the AsWritten parameter
+constexpr Effect Runs(const char* script) { return {Effect::FixedScript, nullptr, {Bare(script)}, {}}; }
+constexpr Effect RunsCode() { return {Effect::AuthorCode, nullptr, {}, {}}; }
 constexpr Effect Operates(Operation operation) { return {Effect::SceneWork, nullptr, {}, operation}; }
 
 enum class Picture : bool { None, Drawn };

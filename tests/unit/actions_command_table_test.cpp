@@ -191,7 +191,7 @@ std::string CommandWith(int id, int k, const char* text) {
 // A slot the command reads changes it: "true" and "false" differ as texts, paths and switches.
 TEST(CommandTable, EveryParameterTheDialogOffersIsRead) {
   catalogue::ForEachRecord([](const catalogue::ActionRecord& record) {
-    const bool runs = record.effect.kind == catalogue::Effect::Call || record.effect.kind == catalogue::Effect::Script;
+    const bool runs = record.effect.kind != catalogue::Effect::SceneWork;
     for (int slot = 1; slot <= catalogue::ParameterCount(record); ++slot) {
       const catalogue::Parameter& parameter = record.parameters[slot - 1];
       if (parameter.pass == catalogue::Pass::Ignored) continue;
