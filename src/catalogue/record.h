@@ -99,8 +99,6 @@ constexpr Effect Operates(Operation operation) { return {Effect::SceneWork, null
 
 enum class Picture : bool { None, Drawn };
 
-// What the reference says beyond the rest: lines of `before` and `after` are "\n"-separated, and
-// every example runs in a scene over Rectangle1 with the publication's files under [PubDir]models/.
 // What the action really does where its help text, hint or label says otherwise or says nothing,
 // and the test that shows it: "tests/page/<file>.test.mjs: <test name>" or
 // "tests/e2e/actions/<file>.vhs: <a line of the script>".
@@ -111,6 +109,8 @@ struct Remark {
 
 inline constexpr int kMaxRemarks = 4;
 
+// What the reference says beyond the rest: lines of `before` and `after` are "\n"-separated, and
+// every example runs in a scene over Rectangle1 with the publication's files under [PubDir]models/.
 struct Notes {
   const char* returns;   // the result variable's text; "" for an action without a result
   const char* messages;  // the scene messages it may post; "" for none
