@@ -9,9 +9,21 @@
 namespace actions {
 namespace {
 
-// A slot's text; for a null slot the fallback, or the empty text when there is none.
+// A decimal number as the command rows write their defaults: "-9.82", "1000", "0.5".
+bool IsNumberText(const char* text) {
+  if (*text == '-') ++text;
+  bool digits = false;
+  for (; *text; ++text) {
+    if (*text >= '0' && *text <= '9') digits = true;
+    else if (*text != '.') return false;
+  }
+  return digits;
+}
+
+// A slot's text; for a null slot the fallback, or the empty text when there is none. An emptied
+// number field (the dialog stores "") takes its number default too.
 const char* ValueOf(const char* slotText, const char* fallback = nullptr) {
-  if (slotText) return slotText;
+  if (slotText && !(*slotText == '\0' && fallback && IsNumberText(fallback))) return slotText;
   return fallback ? fallback : "";
 }
 

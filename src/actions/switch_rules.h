@@ -1,12 +1,14 @@
-// The two ways a True/False parameter becomes the bare literal true or false.
+// The two ways a True/False parameter becomes the bare literal true or false. Both read the same
+// words: "true", "1" or "yes" in any letter case switch on, any other text switches off; they
+// differ only in what a null slot means.
 #pragma once
 
 namespace actions {
 
-// Null counts as "True"; true for "true", "1" or "yes" in any letter case.
+// Null counts as "True".
 bool LenientSwitch(const char* text);
 
-// Null is false; true only for exactly "True", "true" or "1".
+// Null is false.
 bool StrictSwitch(const char* text);
 
 }  // namespace actions

@@ -214,7 +214,8 @@ function setSmoothLerp(lrp) {
   smoothLerp = parseFloat(lrp);
 }
 
-// Step per direction as multiples of smoothSpeed along x and z, and the rotation then set.
+// Step per direction (in any letter case) as multiples of smoothSpeed along x and z, and the
+// rotation then set; forward and back are up and down.
 var smoothDirections = {
   up:        { x: 0,    z: -1,   rotation: [Math.PI / 2, 0, 0] },
   down:      { x: 0,    z: 1,    rotation: [-Math.PI / 2, 0, 0] },
@@ -225,13 +226,15 @@ var smoothDirections = {
   downleft:  { x: -0.7, z: 0.7,  rotation: [-Math.PI / 2, 0, 0] },
   downright: { x: 0.7,  z: 0.7,  rotation: [-Math.PI / 2, 0, 0] }
 };
+smoothDirections.forward = smoothDirections.up;
+smoothDirections.back = smoothDirections.down;
 
 function updateSmoothMovement() {
   for (var n in smoothMove) {
     var record = smoothMove[n];
     var o = findObject(n);
     if (!record || !record.active || !o) continue;
-    var d = ownEntry(smoothDirections, record.dir);
+    var d = ownEntry(smoothDirections, String(record.dir).toLowerCase());
     if (!d) continue;
     var dx = d.x * smoothSpeed, dz = d.z * smoothSpeed;
     if (dx === 0 && dz === 0) continue;

@@ -12,14 +12,19 @@ var clickEnabled = false;
 var keysDown = nameMap();
 var keyboardEnabled = false;
 var lastKeyMsg = '';
-// The object dictionary. The Clear action's statement assigns a fresh `{}` to it: whatever is
-// assigned loses its prototype, so that every text stays an ordinary name.
+// The object dictionary, a map without prototype: `'name' in objects` asks for a name, and every
+// text ("toString", "__proto__") is an ordinary one. Assigning a map (the Clear action's statement
+// assigns `{}`) copies its own entries into a fresh one and leaves the assigned object as it was;
+// assigning anything else empties the dictionary.
 var objectEntries = nameMap();
 Object.defineProperty(window, 'objects', {
   get: function () { return objectEntries; },
   set: function (map) {
-    if (map !== null && typeof map === 'object') Object.setPrototypeOf(map, null);
-    objectEntries = map;
+    var fresh = nameMap();
+    if (map !== null && typeof map === 'object') {
+      Object.keys(map).forEach(function (name) { fresh[name] = map[name]; });
+    }
+    objectEntries = fresh;
   },
   enumerable: true
 });
@@ -61,10 +66,21 @@ function findObject(n) {
   return ownEntry(objects, n);
 }
 
-// A numeric argument with a default: NaN and 0 both count as absent.
+// A size, scale or depth with a default: NaN and 0 (which could only hide the object) take it.
 function floatOr(value, fallback) {
   var f = parseFloat(value);
   return isNaN(f) || f === 0 ? fallback : f;
+}
+
+// A numeric argument with a default where zero is a value: only empty or unreadable text takes it.
+function numberOr(value, fallback) {
+  var f = parseFloat(value);
+  return isNaN(f) ? fallback : f;
+}
+
+// A True/False switch: the value true, or "true", "1" or "yes" in any letter case.
+function switchOn(value) {
+  return value === true || /^(true|1|yes)$/i.test(String(value));
 }
 
 // A colour given as hexadecimal text; unreadable text gives black.
@@ -167,17 +183,19 @@ function zoomCamera(f) {
   placeCameraAtOffset(cameraOffset().multiplyScalar(parseFloat(f)));
 }
 
+// Shifts the target and turns the camera to it at once; the camera stays where it is.
 function panCamera(dx, dy) {
   camTarget.x -= parseFloat(dx) * 0.1;
   camTarget.y += parseFloat(dy) * 0.1;
+  aimCamera();
 }
 
 function enableMouse(en) {
-  mouseEnabled = en;
+  mouseEnabled = switchOn(en);
 }
 
 function enableClick(en) {
-  clickEnabled = en;
+  clickEnabled = switchOn(en);
 }
 
 function sendMsg(m) {

@@ -1,10 +1,18 @@
 
 // ---- Effects: particles, explosions, sprites, lines, text labels ----
 
-// A particle count: parseInt, with NaN and zero taking the fallback.
-function countOr(text, fallback) {
-  var value = parseInt(text);
-  return isNaN(value) || value === 0 ? fallback : value;
+// The most particles one system holds: each frame moves every particle in script, and this many
+// still keep a scene interactive in a software renderer.
+var MAX_PARTICLES = 100000;
+
+// A particle count: the whole number of the text, up to MAX_PARTICLES; zero, negative and
+// non-finite counts make none; only empty or unreadable text takes the fallback.
+function particleCount(text, fallback) {
+  var whole = parseInt(text);
+  var value = parseFloat(text);
+  if (isNaN(whole) && isNaN(value)) return fallback;
+  if (isNaN(whole) || whole < 0 || !isFinite(value)) return 0;
+  return Math.min(whole, MAX_PARTICLES);
 }
 
 // Registers a particle system made from its typed arrays, at the origin.
@@ -24,7 +32,7 @@ function addParticleSystem(n, positions, velocities, ages, life, material, isExp
 }
 
 function createParticles(n, count, color, size, spread, life) {
-  var total = countOr(count, 50);
+  var total = particleCount(count, 50);
   var extent = floatOr(spread, 2);
   var lifetime = floatOr(life, 2);
   var positions = new Float32Array(total * 3);
@@ -40,14 +48,14 @@ function createParticles(n, count, color, size, spread, life) {
     ages[i] = Math.random() * lifetime;
   }
   var material = new THREE.PointsMaterial({
-    color: colourOrDefault(color, 0xffaa00), size: floatOr(size, 0.1),
+    color: colourOr(color, 0xffaa00), size: floatOr(size, 0.1),
     transparent: true, opacity: 0.8, blending: THREE.AdditiveBlending
   });
   return addParticleSystem(n, positions, velocities, ages, lifetime, material, false);
 }
 
 function explode(n, x, y, z, count, color, speed, life) {
-  var total = countOr(count, 30);
+  var total = particleCount(count, 30);
   var centre = [parseFloat(x), parseFloat(y), parseFloat(z)];
   var topSpeed = floatOr(speed, 5);
   var positions = new Float32Array(total * 3);
@@ -65,7 +73,7 @@ function explode(n, x, y, z, count, color, speed, life) {
     velocities[i * 3 + 2] = Math.sin(ph) * Math.sin(th) * spd;
   }
   var material = new THREE.PointsMaterial({
-    color: colourOrDefault(color, 0xff4400), size: 0.15,
+    color: colourOr(color, 0xff4400), size: 0.15,
     transparent: true, opacity: 1, blending: THREE.AdditiveBlending
   });
   return addParticleSystem(n, positions, velocities, ages, floatOr(life, 1), material, true);
@@ -126,16 +134,23 @@ function addSprite(n, material, w, h) {
   sprites[n] = sprite;
 }
 
+// The sprite exists at once, drawing nothing until its image arrives; what is done to it meanwhile
+// stays. An image that cannot be loaded gives a magenta sprite.
 function createSprite(n, url, w, h) {
+  var material = new THREE.SpriteMaterial({ transparent: true, visible: false });
+  addSprite(n, material, w, h);
   textureLoader.load(url, function (texture) {
-    addSprite(n, new THREE.SpriteMaterial({ map: texture, transparent: true }), w, h);
+    material.map = texture;
+    material.visible = true;
+    material.needsUpdate = true;
   }, undefined, function () {
-    addSprite(n, new THREE.SpriteMaterial({ color: 0xff00ff, transparent: true }), w, h);
+    material.color.setHex(0xff00ff);
+    material.visible = true;
   });
 }
 
 function createColorSprite(n, color, w, h) {
-  addSprite(n, new THREE.SpriteMaterial({ color: colourOrDefault(color, 0xffffff), transparent: true }), w, h);
+  addSprite(n, new THREE.SpriteMaterial({ color: colourOr(color, 0xffffff), transparent: true }), w, h);
 }
 
 function setSpriteOpacity(n, op) {
@@ -161,7 +176,7 @@ function createLine(n, x1, y1, z1, x2, y2, z2, color, width) {
   var geometry = new THREE.BufferGeometry();
   geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
   var material = new THREE.LineBasicMaterial({
-    color: colourOrDefault(color, 0xffffff), linewidth: floatOr(width, 1)
+    color: colourOr(color, 0xffffff), linewidth: floatOr(width, 1)
   });
   var line = new THREE.Line(geometry, material);
   scene.add(line);
@@ -193,26 +208,44 @@ function removeLine(n) {
 
 // ---- Text labels drawn onto a canvas ----
 
+var LABEL_FONT = 'bold 64px Arial';
+var LABEL_HEIGHT = 128;
+var LABEL_MIN_WIDTH = 512;
+var LABEL_MARGIN = 16;
+
+// The label's canvas: 512 x 128, or as wide as its text; a text wider than the largest texture
+// the renderer takes is drawn smaller to fit.
 function textLabelTexture(text, colour) {
   var canvas = document.createElement('canvas');
-  canvas.width = 512;
-  canvas.height = 128;
   var context = canvas.getContext('2d');
-  context.font = 'bold 64px Arial';
+  context.font = LABEL_FONT;
+  var textWidth = Math.ceil(context.measureText(text).width) + 2 * LABEL_MARGIN;
+  canvas.width = Math.min(Math.max(LABEL_MIN_WIDTH, textWidth), renderer.capabilities.maxTextureSize);
+  canvas.height = LABEL_HEIGHT;
+  var shrink = Math.min(1, canvas.width / textWidth);
+  context.font = LABEL_FONT;  // resizing the canvas reset it
   context.fillStyle = '#' + ('000000' + colour.toString(16)).slice(-6);
   context.textAlign = 'center';
   context.textBaseline = 'middle';
-  context.fillText(text, 256, 64);
+  context.setTransform(shrink, 0, 0, shrink, canvas.width / 2, LABEL_HEIGHT / 2);
+  context.fillText(text, 0, 0);
   var texture = new THREE.CanvasTexture(canvas);
   texture.needsUpdate = true;
   return texture;
 }
 
+// The label's width follows its canvas, so that the text keeps its shape at the label's height.
+function fitLabelWidth(label) {
+  var canvas = label.material.map.image;
+  label.scale.x = label.scale.y * canvas.width / canvas.height;
+}
+
 function createText3D(n, text, size, color, x, y, z) {
   var height = floatOr(size, 1);
-  var texture = textLabelTexture(text, colourOrDefault(color, 0xffffff));
+  var texture = textLabelTexture(text, colourOr(color, 0xffffff));
   var label = new THREE.Sprite(new THREE.SpriteMaterial({ map: texture, transparent: true }));
   label.scale.set(4 * height, height, 1);
+  fitLabelWidth(label);
   label.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
   label.userData.isText = true;
   label.userData.text = text;
@@ -225,10 +258,11 @@ function createText3D(n, text, size, color, x, y, z) {
 function updateText3D(n, text, color) {
   var label = ownEntry(textMeshes, n);
   if (!label) return false;
-  var texture = textLabelTexture(text, colourOrDefault(color, 0xffffff));
+  var texture = textLabelTexture(text, colourOr(color, 0xffffff));
   label.material.map = texture;
   texture.needsUpdate = true;
   label.material.needsUpdate = true;
+  fitLabelWidth(label);
   label.userData.text = text;
   return true;
 }

@@ -1,10 +1,10 @@
 
 // ---- Model loaders: GLTF/GLB, OBJ (+MTL), STL, PLY, FBX, 3DS, SVG ----
 
-// A hexadecimal colour argument whose NaN or zero takes the fallback.
-function colourOrDefault(text, fallback) {
+// A hexadecimal colour argument; only empty or unreadable text takes the fallback (000000 is black).
+function colourOr(text, fallback) {
   var value = parseInt(text, 16);
-  return (isNaN(value) || value === 0) ? fallback : value;
+  return isNaN(value) ? fallback : value;
 }
 
 // A mesh colour: hexadecimal text, "cccccc" when empty or left out, black when unreadable.
@@ -37,9 +37,10 @@ function loadErrorText(error, url) {
   return (error && error.message) || 'unknown';
 }
 
-function modelFailure(prefix, n, url) {
+function modelFailure(prefix, standIn, url) {
   return function (error) {
-    sendMsg(prefix + n + ':' + loadErrorText(error, url));
+    releaseStandIn(standIn);
+    sendMsg(prefix + standIn.name + ':' + loadErrorText(error, url));
   };
 }
 
@@ -60,11 +61,12 @@ function failingSafely(fail, use) {
 }
 
 // Fetches a model file with progress reports and hands its content to use(content, fail).
-function fetchModelFile(n, url, prefix, responseType, use) {
-  var fail = modelFailure(prefix, n, url);
+function fetchModelFile(standIn, url, prefix, responseType, use) {
+  var fail = modelFailure(prefix, standIn, url);
   var fileLoader = new THREE.FileLoader();
   fileLoader.setResponseType(responseType);
-  fileLoader.load(url, failingSafely(fail, function (content) { use(content, fail); }), modelProgress(n), fail);
+  fileLoader.load(url, failingSafely(fail, function (content) { use(content, fail); }),
+    modelProgress(standIn.name), fail);
 }
 
 // The loading manager of one model's own files (textures, buffers): each that fails is reported.
@@ -74,31 +76,80 @@ function modelFilesManager(n) {
   return manager;
 }
 
-// Adds the model to the scene and the dictionary, starts its first clip when it has any,
-// and reports it loaded.
-function registerModel(n, model, clips) {
-  scene.add(model);
-  objects[n] = model;
+// A model's name exists from the load on: an empty group stands in for the model, at the
+// model's scale, and takes what is done to it meanwhile (place, turn, scale, visibility, objects
+// attached below it, animations); the model takes its place when it arrives.
+function modelStandIn(n, sx, sy, sz) {
+  var group = new THREE.Group();
+  group.scale.set(sx, sy, sz);
+  var standIn = { name: n, group: group, former: ownEntry(objects, n) };
+  scene.add(group);
+  objects[n] = group;
+  return standIn;
+}
+
+// Every name and animation record holding one object holds the other instead.
+function putInPlaceOf(old, object) {
+  for (var k in objects) {
+    if (objects[k] === old) objects[k] = object;
+  }
+  [anims, moveAnims].forEach(function (records) {
+    records.forEach(function (record) { if (record.obj === old) record.obj = object; });
+  });
+}
+
+// A failed load: objects attached meanwhile move up to the stand-in's parent, and the name goes
+// back to what held it before the load (or to nothing).
+function releaseStandIn(standIn) {
+  var group = standIn.group;
+  var parent = group.parent;
+  while (group.children.length > 0) {
+    if (parent) parent.add(group.children[0]);
+    else group.remove(group.children[0]);
+  }
+  if (parent) parent.remove(group);
+  if (findObject(standIn.name) !== group) return;
+  if (standIn.former) objects[standIn.name] = standIn.former;
+  else delete objects[standIn.name];
+}
+
+// The model takes the stand-in's transform, children and place in the scene and the dictionary,
+// starts its first clip when it has any, and is reported loaded.
+function registerModel(standIn, model, clips) {
+  var group = standIn.group;
+  model.position.copy(group.position);
+  model.quaternion.copy(group.quaternion);
+  model.scale.copy(group.scale);
+  model.visible = group.visible;
+  while (group.children.length > 0) model.add(group.children[0]);
+  if (group.parent) {
+    group.parent.add(model);
+    group.parent.remove(group);
+  }
+  putInPlaceOf(group, model);
   if (clips && clips.length > 0) {
     var mixer = new THREE.AnimationMixer(model);
     mixer.clipAction(clips[0]).play();
-    mixers.push({ name: n, mixer: mixer, clips: clips });
+    mixers.push({ name: standIn.name, mixer: mixer, clips: clips });
   }
-  sendMsg('loaded:' + n);
+  sendMsg('loaded:' + standIn.name);
 }
 
-// Scales the model, lets every mesh cast and receive shadows, and registers it; a model with
-// nothing to draw is refused.
-function placeModel(n, model, scale, clips) {
-  refuseIf(hasGeometry(model) ? '' : NO_GEOMETRY);
-  model.scale.set(scale, scale, scale);
+// Lets every mesh cast and receive shadows and registers the model.
+function placeModel(standIn, model, clips) {
   model.traverse(function (part) {
     if (part.isMesh) {
       part.castShadow = true;
       part.receiveShadow = true;
     }
   });
-  registerModel(n, model, clips);
+  registerModel(standIn, model, clips);
+}
+
+// As placeModel, for formats whose file without anything to draw is damaged.
+function placeDrawnModel(standIn, model, clips) {
+  refuseIf(hasGeometry(model) ? '' : NO_GEOMETRY);
+  placeModel(standIn, model, clips);
 }
 
 // The shared GLTF loader parses with this load's manager, so that its files report to it.
@@ -116,10 +167,12 @@ function loadModel(n, url, scale) {
   var size = floatOr(scale, 1);
   if (!gltfLoader) { sendMsg('error:GLTFLoader not available'); return; }
   sendMsg('loading:' + n + ':' + url);
-  fetchModelFile(n, url, 'error:load_failed:', 'arraybuffer', function (buffer, fail) {
+  var standIn = modelStandIn(n, size, size, size);
+  fetchModelFile(standIn, url, 'error:load_failed:', 'arraybuffer', function (buffer, fail) {
     refuseIf(gltfProblem(buffer));
+    // A scene of only empty nodes, cameras or lights is a valid, empty model.
     parseGltf(buffer, url, modelFilesManager(n), failingSafely(fail, function (gltf) {
-      placeModel(n, gltf.scene, size, gltf.animations);
+      placeModel(standIn, gltf.scene, gltf.animations);
     }), fail);
   });
 }
@@ -130,10 +183,11 @@ function loadOBJ(n, objUrl, mtlUrl, scale) {
   var manager = modelFilesManager(n);
   var objLoader = new THREE.OBJLoader(manager);
   var mtlLoader = typeof THREE.MTLLoader === 'undefined' ? null : new THREE.MTLLoader(manager);
+  var standIn = modelStandIn(n, size, size, size);
   function loadGeometry() {
-    fetchModelFile(n, objUrl, 'error:obj_load_failed:', 'text', function (text) {
+    fetchModelFile(standIn, objUrl, 'error:obj_load_failed:', 'text', function (text) {
       refuseIf(objProblem(text));
-      placeModel(n, objLoader.parse(text), size, null);
+      placeDrawnModel(standIn, objLoader.parse(text), null);
     });
   }
   function withoutMaterials() {
@@ -161,12 +215,13 @@ function loadSTL(n, url, scale, color) {
   var colour = meshColour(color);
   sendMsg('loading:' + n + ':' + url);
   if (typeof THREE.STLLoader === 'undefined') { sendMsg('error:STLLoader not available'); return; }
-  fetchModelFile(n, url, 'error:stl_load_failed:', 'arraybuffer', function (buffer) {
+  var standIn = modelStandIn(n, size, size, size);
+  fetchModelFile(standIn, url, 'error:stl_load_failed:', 'arraybuffer', function (buffer) {
     refuseIf(stlProblem(buffer));
     var geometry = new THREE.STLLoader().parse(buffer);
     geometry.computeVertexNormals();
     var material = new THREE.MeshPhongMaterial({ color: colour, specular: 0x111111, shininess: 200 });
-    placeModel(n, new THREE.Mesh(geometry, material), size, null);
+    placeDrawnModel(standIn, new THREE.Mesh(geometry, material), null);
   });
 }
 
@@ -179,7 +234,8 @@ function loadPLY(n, url, scale, color) {
   var size = floatOr(scale, 1);
   var colour = meshColour(color);
   if (typeof THREE.PLYLoader === 'undefined') { sendMsg('error:PLYLoader not available'); return; }
-  fetchModelFile(n, url, 'error:ply_load_failed:', 'arraybuffer', function (buffer) {
+  var standIn = modelStandIn(n, size, size, size);
+  fetchModelFile(standIn, url, 'error:ply_load_failed:', 'arraybuffer', function (buffer) {
     refuseIf(plyProblem(buffer));
     var loader = new THREE.PLYLoader();
     loader.setPropertyNameMapping(PLY_PROPERTY_NAMES);
@@ -188,7 +244,7 @@ function loadPLY(n, url, scale, color) {
     var material = geometry.hasAttribute('color')
       ? new THREE.MeshStandardMaterial({ vertexColors: true })
       : new THREE.MeshPhongMaterial({ color: colour });
-    placeModel(n, new THREE.Mesh(geometry, material), size, null);
+    placeDrawnModel(standIn, new THREE.Mesh(geometry, material), null);
   });
 }
 
@@ -197,10 +253,11 @@ function loadFBX(n, url, scale) {
   sendMsg('loading:' + n + ':' + url);
   if (typeof THREE.FBXLoader === 'undefined') { sendMsg('error:FBXLoader not available'); return; }
   var loader = new THREE.FBXLoader(modelFilesManager(n));
-  fetchModelFile(n, url, 'error:fbx_load_failed:', 'arraybuffer', function (buffer) {
+  var standIn = modelStandIn(n, size, size, size);
+  fetchModelFile(standIn, url, 'error:fbx_load_failed:', 'arraybuffer', function (buffer) {
     refuseIf(fbxProblem(buffer));
     var model = loader.parse(buffer, THREE.LoaderUtils.extractUrlBase(url));
-    placeModel(n, model, size, model.animations);
+    placeDrawnModel(standIn, model, model.animations);
   });
 }
 
@@ -209,9 +266,10 @@ function load3DS(n, url, scale) {
   if (typeof THREE.TDSLoader === 'undefined') { sendMsg('error:TDSLoader not available'); return; }
   var loader = new THREE.TDSLoader(modelFilesManager(n));
   loader.setResourcePath(folderOfUrl(url));
-  fetchModelFile(n, url, 'error:3ds_load_failed:', 'arraybuffer', function (buffer) {
+  var standIn = modelStandIn(n, size, size, size);
+  fetchModelFile(standIn, url, 'error:3ds_load_failed:', 'arraybuffer', function (buffer) {
     refuseIf(tdsProblem(buffer));
-    placeModel(n, loader.parse(buffer, THREE.LoaderUtils.extractUrlBase(url)), size, null);
+    placeDrawnModel(standIn, loader.parse(buffer, THREE.LoaderUtils.extractUrlBase(url)), null);
   });
 }
 
@@ -227,7 +285,9 @@ function loadSVG(n, url, scale, color, depth) {
   var size = floatOr(scale, 0.01);
   var thickness = floatOr(depth, 0.2);
   if (typeof THREE.SVGLoader === 'undefined') { sendMsg('error:SVGLoader not available'); return; }
-  fetchModelFile(n, url, 'error:svg_load_failed:', 'text', function (text) {
+  // The drawing's y axis points down, the scene's up.
+  var standIn = modelStandIn(n, size, -size, size);
+  fetchModelFile(standIn, url, 'error:svg_load_failed:', 'text', function (text) {
     refuseIf(svgProblem(text));
     var data = new THREE.SVGLoader().parse(text);
     var group = new THREE.Group();
@@ -242,8 +302,6 @@ function loadSVG(n, url, scale, color, depth) {
       });
     });
     refuseIf(hasGeometry(group) ? '' : NO_GEOMETRY);
-    // The drawing's y axis points down, the scene's up.
-    group.scale.set(size, -size, size);
-    registerModel(n, group, null);
+    registerModel(standIn, group, null);
   });
 }

@@ -82,28 +82,40 @@ function setOpacity(n, op) {
 
 function setVisible(n, v) {
   var o = findObject(n);
-  if (o) o.visible = v === 'true' || v === 'True' || v === true || v === '1';
+  if (o) o.visible = switchOn(v);
 }
 
 function setBackground(c) {
   scene.background = new THREE.Color(hexColor(c));
 }
 
+// The newest texture asked for, by the object that asked: it wins over older ones that arrive
+// later, and a repeat set before it arrives goes onto it.
+var askedTextures = new WeakMap();
+
 function setTexture(n, url) {
-  if (!findObject(n)) return;
-  textureLoader.load(url, function (texture) {
-    texture.wrapS = THREE.RepeatWrapping;
-    texture.wrapT = THREE.RepeatWrapping;
+  var asking = findObject(n);
+  if (!asking) return;
+  var texture = textureLoader.load(url, function () {
     var o = findObject(n);
-    if (!o || !o.material) return;
+    var newest = o ? askedTextures.get(o) : undefined;
+    if (!o || !o.material || (newest !== undefined && newest !== texture)) return;
     o.material.map = texture;
     o.material.needsUpdate = true;
+  }, undefined, function () {
+    if (askedTextures.get(asking) === texture) askedTextures.delete(asking);
   });
+  texture.wrapS = THREE.RepeatWrapping;
+  texture.wrapT = THREE.RepeatWrapping;
+  askedTextures.set(asking, texture);
 }
 
 function setTextureRepeat(n, rx, ry) {
   var o = findObject(n);
-  if (o && o.material && o.material.map) o.material.map.repeat.set(parseFloat(rx), parseFloat(ry));
+  if (!o || !o.material) return;
+  var asked = askedTextures.get(o);
+  var texture = asked && !asked.image ? asked : o.material.map;
+  if (texture) texture.repeat.set(parseFloat(rx), parseFloat(ry));
 }
 
 function removeObject(n) {

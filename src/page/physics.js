@@ -8,7 +8,7 @@ function enablePhysics(gx, gy, gz) {
     physicsWorld.broadphase = new CANNON.NaiveBroadphase();
     physicsWorld.solver.iterations = 10;
   }
-  physicsWorld.gravity.set(floatOr(gx, 0), floatOr(gy, -9.82), floatOr(gz, 0));
+  physicsWorld.gravity.set(numberOr(gx, 0), numberOr(gy, -9.82), numberOr(gz, 0));
   physicsEnabled = true;
   sendMsg('physics:enabled');
   return true;
@@ -18,8 +18,10 @@ function setGravity(x, y, z) {
   if (physicsWorld) physicsWorld.gravity.set(parseFloat(x), parseFloat(y), parseFloat(z));
 }
 
+// Stops stepping the world; the forces that last end with it.
 function disablePhysics() {
   physicsEnabled = false;
+  if (physicsWorld) physicsWorld.bodies.forEach(function (body) { body.preStep = null; });
 }
 
 // Builds the shape of a body from the size of the object's world-space bounds.
@@ -55,9 +57,9 @@ function addPhysicsBody(n, shape, mass, friction, restitution) {
   var build = ownEntry(physicsShapeBuilders, kind);
   if (!build) return false;
   var material = new CANNON.Material();
-  material.friction = floatOr(friction, 0.5);
-  material.restitution = floatOr(restitution, 0.3);
-  var body = new CANNON.Body({ mass: kind === 'plane' ? 0 : floatOr(mass, 1), material: material });
+  material.friction = numberOr(friction, 0.5);
+  material.restitution = numberOr(restitution, 0.3);
+  var body = new CANNON.Body({ mass: kind === 'plane' ? 0 : numberOr(mass, 1), material: material });
   var bounds = new THREE.Box3().setFromObject(object);
   if (kind === 'plane') body.addShape(build());
   else body.addShape(build(bounds.getSize(new THREE.Vector3())), boundsCentreInBodyFrame(object, bounds));
@@ -75,6 +77,7 @@ function bodyOf(n) {
 function removePhysicsBody(n) {
   var body = bodyOf(n);
   if (!body) return;
+  body.preStep = null;
   if (physicsWorld) physicsWorld.removeBody(body);
   delete physicsBodies[n];
 }
@@ -114,9 +117,13 @@ function syncAllKinematic() {
   });
 }
 
+// A force that lasts, like wind: added at the body's position at every step of the world until
+// the next force for the body replaces it; a zero force ends it.
 function applyForce(n, fx, fy, fz) {
   var body = bodyOf(n);
-  if (body) body.applyForce(new CANNON.Vec3(parseFloat(fx), parseFloat(fy), parseFloat(fz)), body.position);
+  if (!body) return;
+  var force = new CANNON.Vec3(parseFloat(fx), parseFloat(fy), parseFloat(fz));
+  body.preStep = force.isZero() ? null : function () { this.force.vadd(force, this.force); };
 }
 
 function applyImpulse(n, ix, iy, iz) {
@@ -240,9 +247,9 @@ function checkGroupCollisionRadius(n, g, r) {
 // ---- Keyboard queries ----
 
 function enableKeyboard(en) {
-  keyboardEnabled = en;
+  keyboardEnabled = switchOn(en);
   Object.keys(keysDown).forEach(function (k) { delete keysDown[k]; });
-  if (en) {
+  if (keyboardEnabled) {
     renderer.domElement.focus();
     setTimeout(function () { renderer.domElement.focus(); }, 100);
   }

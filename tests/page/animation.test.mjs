@@ -243,8 +243,12 @@ describe('smooth movement', () => {
     ['left', [-0.15, 0], [0, 0, -r]], ['right', [0.15, 0], [0, 0, r]],
     ['upleft', [-0.105, -0.105], [r, 0, 0]], ['upright', [0.105, -0.105], [r, 0, 0]],
     ['downleft', [-0.105, 0.105], [-r, 0, 0]], ['downright', [0.105, 0.105], [-r, 0, 0]],
+    // The field's other words, and every word in any letter case.
+    ['forward', [0, -0.15], [r, 0, 0]], ['back', [0, 0.15], [-r, 0, 0]],
+    ['Up', [0, -0.15], [r, 0, 0]], ['LEFT', [-0.15, 0], [0, 0, -r]], ['Forward', [0, -0.15], [r, 0, 0]],
+    ['BACK', [0, 0.15], [-r, 0, 0]], ['DownRight', [0.105, 0.105], [-r, 0, 0]],
   ];
-  test('the eight directions step by smoothSpeed (0.7 of it diagonally) and set the rotation', () => withScene(async (scene) => {
+  test('every direction steps by smoothSpeed (0.7 of it diagonally) and sets the rotation', () => withScene(async (scene) => {
     const got = await scene.run((list) => list.map(([dir]) => {
       createBox(dir, '1', '1', '1', 'ffffff');
       setPosition(dir, '0', '2', '0');
@@ -252,7 +256,7 @@ describe('smooth movement', () => {
       setSmoothMove(dir, dir);
       return dir;
     }), directions);
-    assert.equal(got.length, 8);
+    assert.equal(got.length, directions.length);
     await scene.frames(1);
     for (const [dir, [dx, dz], rotation] of directions) {
       const [p, rot] = await scene.run((n) => [objects[n].position.toArray(), objects[n].rotation.toArray().slice(0, 3)], dir);
@@ -261,12 +265,12 @@ describe('smooth movement', () => {
     }
   }));
 
-  test('"Up", an unknown direction and speed 0 move nothing; a stopped record stays', () => withScene(async (scene) => {
+  test('an unknown direction and speed 0 move nothing; a stopped record stays', () => withScene(async (scene) => {
     const got = await scene.run(() => {
       createBox('a', '1', '1', '1', 'ffffff');
       createBox('b', '1', '1', '1', 'ffffff');
       setRotation('a', '10', '0', '0');
-      setSmoothMove('a', 'Up');
+      setSmoothMove('a', 'upward');
       setSmoothMove('b', 'down');
       stopSmoothMove('b');
       window.__veyraFrames(1);

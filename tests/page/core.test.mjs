@@ -111,16 +111,28 @@ describe('camera functions', () => {
     }));
   }
 
-  test('the camera looks at the target after setCameraPos and setCameraTarget, not after a pan', () => withScene(async (scene) => {
+  test('the camera looks at the target after setCameraPos, setCameraTarget and a pan, which leaves it in place', () => withScene(async (scene) => {
     const aimError = () => {
       const toTarget = new THREE.Vector3(camTarget.x, camTarget.y, camTarget.z).sub(camera.position).normalize();
       return camera.getWorldDirection(new THREE.Vector3()).distanceTo(toTarget);
     };
-    const errors = await scene.run(`(() => { const aim = ${aimError};
+    const got = await scene.run(`(() => { const aim = ${aimError};
       const r = []; setCameraTarget('1','1','1'); r.push(aim()); setCameraPos('-3','2','5'); r.push(aim());
-      panCamera('10','0'); r.push(aim()); return r; })()`);
-    assert.ok(errors[0] < 1e-6 && errors[1] < 1e-6, `aimed: ${errors}`);
-    assert.ok(errors[2] > 0.1, 'a pan does not turn the camera');
+      panCamera('10','-5'); r.push(aim()); return { errors: r, target: [camTarget.x, camTarget.y, camTarget.z], at: camera.position.toArray() }; })()`);
+    assert.ok(got.errors.every((e) => e < 1e-6), `aimed: ${got.errors}`);
+    assert.deepEqual(got.target, [0, 0.5, 1]);
+    assert.deepEqual(got.at, [-3, 2, 5]);
+  }));
+
+  test('a pan shows in the next frame: the box in the middle of the view moves aside', () => withScene(async (scene) => {
+    await scene.run(() => { createBox('b', '1', '1', '1', 'ff0000'); setBackground('000000'); });
+    await scene.frames(1);
+    const [before] = await scene.pixelsAt([[160, 120]]);
+    await scene.run(() => panCamera('30', '0'));
+    await scene.frames(1);
+    const [after] = await scene.pixelsAt([[160, 120]]);
+    assert.ok(before[0] > 100, `red before: ${before}`);
+    assert.deepEqual(after, [0, 0, 0]);
   }));
 
   test('a non-numeric zoom factor makes the position NaN and setCameraPos recovers', () => withScene(async (scene) => {

@@ -43,9 +43,8 @@ describe('particles', () => {
     });
     assert.deepEqual(result, {
       count: 12, same: true, typed: true, uploads: 10, rose: true, ages: true,
-      material: [0xffaa00, 0.1, 0.8, true], registered: true,
+      material: [0x000000, 0.1, 0.8, true], registered: true,
     });
-    assert.equal(await scene.run(() => { createParticles('q', '0', '', '', '', ''); return objects.q.geometry.attributes.position.count; }), 50);
   }));
 
   test('an explosion fades and removes itself after its life', () => withScene(async (scene) => {
@@ -86,23 +85,57 @@ describe('particles', () => {
     assert.deepEqual(result, { firstStill: true, nameGone: 'false', boxLeft: true, hiddenMoved: true, hiddenRegistered: true });
   }));
 
-  test('a negative count throws before anything is made; removeParticles clears both maps', () => withScene(async (scene) => {
+  test('counts: zero, negative and non-finite make none, huge ones stop at the maximum, only unreadable text takes the default', () => withScene(async (scene) => {
+    const cases = [
+      ['0', 0], ['000', 0], ['-3', 0], ['-1e309', 0], ['1e309', 0], ['Infinity', 0], ['-Infinity', 0],
+      ['', 'default'], ['abc', 'default'], ['12.7', 12], ['200000000', 'max'], ['120000000', 'max'],
+    ];
+    const got = await scene.run((list) => list.map(([count]) => {
+      createParticles('p', count, '', '', '', '');
+      explode('e', '0', '0', '0', count, '', '', '');
+      window.__veyraFrames(1);
+      return [objects.p.geometry.attributes.position.count, particleSystems.e ? particleSystems.e.userData.ages.length : 'gone'];
+    }).concat([[MAX_PARTICLES]]), cases);
+    const max = got.pop()[0];
+    assert.ok(max >= 10000 && max < 120000000, `maximum ${max}`);
+    const expected = (c, fallback) => (c === 'default' ? fallback : c === 'max' ? max : c);
+    cases.forEach(([count, c], i) => {
+      // An explosion of no particles has ended after its first frame.
+      assert.deepEqual(got[i], [expected(c, 50), expected(c, 30) === 0 ? 'gone' : expected(c, 30)], `count ${JSON.stringify(count)}`);
+    });
+  }));
+
+  test('removeParticles clears both maps', () => withScene(async (scene) => {
     const result = await scene.run(() => {
-      let threw = false;
-      try { createParticles('bad', '-3', '', '', '', ''); } catch (e) { threw = e instanceof RangeError; }
       createParticles('p', '5', '', '', '', '');
       removeParticles('p');
-      return { threw, bad: objectExists('bad'), p: [objectExists('p'), 'p' in particleSystems], points: scene.children.filter((o) => o.isPoints).length };
+      return { p: [objectExists('p'), 'p' in particleSystems], points: scene.children.filter((o) => o.isPoints).length };
     });
-    assert.deepEqual(result, { threw: true, bad: 'false', p: ['false', false], points: 0 });
+    assert.deepEqual(result, { p: ['false', false], points: 0 });
   }));
 });
 
 describe('sprites, lines and labels', () => {
-  test('an image sprite arrives later; a failed image gives magenta; a colour sprite of "000000" is white', () => withScene(async (scene, drive) => {
+  test('an image sprite exists at once and keeps what was set before its image; a failed image gives magenta; "000000" is black', () => withScene(async (scene, drive) => {
     const urls = { good: drive.url('/fixtures/images/checker.png'), bad: drive.url('/fixtures/broken/broken.png') };
-    assert.equal(await scene.run((u) => { createSprite('img', u.good, '2', '3'); createSprite('bad', u.bad, '', ''); return objectExists('img'); }, urls), 'false');
-    await scene.page.waitForFunction(() => objects.img && objects.bad, null, { polling: 20, timeout: 5000 });
+    const atOnce = await scene.run((u) => {
+      createSprite('img', u.good, '2', '3');
+      createSprite('bad', u.bad, '', '');
+      createSprite('moved', u.good, '', '');
+      setPosition('moved', '1', '2', '3');
+      setScale('moved', '4', '5', '1');
+      setVisible('moved', 'false');
+      createSprite('gone', u.good, '', '');
+      removeObject('gone');
+      return { exists: objectExists('img'), drawn: objects.img.material.visible };
+    }, urls);
+    assert.deepEqual(atOnce, { exists: 'true', drawn: false });
+    await scene.page.waitForFunction(() => ['img', 'bad', 'moved'].every((n) => objects[n].material.visible) && sprites.gone.material.visible,
+      null, { polling: 20, timeout: 5000 });
+    assert.deepEqual(await scene.run(() => ({
+      moved: [objects.moved.position.toArray(), objects.moved.scale.toArray(), objects.moved.visible, Boolean(objects.moved.material.map)],
+      gone: [objectExists('gone'), sprites.gone.parent],
+    })), { moved: [[1, 2, 3], [4, 5, 1], false, true], gone: ['false', null] });
     const facts = await scene.run(() => {
       createColorSprite('white', '000000', '', '4');
       return ['img', 'bad', 'white'].map((n) => ({
@@ -113,7 +146,7 @@ describe('sprites, lines and labels', () => {
     assert.deepEqual(facts, [
       { map: true, colour: 0xffffff, scale: [2, 3, 1], transparent: true, registered: true },
       { map: false, colour: 0xff00ff, scale: [1, 1, 1], transparent: true, registered: true },
-      { map: false, colour: 0xffffff, scale: [1, 4, 1], transparent: true, registered: true },
+      { map: false, colour: 0x000000, scale: [1, 4, 1], transparent: true, registered: true },
     ]);
     assert.deepEqual(await scene.run(() => {
       createText3D('label', 'x', '', '', '0', '0', '0');
@@ -147,7 +180,7 @@ describe('sprites, lines and labels', () => {
     assert.deepEqual(await scene.run(() => { removeLine('l'); return [objectExists('l'), 'l' in lines]; }), ['false', false]);
   }));
 
-  test('labels draw centred text on a 512 x 128 canvas; "000000" draws white', () => withScene(async (scene) => {
+  test('labels draw centred text on a 512 x 128 canvas; "000000" draws black', () => withScene(async (scene) => {
     // The colour of the drawn pixels, found by scanning the canvas.
     const inked = (n) => {
       const canvas = objects[n].material.map.image;
@@ -161,7 +194,7 @@ describe('sprites, lines and labels', () => {
           minX = Math.min(minX, x); maxX = Math.max(maxX, x);
         }
       }
-      return { size: [canvas.width, canvas.height], colours: [...colours], middle: (minX + maxX) / 2 };
+      return { size: [canvas.width, canvas.height], colours: [...colours], middle: (minX + maxX) / 2, ink: [minX, maxX] };
     };
     await scene.run(`window.inked = ${inked.toString()}`);
     const created = await scene.run(() => {
@@ -170,7 +203,7 @@ describe('sprites, lines and labels', () => {
     });
     assert.equal(created.made, true);
     assert.deepEqual(created.ink.size, [512, 128]);
-    assert.deepEqual(created.ink.colours, ['ffffff']);
+    assert.deepEqual(created.ink.colours, ['000000']);
     assert.ok(Math.abs(created.ink.middle - 256) < 4, `text centred at ${created.ink.middle}`);
     assert.deepEqual(created.scale, [8, 2, 1]);
     assert.deepEqual(created.position, [1, 2, 3]);
@@ -179,7 +212,42 @@ describe('sprites, lines and labels', () => {
     assert.deepEqual(updated, [true, ['0000ff'], 'LO', 8, false]);
     assert.deepEqual(await scene.run(() => { removeText3D('t'); return [objectExists('t'), 't' in textMeshes]; }), ['false', false]);
   }));
+
+  test('a long label widens its canvas and the label instead of cutting the text', () => withScene(async (scene) => {
+    await scene.run(`window.inked = ${inkExtent.toString()}`);
+    // 40 characters fit a wider canvas; 600 are wider than the largest texture and are drawn smaller.
+    const texts = { wide: 'WIDE LABEL '.repeat(4), long: 'W'.repeat(599) + 'I' };
+    const got = await scene.run((t) => {
+      createText3D('long', 'short', '1', 'ffffff', '0', '0', '0');
+      const short = [inked('long'), objects.long.scale.x];
+      updateText3D('long', t.wide, 'ffffff');
+      const grown = [inked('long'), objects.long.scale.toArray()];
+      createText3D('fresh', t.long, '2', 'ffffff', '0', '0', '0');
+      return { short, grown, fresh: [inked('fresh'), objects.fresh.scale.toArray()], limit: renderer.capabilities.maxTextureSize };
+    }, texts);
+    assert.ok(got.grown[0].size[0] < got.limit && got.fresh[0].size[0] === got.limit, `${got.grown[0].size} ${got.fresh[0].size}`);
+    assert.deepEqual(got.short, [{ size: [512, 128], touches: false }, 4]);
+    for (const [ink, scale, height] of [[...got.grown, 1], [...got.fresh, 2]]) {
+      assert.ok(ink.size[0] > 512 && ink.size[0] <= got.limit, `canvas ${ink.size}`);
+      assert.equal(ink.size[1], 128);
+      assert.equal(ink.touches, false, 'no ink at the canvas edges: nothing is cut');
+      assert.deepEqual(scale, [height * ink.size[0] / 128, height, 1]);
+    }
+  }));
 });
+
+// The canvas size of a label and whether any ink reaches its left or right edge.
+function inkExtent(n) {
+  const canvas = objects[n].material.map.image;
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let touches = false;
+  for (let y = 0; y < canvas.height; y++) {
+    for (const x of [0, canvas.width - 1]) {
+      if (data[(y * canvas.width + x) * 4 + 3] > 0) touches = true;
+    }
+  }
+  return { size: [canvas.width, canvas.height], touches };
+}
 
 describe('parenting', () => {
   test('attach and detach keep the world position below an unrotated parent', () => withScene(async (scene) => {

@@ -195,6 +195,16 @@ describe('each format loads', () => {
     assert.match(error, /^error:load_failed:d:.+/);
   }, { library: (url, bytes) => (url.endsWith('/DRACOLoader.js') ? null : bytes) }));
 
+  test('a glTF scene of only an empty node, a camera and a light loads as an empty model', () => withDrive(async (scene, drive) => {
+    assert.deepEqual(withoutProgress(await load(scene, drive, 'loadModel', 'e', '/fixtures/gltf/no_meshes.gltf', '2')),
+      [`loading:e:${drive.url('/fixtures/gltf/no_meshes.gltf')}`, 'loaded:e']);
+    assert.deepEqual(await scene.run(() => {
+      const kinds = [];
+      objects.e.traverse((part) => { if (part !== objects.e) kinds.push(part.isCamera ? 'camera' : part.isLight ? 'light' : 'node'); });
+      return { inScene: objects.e.parent === scene, scale: objects.e.scale.toArray(), bounds: getBounds('e'), camera: kinds.includes('camera'), light: kinds.includes('light') };
+    }), { inScene: true, scale: [2, 2, 2], bounds: '0.000,0.000,0.000', camera: true, light: true });
+  }));
+
   test('clips of a loaded model advance with the frames', () => withDrive(async (scene, drive) => {
     await load(scene, drive, 'loadModel', 'm', '/fixtures/gltf/animated.glb', '1');
     await scene.run(() => { clock.getDelta = () => 0.25; });
@@ -202,6 +212,62 @@ describe('each format loads', () => {
     // Spin turns from identity to half a turn about y over one second: at 0.5 s a quarter turn.
     const q = await scene.run(() => objects.m.children[0].quaternion.toArray());
     assert.ok(Math.abs(q[1] - Math.SQRT1_2) < 1e-3 && Math.abs(q[3] - Math.SQRT1_2) < 1e-3, `quaternion ${q}`);
+  }));
+});
+
+describe('a model name exists from the load on', () => {
+  test('what is done to the name before the model arrives stays with the model', () => withDrive(async (scene, drive) => {
+    const calls = [
+      ['loadModel', '/fixtures/gltf/animated.glb', '1'], ['loadSTL', '/fixtures/stl/cube_binary.stl', '2', ''],
+      ['loadSVG', '/fixtures/svg/drawing.svg', '', '', ''],
+    ];
+    const atOnce = await scene.run(({ calls, urls }) => calls.map(([fn, , ...rest], i) => {
+      const n = 'm' + i;
+      window[fn](n, urls[i], ...rest);
+      const standIn = objects[n];
+      (window.standIns = window.standIns || []).push(standIn);
+      setPosition(n, '1', '2', '3');
+      setRotation(n, '0', '90', '0');
+      createSphere('rider' + i, '0.2', 'ffffff');
+      attachTo('rider' + i, n);
+      rotateAnim(n, '0', '1', '0');
+      return { exists: objectExists(n), scale: standIn.scale.toArray() };
+    }), { calls, urls: calls.map((c) => drive.url(c[1])) });
+    assert.deepEqual(atOnce, [
+      { exists: 'true', scale: [1, 1, 1] }, { exists: 'true', scale: [2, 2, 2] }, { exists: 'true', scale: [0.01, -0.01, 0.01] },
+    ]);
+    for (let i = 0; i < calls.length; i++) await scene.waitForMessage('loaded:m' + i);
+    const after = await scene.run((count) => Array.from({ length: count }, (_, i) => {
+      const m = objects['m' + i];
+      return {
+        loaded: m !== standIns[i] && standIns[i].parent === null, inScene: m.parent === scene,
+        position: m.position.toArray(), turned: Math.abs(m.rotation.y - Math.PI / 2) < 1e-9, scale: m.scale.toArray(),
+        rider: objects['rider' + i].parent === m, spins: anims.some((a) => a.name === 'm' + i && a.obj === m),
+        standIns: scene.children.filter((c) => c.isGroup && c.children.length === 0).length,
+      };
+    }), calls.length);
+    after.forEach((facts, i) => assert.deepEqual(facts, {
+      loaded: true, inScene: true, position: [1, 2, 3], turned: true, scale: atOnce[i].scale, rider: true, spins: true, standIns: 0,
+    }, calls[i][0]));
+  }));
+
+  test('a name removed while loading stays removed; a failed load gives the name back', () => withDrive(async (scene, drive) => {
+    const urls = { good: drive.url('/fixtures/stl/cube_binary.stl'), missing: drive.url('/fixtures/none.stl') };
+    await scene.run((u) => {
+      loadSTL('gone', u.good, '1', '');
+      removeObject('gone');
+      createBox('taken', '1', '1', '1', 'ff0000');
+      window.box = objects.taken;
+      loadSTL('taken', u.missing, '1', '');
+      loadSTL('fresh', u.missing, '1', '');
+    }, urls);
+    await scene.waitForMessage('loaded:gone');
+    await scene.waitForMessage(/^error:stl_load_failed:fresh:/);
+    await scene.waitForMessage(/^error:stl_load_failed:taken:/);
+    assert.deepEqual(await scene.run(() => ({
+      list: getObjectList(), box: objects.taken === box, meshes: scene.children.filter((c) => c.isMesh).length,
+      groups: scene.children.filter((c) => c.isGroup).length,
+    })), { list: 'taken', box: true, meshes: 1, groups: 0 });
   }));
 });
 
@@ -259,7 +325,6 @@ describe('failures', () => {
     [['loadModel', 'g', '/fixtures/broken/broken.gltf', '1'], /JSON/],
     [['loadModel', 'g', '/fixtures/damaged/version1.gltf', '1'], GLTF1],
     [['loadModel', 'g', '/fixtures/damaged/version1.glb', '1'], GLTF1],
-    [['loadModel', 'g', '/fixtures/damaged/empty.gltf', '1'], NO_GEOMETRY],
     [['loadOBJ', 'o', '/fixtures/damaged/cut_before_vertices.obj', '', '1'], NO_GEOMETRY],
     [['loadSTL', 's', '/fixtures/damaged/cut.stl', '1', ''], ENDS_EARLY],
     [['loadSTL', 's', '/fixtures/broken/broken.stl', '1', ''], ENDS_EARLY],

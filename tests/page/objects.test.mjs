@@ -184,17 +184,40 @@ describe('names', () => {
     }, NAMES);
     assert.deepEqual(removed, { list: '', exists: NAMES.map(() => 'false') });
   }));
+
+  test('assigning a map copies its entries into a fresh dictionary and leaves the author\'s object as it was', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('b', '1', '1', '1', 'ff0000');
+      const mine = { kept: objects.b };
+      objects = mine;
+      const afterMap = {
+        mineProto: Object.getPrototypeOf(mine) === Object.prototype, mineToString: typeof mine.toString,
+        copied: objects !== mine && objects.kept === mine.kept, list: getObjectList(),
+        asked: ['kept' in objects, 'toString' in objects, 'constructor' in objects, 'b' in objects],
+      };
+      mine.later = mine.kept;
+      const afterLater = objectExists('later');
+      objects = JSON.parse('{"__proto__": 1, "x": 2}');
+      const parsed = Object.keys(objects);
+      objects = null;
+      return { ...afterMap, afterLater, parsed, emptied: [getObjectList(), objectExists('kept')] };
+    });
+    assert.deepEqual(got, {
+      mineProto: true, mineToString: 'function', copied: true, list: 'kept',
+      asked: [true, false, false, false], afterLater: 'false', parsed: ['__proto__', 'x'], emptied: ['', 'false'],
+    });
+  }));
 });
 
 describe('materials and visibility', () => {
-  test('setVisible shows only for "true", "True", true and "1"', () => withScene(async (scene) => {
-    const values = ['true', 'True', true, '1', 'TRUE', 'yes', '0', 'false', false, 1, ''];
+  test('setVisible shows for true and for "true", "1" or "yes" in any letter case', () => withScene(async (scene) => {
+    const values = ['true', 'True', true, '1', 'TRUE', 'yes', 'Yes', 'YES', '0', 'false', false, 1, '', 'no', ' true', 'yess'];
     const got = await scene.run((list) => list.map((v) => {
       createBox('b', '1', '1', '1', 'ff0000');
       setVisible('b', v);
       return objects.b.visible;
     }), values);
-    assert.deepEqual(got, [true, true, true, true, false, false, false, false, false, false, false]);
+    assert.deepEqual(got, [true, true, true, true, true, true, true, true, false, false, false, true, false, false, false, false]);
   }));
 
   test('setOpacity: transparent exactly below 1', () => withScene(async (scene) => {
@@ -222,11 +245,11 @@ describe('textures', () => {
   const url = PAGE_ORIGIN + '/white.png';
   const mapArrived = (n) => objects[n] && objects[n].material.map !== null;
 
-  test('the texture arrives later, repeats once and keeps the colour as a tint', () => withScene(async (scene) => {
+  test('the texture arrives later, keeps a repeat set before it arrived and the colour as a tint', () => withScene(async (scene) => {
     const early = await scene.run((u) => {
       createBox('b', '1', '1', '1', 'ff0000');
       setTexture('b', u);
-      setTextureRepeat('b', '3', '3');
+      setTextureRepeat('b', '3', '4');
       return objects.b.material.map;
     }, url);
     assert.equal(early, null, 'nothing has arrived at the call');
@@ -235,7 +258,7 @@ describe('textures', () => {
       const m = objects.b.material;
       return [m.color.getHex(), m.map.wrapS === THREE.RepeatWrapping, m.map.wrapT === THREE.RepeatWrapping, m.map.repeat.toArray()];
     });
-    assert.deepEqual(got, [0xff0000, true, true, [1, 1]]);
+    assert.deepEqual(got, [0xff0000, true, true, [3, 4]]);
     await scene.run(() => setTextureRepeat('b', '2', '0.5'));
     assert.deepEqual(await scene.run(() => objects.b.material.map.repeat.toArray()), [2, 0.5]);
     await scene.frames(1);
@@ -259,6 +282,28 @@ describe('textures', () => {
     await scene.waitFor(mapArrived, 'late');
     assert.deepEqual(await scene.run(() => [objects.b.material.map !== null, oldBox.material.map, goneBox.material.map]),
       [true, null, null]);
+  }, { files }));
+
+  test('the newest texture asked for wins over an older one that arrives after it', () => withScene(async (scene) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await scene.page.route(PAGE_ORIGIN + '/slow.png', async (route) => {
+      await held;
+      await route.fulfill({ status: 200, body: solidPng(2, 2, [0, 0, 0, 255]), headers: { 'content-type': 'image/png' } });
+    });
+    await scene.run(([slow, fast]) => {
+      // Counts the images handed over, after the page's own handler has run.
+      const load = textureLoader.load.bind(textureLoader);
+      window.arrived = 0;
+      textureLoader.load = (u, onLoad, onProgress, onError) => load(u, (t) => { onLoad(t); window.arrived++; }, onProgress, onError);
+      createBox('b', '1', '1', '1', 'ffffff');
+      setTexture('b', slow);
+      setTexture('b', fast);
+    }, [PAGE_ORIGIN + '/slow.png', url]);
+    await scene.waitFor(mapArrived, 'b');
+    release();
+    await scene.waitFor(() => window.arrived === 2);
+    assert.equal(await scene.run(() => objects.b.material.map.image.width), 4, 'the 4 x 4 image asked for last');
   }, { files }));
 
   test('a failed load changes nothing and posts nothing', () => withScene(async (scene) => {

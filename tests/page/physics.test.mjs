@@ -22,23 +22,23 @@ async function withScene(body, options = {}) {
 const triple = (text) => text.split(',').map(Number);
 
 describe('world', () => {
-  test('enablePhysics: zeros take Earth gravity, setGravity takes zero; the world is kept', () => withScene(async (scene) => {
+  test('enablePhysics: zero is a gravity, empty or unreadable text takes Earth\'s; the world is kept', () => withScene(async (scene) => {
     const result = await scene.run(() => {
       const first = enablePhysics('0', '0', '0');
       const world = physicsWorld;
-      const earth = physicsWorld.gravity.toArray();
-      setGravity('0', '0', '0');
       const none = physicsWorld.gravity.toArray();
+      enablePhysics('', '', 'x');
+      const earth = physicsWorld.gravity.toArray();
       enablePhysics('1', '-2', '3');
       return {
-        first, earth, none, again: physicsWorld.gravity.toArray(), same: world === physicsWorld,
+        first, none, earth, again: physicsWorld.gravity.toArray(), same: world === physicsWorld,
         broadphase: physicsWorld.broadphase instanceof CANNON.NaiveBroadphase, iterations: physicsWorld.solver.iterations,
       };
     });
     assert.deepEqual(result, {
-      first: true, earth: [0, -9.82, 0], none: [0, 0, 0], again: [1, -2, 3], same: true, broadphase: true, iterations: 10,
+      first: true, none: [0, 0, 0], earth: [0, -9.82, 0], again: [1, -2, 3], same: true, broadphase: true, iterations: 10,
     });
-    assert.deepEqual(await scene.takeMessages(), ['ready', 'physics:enabled', 'physics:enabled']);
+    assert.deepEqual(await scene.takeMessages(), ['ready', 'physics:enabled', 'physics:enabled', 'physics:enabled']);
   }));
 
   test('without a world the physics functions do nothing; without cannon.js enablePhysics fails', () => withScene(async (scene) => {
@@ -76,7 +76,7 @@ describe('world', () => {
 });
 
 describe('bodies', () => {
-  test('shapes are sized from world-space bounds; defaults and zero take the default', () => withScene(async (scene) => {
+  test('shapes are sized from world-space bounds; zero is a mass, friction and bounciness, empty text takes the default', () => withScene(async (scene) => {
     const bodies = await scene.run(() => {
       enablePhysics('', '', '');
       createBox('box', '1', '2', '3', 'ff0000');
@@ -95,22 +95,25 @@ describe('bodies', () => {
       const shape = (n) => physicsBodies[n].shapes[0];
       return {
         added,
-        box: shape('box').halfExtents.toArray(), boxMass: physicsBodies.box.mass,
+        box: shape('box').halfExtents.toArray(), boxMass: physicsBodies.box.mass, boxStatic: physicsBodies.box.type === CANNON.Body.STATIC,
         boxMaterial: [physicsBodies.box.material.friction, physicsBodies.box.material.restitution],
         ball: shape('ball').radius, ballMass: physicsBodies.ball.mass,
         ballMaterial: [physicsBodies.ball.material.friction, physicsBodies.ball.material.restitution],
         can: [shape('can') instanceof CANNON.Cylinder, physicsBodies.can.mass],
+        canMaterial: [physicsBodies.can.material.friction, physicsBodies.can.material.restitution],
         scaled: shape('scaled').halfExtents.toArray(),
       };
     });
     assert.deepEqual(bodies.added, [true, true, true, true, false, false]);
     assert.deepEqual(bodies.box, [0.5, 1, 1.5]);
-    assert.equal(bodies.boxMass, 1, 'mass "0" gives mass 1');
-    assert.deepEqual(bodies.boxMaterial, [0.5, 0.3]);
+    assert.equal(bodies.boxMass, 0, 'mass "0" makes a static body');
+    assert.equal(bodies.boxStatic, true);
+    assert.deepEqual(bodies.boxMaterial, [0, 0]);
     assert.ok(Math.abs(bodies.ball - 1) < 1e-6, `radius ${bodies.ball}`);
     assert.equal(bodies.ballMass, 2);
     assert.deepEqual(bodies.ballMaterial, [0.1, 0.9]);
     assert.deepEqual(bodies.can, [true, 1]);
+    assert.deepEqual(bodies.canMaterial, [0.5, 0.3]);
     assert.deepEqual(bodies.scaled, [1, 2, 3]);
   }));
 
@@ -144,13 +147,49 @@ describe('bodies', () => {
       applyImpulse('b', '4', '0', '0');
       return [getVelocity('b'), physicsBodies.b.angularVelocity.toArray()];
     }), ['3.000,2.000,3.000', [0, 0, 0]]);
-    await scene.run(() => { freezeBody('b'); applyForce('b', '0', '0', '120'); });
-    await scene.frames(1);
-    // 120 N on 2 kg for one step of 1/60 s: 1 unit per second; no spin.
-    const afterForce = await scene.run(() => [getVelocity('b'), physicsBodies.b.angularVelocity.length()]);
-    assert.deepEqual(afterForce, ['0.000,0.000,1.000', 0]);
     await scene.run(() => setAngularVelocity('b', '0', '3', '0'));
     assert.equal(await scene.run(() => physicsBodies.b.angularVelocity.y), 3);
+  }));
+
+  test('a force lasts at every step until replaced; sent again it does not pile up; zero and disabling end it', () => withScene(async (scene) => {
+    await scene.run(() => {
+      // A hair over one step per frame, so that rounding in the world's accumulator never skips a step.
+      clock.getDelta = () => 1 / 60 + 1e-7;
+      enablePhysics('', '', '');
+      setGravity('0', '0', '0');
+      ['b', 'off'].forEach((n) => {
+        createBox(n, '1', '1', '1', 'ff0000');
+        addPhysicsBody(n, 'box', '2', '', '');
+        physicsBodies[n].linearDamping = 0;  // exact speeds
+      });
+      setPosition('off', '5', '0', '0');
+      syncPhysicsBody('off');
+      // 120 N on 2 kg: 1 unit per second more at each step of 1/60 s.
+      applyForce('b', '0', '0', '120');
+      applyForce('off', '0', '120', '0');
+    });
+    const speeds = [];
+    const vz = () => physicsBodies.b.velocity.z;
+    for (let frame = 0; frame < 3; frame++) {
+      await scene.frames(1);
+      speeds.push(await scene.run(vz));
+      await scene.run(() => applyForce('b', '0', '0', '120'));  // every frame, as a publication's loop would
+    }
+    await scene.frames(2);
+    speeds.push(await scene.run(vz));
+    await scene.run(() => applyForce('b', '0', '0', '-240'));
+    await scene.frames(1);
+    speeds.push(await scene.run(vz));
+    await scene.run(() => applyForce('b', '0', '0', '0'));
+    await scene.frames(2);
+    speeds.push(await scene.run(vz));
+    speeds.forEach((v, i) => assert.ok(Math.abs(v - [1, 2, 3, 5, 3, 3][i]) < 1e-9, `speeds ${speeds}`));
+    const [spin, offBefore] = await scene.run(() => [physicsBodies.b.angularVelocity.length(), physicsBodies.off.velocity.y]);
+    assert.equal(spin, 0, 'applied at the body\'s position: no spin');
+    assert.ok(Math.abs(offBefore - 8) < 1e-9, `the other body's force lasted 8 steps: ${offBefore}`);
+    await scene.run(() => { disablePhysics(); enablePhysics('', '', ''); setGravity('0', '0', '0'); });
+    await scene.frames(2);
+    assert.equal(await scene.run(() => physicsBodies.off.velocity.y), offBefore, 'disabling physics ended the force');
   }));
 
   test('freezeBody stops a falling body for that moment only', () => withScene(async (scene) => {

@@ -49,16 +49,31 @@ TEST(CommandEncoding, EveryParameterIsEncodedInTheCommand) {
   EXPECT_EQ(command->text, "createPivotGroup('crate\\'s lid','line1\\nline2','back\\\\slash','0','0')");
 }
 
-TEST(CommandEncoding, EmptyTextIsAValueOnlyNullTakesTheDefault) {
-  SlotArray emptyWidth{"Rectangle1", nullptr, ""};
+TEST(CommandEncoding, EmptiedNumberFieldsTakeTheirDefaultOtherEmptyTextIsAValue) {
+  SlotArray emptyWidth{"Rectangle1", "", "", "", "0", ""};
   std::optional<actions::Command> command = actions::BuildCommand(10, emptyWidth.get());
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(command->text, "createBox('box','','1','1','ff0000',0,0,0)");
+  EXPECT_EQ(command->text, "createBox('','1','1','0','',0,0,0)");
+
+  SlotArray emptyPosition{"Rectangle1", "box1", "", "-2", ""};
+  command = actions::BuildCommand(20, emptyPosition.get());
+  ASSERT_TRUE(command.has_value());
+  EXPECT_EQ(command->text, "setPosition('box1','0','-2','0')");
+
+  SlotArray emptyGravity{"Rectangle1", "", "", ""};
+  command = actions::BuildCommand(90, emptyGravity.get());
+  ASSERT_TRUE(command.has_value());
+  EXPECT_EQ(command->text, "enablePhysics('0','-9.82','0')");
+
+  SlotArray emptyVisible{"Rectangle1", "box1", ""};
+  command = actions::BuildCommand(18, emptyVisible.get());
+  ASSERT_TRUE(command.has_value());
+  EXPECT_EQ(command->text, "setVisible('box1','')");
 
   SlotArray emptyEverything{"", "", "", "", "", "", ""};
   command = actions::BuildCommand(130, emptyEverything.get());
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(command->text, "createLine('','','','','','',0,'ffffff',1)");
+  EXPECT_EQ(command->text, "createLine('','0','0','0','1','1',0,'ffffff',1)");
 }
 
 TEST(CommandEncoding, SetVisibleSendsItsTextWithoutASwitchRule) {

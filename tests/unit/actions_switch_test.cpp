@@ -1,4 +1,5 @@
-// The lenient rule (mouse control, click detection) and the strict rule (keyboard).
+// The lenient rule (mouse control, click detection) and the strict rule (keyboard): the same
+// words, a different meaning of a null slot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +21,11 @@ const SwitchCase kSwitchCases[] = {
     {"True", true, true},
     {"true", true, true},
     {"1", true, true},
-    {"TRUE", true, false},
-    {"tRuE", true, false},
-    {"yes", true, false},
-    {"Yes", true, false},
-    {"YES", true, false},
+    {"TRUE", true, true},
+    {"tRuE", true, true},
+    {"yes", true, true},
+    {"Yes", true, true},
+    {"YES", true, true},
     {"", false, false},
     {"no", false, false},
     {"0", false, false},

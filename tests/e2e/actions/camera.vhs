@@ -36,3 +36,12 @@ waitfor [SceneMsg] "click:box:*"
 VeyraEnableClick Rectangle1 ""
 VeyraExecute Rectangle1 "String(clickEnabled)" [ClickOff]
 waitfor [ClickOff] false
+
+# a pan turns the view at once: the box in the middle of the view moves aside in the next frame
+VeyraCameraReset Rectangle1
+VeyraBackground Rectangle1 000000
+VeyraExecute Rectangle1 "window.centreIs=function(tag){requestAnimationFrame(function(){requestAnimationFrame(function(){var s=renderer.domElement,c=document.createElement('canvas');c.width=c.height=1;var g=c.getContext('2d');g.drawImage(s,s.width/2,s.height/2,1,1,0,0,1,1);sendMsg(tag+':'+(g.getImageData(0,0,1,1).data[0]>100?'red':'dark'));});});};centreIs('centre');"
+waitfor [SceneMsg] centre:red
+VeyraPan Rectangle1 30 0
+VeyraExecute Rectangle1 "centreIs('panned')"
+waitfor [SceneMsg] panned:dark

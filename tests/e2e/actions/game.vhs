@@ -52,7 +52,16 @@ waitfor [SceneMsg] keyup:KeyA:a
 VeyraIsKeyDown Rectangle1 KeyA null [Up]
 waitfor [Up] false
 
-# TRUE in capitals switches the keyboard off
-VeyraEnableKeyboard Rectangle1 TRUE
+# TRUE in capitals and yes switch the keyboard on as true does; other words switch it off
+VeyraEnableKeyboard Rectangle1 off
 VeyraExecute Rectangle1 "String(keyboardEnabled)" [KeyboardOff]
 waitfor [KeyboardOff] false
+VeyraEnableKeyboard Rectangle1 TRUE
+VeyraExecute Rectangle1 "String(keyboardEnabled)" [KeyboardOnInCapitals]
+waitfor [KeyboardOnInCapitals] true
+VeyraEnableKeyboard Rectangle1 null
+VeyraExecute Rectangle1 "String(keyboardEnabled)" [KeyboardNull]
+waitfor [KeyboardNull] false
+VeyraEnableKeyboard Rectangle1 yes
+VeyraExecute Rectangle1 "String(keyboardEnabled)" [KeyboardYes]
+waitfor [KeyboardYes] true

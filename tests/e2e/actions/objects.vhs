@@ -27,10 +27,14 @@ VeyraGetBounds Rectangle1 "crate's lid" [CrateSize]
 waitfor [CrateSize] 2.000,1.000,1.000
 VeyraRemove Rectangle1 "back\\slash"
 
-# only "true", "True" and "1" show; a null slot sends "true"
-VeyraSetVisible Rectangle1 box yes
+# true, 1 and yes in any letter case show; other words hide; a null slot sends "true"
+VeyraSetVisible Rectangle1 box no
 VeyraExecute Rectangle1 "String(objects.box.visible)" [Hidden]
 waitfor [Hidden] false
+VeyraSetVisible Rectangle1 box YES
+VeyraExecute Rectangle1 "String(objects.box.visible)" [ShownByYes]
+waitfor [ShownByYes] true
+VeyraSetVisible Rectangle1 box 0
 VeyraSetVisible Rectangle1 box null
 VeyraExecute Rectangle1 "String(objects.box.visible)" [Shown]
 waitfor [Shown] true

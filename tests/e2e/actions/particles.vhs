@@ -17,3 +17,12 @@ waitfor [StillThere] true
 VeyraRemoveParticles Rectangle1 particles
 VeyraObjectExists Rectangle1 particles [Removed]
 waitfor [Removed] false
+
+# counts the page cannot draw stop at its maximum; negative, non-finite and zero counts make none
+# (the sizes are noted as each system is made: an explosion may end before it is asked about)
+VeyraExecute Rectangle1 "window.made={};var add=addParticleSystem;addParticleSystem=function(n,positions){made[n]=positions.length/3;return add.apply(this,arguments);};"
+VeyraExplode Rectangle1 huge 0 0 0 200000000
+VeyraExplode Rectangle1 negative 0 0 0 -1e309
+VeyraCreateParticles Rectangle1 none 0
+VeyraExecute Rectangle1 "[made.huge===MAX_PARTICLES,made.negative,made.none].join(',')" [Counts]
+waitfor [Counts] true,0,0 60000
