@@ -42,8 +42,9 @@ bool RuntimeAvailable();
 using EnvironmentDone = std::function<void(bool ok, Environment* environment)>;
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done);
 
-// Why the browser behind a failed environment creation could not start, for the author, told
-// once: empty afterwards, and empty from a backend whose failures stay silent (WebView2).
+// Why the browser behind a failed environment or controller creation could not start or
+// stopped, for the author, told once: empty afterwards, and empty when the creation failed for
+// another reason or from a backend whose failures stay silent (WebView2).
 std::u16string TakeEnvironmentFailure();
 
 // Starts creating one controller over a parent window.

@@ -31,6 +31,13 @@ void MapDriveHosts(browser::WebView* webView) {
   }
 }
 
+// A browser that could not start, or ended while scenes were created, says why, once however
+// many scenes waited for it.
+void ShowEnvironmentFailure() {
+  const std::u16string failure = browser::TakeEnvironmentFailure();
+  if (!failure.empty()) ShowSceneError(base::WideToUtf8(failure).c_str(), platform::MessageIcon::Error);
+}
+
 }  // namespace
 
 bool CreateRenderer(const char* rectName, const char* messageVar) {
@@ -65,9 +72,7 @@ bool CreateRenderer(const char* rectName, const char* messageVar) {
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment) {
   BrowserRef<browser::Environment> arrived(environment);
   if (!ok || !arrived) {
-    // A browser that could not start says why, once however many scenes waited for it.
-    const std::u16string failure = browser::TakeEnvironmentFailure();
-    if (!failure.empty()) ShowSceneError(base::WideToUtf8(failure).c_str(), platform::MessageIcon::Error);
+    ShowEnvironmentFailure();
     return;
   }
   SharedEnvironment() = std::move(arrived);
@@ -77,7 +82,10 @@ void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browse
 
 void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser::Controller* controller) {
   BrowserRef<browser::Controller> arrived(controller);
-  if (!ok || !arrived) return;
+  if (!ok || !arrived) {
+    ShowEnvironmentFailure();
+    return;
+  }
   if (!IsCurrent(key)) {
     browser::Close(arrived.get());  // stale: its slot was freed or taken by another scene
     return;

@@ -1,5 +1,6 @@
 // Starting the browser: whatever $TMPDIR holds, one browser for a burst of scenes, and a
 // browser that cannot start says so once.
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "faults_actions.h"
@@ -131,6 +134,83 @@ TEST_F(BrowserStart, ABrowserThatCannotStartIsReportedOnceInABoxAndALaterStartWo
   AddRectangle("Working", 160, 120);
   EXPECT_TRUE(CreateReadyScene("Working", "[Working]"));
   EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
+}
+
+// A program that takes Chromium's pipe and never answers; it writes its process id and its
+// profile folder into `record`.
+void WriteSilentBrowser(const fs::path& program, const fs::path& record) {
+  std::ofstream(program) << "#!/bin/sh\n"
+                         << "for a; do case \"$a\" in --user-data-dir=*) folder=\"${a#--user-data-dir=}\";; esac; done\n"
+                         << "echo $$ \"$folder\" > '" << record.string() << "'\n"
+                         << "exec sleep 600\n";
+  fs::permissions(program, fs::perms::owner_all);
+}
+
+TEST_F(BrowserStart, ABrowserThatNeverAnswersEndsInOneBoxWithinTheReadyWaitAndLeavesNothingBehind) {
+  const fs::path program = scratch_ / "silent-browser";
+  const fs::path record = scratch_ / "silent-browser.txt";
+  WriteSilentBrowser(program, record);
+  hostlink::Host().mainWindow = AddRectangle("MainWindow", 640, 480);
+  {
+    ScopedSetting setting("VEYRA_CHROMIUM", program.string());
+    for (const char* rect : {"Silent1", "Silent2"}) {
+      AddRectangle(rect, 160, 120);
+      ASSERT_TRUE(scene::CreateRenderer(rect, "[Silent]"));
+    }
+    scene::ExecuteJS("Silent1", "1", nullptr);  // waits for "ready" as long as any action does
+    const auto boxes = platform::sim::MessageLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Veyra");
+    EXPECT_EQ(boxes[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(boxes[0].text, "Chromium could not start: it did not answer for 8 seconds");
+    PumpFor(std::chrono::seconds(1));
+    EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
+
+    pid_t pid = 0;
+    std::string folder;
+    std::ifstream(record) >> pid >> folder;
+    ASSERT_GT(pid, 0);
+    ASSERT_FALSE(folder.empty());
+    EXPECT_FALSE(fs::exists(folder)) << folder;
+    EXPECT_NE(kill(pid, 0), 0) << "the silent browser still runs";
+  }
+  hostlink::Host().mainWindow = 0;
+  scene::ShutdownSceneHosting();
+  AddRectangle("Working", 160, 120);
+  EXPECT_TRUE(CreateReadyScene("Working", "[Working]"));
+}
+
+// A stopped browser takes no command: sends go on returning at once, the scenes being created
+// fail in one box, and a later scene gets a new browser.
+TEST_F(BrowserStart, AStoppedBrowserNeverHoldsTheHostAndALaterSceneGetsANewOne) {
+  hostlink::Host().mainWindow = AddRectangle("MainWindow", 640, 480);
+  AddRectangle("Live", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Live", "[Live]"));
+  const std::vector<pid_t> stopped = ChildBrowserProcesses();
+  ASSERT_EQ(stopped.size(), 1u);
+  ASSERT_EQ(kill(stopped[0], SIGSTOP), 0);
+
+  const std::string script = "var big = '" + std::string(1u << 20, 'b') + "'; big.length";
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(scene::ExecuteJS("Live", script, "[Big]"));
+  for (const char* rect : {"During1", "During2"}) {
+    AddRectangle(rect, 160, 120);
+    ASSERT_TRUE(scene::CreateRenderer(rect, "[During]"));
+  }
+  ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(30)));
+  PumpFor(std::chrono::seconds(1));
+  const auto boxes = platform::sim::MessageLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Veyra");
+  const std::set<std::string> silences = {"Chromium stopped: it did not answer for 8 seconds",
+                                          "Chromium stopped: it took no command for 8 seconds"};
+  EXPECT_EQ(silences.count(boxes[0].text), 1u) << boxes[0].text;
+  EXPECT_TRUE(Variables()["[Big]"].empty());
+  EXPECT_TRUE(ChildBrowserProcesses().empty()) << "the stopped browser was left";
+
+  hostlink::Host().mainWindow = 0;
+  AddRectangle("After", 160, 120);
+  EXPECT_TRUE(CreateReadyScene("After", "[After]"));
+  EXPECT_EQ(Evaluate("After", "6 * 7"), "42");
 }
 
 }  // namespace

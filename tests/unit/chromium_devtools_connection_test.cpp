@@ -1,14 +1,11 @@
-// The DevTools connection over a socket pair standing in for Chromium's pipe: commands go out as
-// NUL-terminated JSON, replies and events come back in whatever pieces the reads deliver, and
-// every waiting reply fails once the browser is gone.
+// The DevTools protocol over a transport the test plays: commands go out as JSON with their ids,
+// replies and events are fed back as message texts, and every waiting reply fails once the
+// browser is gone or keeps silent while it should answer.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.h"
+#include "platform/posix/sim.h"
 #include "base/base64.h"
 #include "browser/chromium/browser_objects.h"
 #include "browser/chromium/devtools_connection.h"
@@ -28,6 +26,7 @@ namespace chromium {
 namespace {
 
 using nlohmann::json;
+using std::chrono::milliseconds;
 
 struct ReplyRecord {
   bool ok;
@@ -39,36 +38,54 @@ struct EventRecord {
   json params;
 };
 
+// The browser's side of the transport: what the connection sent, and what it is fed.
+class ScriptedTransport : public Transport {
+ public:
+  void Receive(Received received, Ended ended) override {
+    received_ = std::move(received);
+    ended_ = std::move(ended);
+  }
+  void Send(std::string message) override {
+    if (!closed) sent.push_back(std::move(message));
+  }
+  void Close() override { closed = true; }
+
+  void Deliver(const std::string& message) {
+    if (!closed) received_(message);
+  }
+  void End(const std::string& why) {
+    if (!closed) ended_(why);
+  }
+
+  std::deque<std::string> sent;
+  bool closed = false;
+
+ private:
+  Received received_;
+  Ended ended_;
+};
+
 class DevToolsConnectionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The connection owns a browser process and waits for it when it closes: a child that ends
-    // at once stands in for it (forked before the sockets exist, so that it holds none of their
-    // ends); the test itself plays the browser's ends of the pipe.
-    ChromiumProcess process;
-    process.pid = fork();
-    if (process.pid == 0) _exit(0);
-    ASSERT_GT(process.pid, 0);
+  void SetUp() override { Open(milliseconds(60000)); }
 
-    int commands[2];
-    int events[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands), 0);
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, events), 0);
-    fcntl(events[0], F_SETFL, fcntl(events[0], F_GETFL) | O_NONBLOCK);
-    browserCommands_ = commands[1];
-    browserEvents_ = events[1];
-
-    process.commandFd = commands[0];
-    process.eventFd = events[0];
-    connection_ = DevToolsConnection::Open(process);
+  void Open(milliseconds silenceLimit) {
+    connection_.reset();
+    ends_.clear();
+    transport_ = std::make_shared<ScriptedTransport>();
+    connection_ = DevToolsConnection::Open(
+        transport_,
+        [this](const std::string& silence) {
+          ends_.push_back(silence);
+          return "ended: " + silence;
+        },
+        silenceLimit);
     ASSERT_TRUE(connection_->alive());
   }
 
   void TearDown() override {
     connection_.reset();
     platform::PumpMessages();
-    CloseBrowserCommands();
-    CloseBrowserEvents();
   }
 
   DevToolsConnection::Reply RecordReply() {
@@ -78,35 +95,33 @@ class DevToolsConnectionTest : public ::testing::Test {
     return [events](const std::string& method, const json& params) { events->push_back({method, params}); };
   }
 
-  // The next command the browser receives, parsed; null when none arrives in time.
-  json ReadCommand(int timeoutMs = 5000) {
-    std::string bytes;
-    for (char c; bytes.empty() || bytes.back() != '\0';) {
-      pollfd readable{browserCommands_, POLLIN, 0};
-      if (poll(&readable, 1, timeoutMs) != 1 || read(browserCommands_, &c, 1) != 1) return nullptr;
-      bytes.push_back(c);
-    }
-    bytes.pop_back();
-    return json::parse(bytes);
+  // The next command the browser received, parsed; null when there is none.
+  json ReadCommand(int = 0) {
+    if (transport_->sent.empty()) return nullptr;
+    const json command = json::parse(transport_->sent.front());
+    transport_->sent.pop_front();
+    return command;
   }
 
+  // Feeds the browser's output: NUL-terminated messages, each delivered as the pipe would.
   void BrowserWrites(const std::string& bytes) {
-    ASSERT_EQ(write(browserEvents_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1) {
+      transport_->Deliver(bytes.substr(start, end - start));
+    }
+    ASSERT_EQ(start, bytes.size()) << "a message without its end";
   }
   static std::string Message(const json& message) { return message.dump() + std::string(1, '\0'); }
 
-  void CloseBrowserCommands() {
-    if (browserCommands_ >= 0) close(browserCommands_);
-    browserCommands_ = -1;
-  }
-  void CloseBrowserEvents() {
-    if (browserEvents_ >= 0) close(browserEvents_);
-    browserEvents_ = -1;
+  // Waits for the silence timer and dispatches it.
+  static void PumpTheTimer() {
+    ASSERT_TRUE(platform::sim::WaitForMessages(10000));
+    platform::PumpMessages();
   }
 
+  std::shared_ptr<ScriptedTransport> transport_;
   std::shared_ptr<DevToolsConnection> connection_;
-  int browserCommands_ = -1;
-  int browserEvents_ = -1;
+  std::vector<std::string> ends_;
   std::vector<ReplyRecord> replies_;
 };
 
@@ -123,28 +138,7 @@ TEST_F(DevToolsConnectionTest, CommandsCarryAnIdTheirSessionAndParameters) {
                           {"sessionId", "S1"}}));
 }
 
-TEST_F(DevToolsConnectionTest, AMessageSplitAcrossReadsIsDispatchedWhenItsEndArrives) {
-  connection_->Send("Runtime.evaluate", {{"expression", "1+1"}}, "S1", RecordReply());
-  const int id = ReadCommand()["id"];
-  const std::string reply = Message({{"id", id}, {"result", {{"result", {{"value", 2}}}}}});
-
-  const std::size_t pieces[] = {1, reply.size() / 2, reply.size() - 1};  // the last piece: the NUL
-  std::size_t sent = 0;
-  for (std::size_t end : pieces) {
-    BrowserWrites(reply.substr(sent, end - sent));
-    sent = end;
-    platform::PumpMessages();
-    EXPECT_TRUE(replies_.empty()) << "dispatched after " << end << " of " << reply.size() << " bytes";
-  }
-  BrowserWrites(reply.substr(sent));
-  platform::PumpMessages();
-
-  ASSERT_EQ(replies_.size(), 1u);
-  EXPECT_TRUE(replies_[0].ok);
-  EXPECT_EQ(replies_[0].result, (json{{"result", {{"value", 2}}}}));
-}
-
-TEST_F(DevToolsConnectionTest, MessagesInOneReadAreDispatchedInOrderAndAnUnreadableOneIsSkipped) {
+TEST_F(DevToolsConnectionTest, MessagesAreDispatchedInOrderAndAnUnreadableOneIsSkipped) {
   std::vector<EventRecord> events;
   connection_->SetSessionHandler("S1", RecordEvents(&events));
   connection_->Send("Runtime.evaluate", {{"expression", "x"}}, "S1", RecordReply());
@@ -244,35 +238,17 @@ TEST_F(DevToolsConnectionTest, RequestsThatOvertakeTheirFramesCommitWaitForIt) {
   std::filesystem::remove_all(folder);
 }
 
-struct BrowserLoss {
-  const char* name;
-  bool closeEvents;    // the browser's output ends: the next read sees the end
-  bool closeCommands;  // the browser's input is gone: the next send fails
-};
-void PrintTo(const BrowserLoss& loss, std::ostream* out) { *out << loss.name; }
-
-class DevToolsConnectionLoss : public DevToolsConnectionTest, public ::testing::WithParamInterface<BrowserLoss> {};
-
-TEST_P(DevToolsConnectionLoss, EveryWaitingReplyFailsAndSessionsAreDetached) {
-  const BrowserLoss& loss = GetParam();
+TEST_F(DevToolsConnectionTest, WhenTheTransportEndsEveryWaitingReplyFailsAndSessionsAreDetached) {
   std::vector<EventRecord> events;
   connection_->SetSessionHandler("S1", RecordEvents(&events));
   connection_->Send("Page.enable", json::object(), "S1", RecordReply());
   connection_->Send("Target.getTargets", json::object(), "", RecordReply());
-  ReadCommand();
-  ReadCommand();
 
-  if (loss.closeEvents) {
-    CloseBrowserEvents();
-    platform::PumpMessages();
-  }
-  if (loss.closeCommands) {
-    CloseBrowserCommands();
-    connection_->Send("Runtime.evaluate", {{"expression", "1"}}, "S1", RecordReply());
-  }
-
+  transport_->End("");
   EXPECT_FALSE(connection_->alive());
-  ASSERT_EQ(replies_.size(), loss.closeCommands ? 3u : 2u);
+  EXPECT_EQ(ends_, std::vector<std::string>{""});
+  EXPECT_EQ(connection_->endReason(), "ended: ");
+  ASSERT_EQ(replies_.size(), 2u);
   for (const ReplyRecord& reply : replies_) {
     EXPECT_FALSE(reply.ok);
     EXPECT_TRUE(reply.result.is_null());
@@ -281,15 +257,68 @@ TEST_P(DevToolsConnectionLoss, EveryWaitingReplyFailsAndSessionsAreDetached) {
   EXPECT_EQ(events[0].method, "Target.detachedFromTarget");
   EXPECT_EQ(events[0].params, (json{{"sessionId", "S1"}}));
 
+  transport_->sent.clear();
   connection_->Send("Browser.getVersion", json::object(), "", RecordReply());
-  EXPECT_FALSE(replies_.back().ok) << "a dead connection answers at once";
-  EXPECT_EQ(replies_.size(), loss.closeCommands ? 4u : 3u);
+  EXPECT_EQ(replies_.size(), 2u) << "answered from inside Send";
+  platform::PumpMessages();
+  ASSERT_EQ(replies_.size(), 3u);
+  EXPECT_FALSE(replies_.back().ok);
+  EXPECT_TRUE(transport_->sent.empty());
+  connection_.reset();
+  EXPECT_EQ(ends_.size(), 1u) << "told its end twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Browser, DevToolsConnectionLoss,
-                         ::testing::Values(BrowserLoss{"OutputEnds", true, false},
-                                           BrowserLoss{"InputGone", false, true}),
-                         [](const ::testing::TestParamInfo<BrowserLoss>& info) { return info.param.name; });
+TEST_F(DevToolsConnectionTest, ACommandTooLargeForOneMessageFailsAloneAndTheConnectionGoesOn) {
+  connection_->Send("Runtime.evaluate", {{"expression", std::string(100u << 20, 'x')}}, "S1", RecordReply());
+  EXPECT_TRUE(transport_->sent.empty());
+  EXPECT_TRUE(replies_.empty()) << "answered from inside Send";
+  platform::PumpMessages();
+  ASSERT_EQ(replies_.size(), 1u);
+  EXPECT_FALSE(replies_[0].ok);
+
+  connection_->Send("Runtime.evaluate", {{"expression", "1"}}, "S1", RecordReply());
+  EXPECT_TRUE(connection_->alive());
+  EXPECT_EQ(ReadCommand()["params"]["expression"], "1");
+}
+
+TEST_F(DevToolsConnectionTest, DestroyingALiveConnectionClosesItsTransportAndTellsItsEnd) {
+  connection_.reset();
+  EXPECT_TRUE(transport_->closed);
+  EXPECT_EQ(ends_, std::vector<std::string>{""});
+}
+
+// With a silence limit of zero, the silence timer finds a prompt command overdue at once.
+TEST_F(DevToolsConnectionTest, ABrowserSilentWhileAPromptCommandWaitsIsGone) {
+  Open(milliseconds(0));
+  std::vector<EventRecord> events;
+  connection_->SetSessionHandler("S1", RecordEvents(&events));
+  connection_->Send("Runtime.evaluate", {{"expression", "for(;;);"}}, "S1", RecordReply());
+  connection_->Send("Target.createTarget", json::object(), "", RecordReply(), DevToolsConnection::Answer::Promptly);
+
+  PumpTheTimer();
+  EXPECT_FALSE(connection_->alive());
+  EXPECT_TRUE(transport_->closed);
+  EXPECT_EQ(ends_, std::vector<std::string>{"it did not answer for 0 seconds"});
+  EXPECT_EQ(connection_->endReason(), "ended: it did not answer for 0 seconds");
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_FALSE(replies_[0].ok);
+  EXPECT_FALSE(replies_[1].ok);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].method, "Target.detachedFromTarget");
+}
+
+TEST_F(DevToolsConnectionTest, OnlyAnUnansweredPromptCommandMakesSilenceAnEnd) {
+  Open(milliseconds(0));
+  connection_->Send("Runtime.evaluate", {{"expression", "for(;;);"}}, "S1", RecordReply());  // may run long
+  connection_->Send("Target.createTarget", json::object(), "", RecordReply(), DevToolsConnection::Answer::Promptly);
+  ReadCommand();
+  BrowserWrites(Message({{"id", ReadCommand()["id"]}, {"result", {{"targetId", "T"}}}}));
+
+  PumpTheTimer();
+  EXPECT_TRUE(connection_->alive());
+  ASSERT_EQ(replies_.size(), 1u);
+  EXPECT_TRUE(replies_[0].ok);
+}
 
 }  // namespace
 }  // namespace chromium

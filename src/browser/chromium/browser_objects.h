@@ -44,6 +44,10 @@ std::shared_ptr<DevToolsConnection> LaunchBrowser(const std::string& browserArgu
 // (targets of the old one stay dead).
 std::shared_ptr<DevToolsConnection> LiveConnection(browser::Environment* environment);
 
+// A creation failed: when its browser has ended, the author is told why (TakeEnvironmentFailure),
+// once however many creations that end failed.
+void TellFailedCreation(const std::shared_ptr<DevToolsConnection>& connection);
+
 }  // namespace chromium
 
 namespace browser {

@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +30,10 @@ constexpr int kChromiumEventFd = 4;
 constexpr int kExitWaitRounds = 500;  // 5 s in steps of 10 ms before the process is killed
 constexpr int kEndedWaitRounds = 100;  // 1 s for a failed process to finish exiting
 constexpr std::size_t kStderrTailBytes = 1500;
-constexpr char kUserDataPattern[] = "/veyra-XXXXXX";
+constexpr char kUserDataPrefix[] = "veyra-";  // and six random characters
+constexpr std::size_t kUserDataNameBytes = sizeof kUserDataPrefix - 1 + 6;
 constexpr char kStderrFile[] = "/stderr.txt";
+constexpr char kLockFile[] = "/veyra-host.lock";
 // Chromium's singleton socket is <TMPDIR>/org.chromium.Chromium.XXXXXX/SingletonSocket (45
 // bytes after TMPDIR) and a socket address holds 107: TMPDIR, here the user data folder,
 // may take 62 at most.
@@ -38,9 +42,33 @@ constexpr std::size_t kMaxUserDataFolderBytes = 62;
 std::string NewUserDataFolder() {
   const std::string base = UserDataBaseFolder();
   if (base.empty()) return {};
-  std::string pattern = (base == "/" ? "" : base) + kUserDataPattern;
+  std::string pattern = (base == "/" ? "" : base) + "/" + kUserDataPrefix + "XXXXXX";
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
+}
+
+// A lock held for as long as this process lives, ended by the kernel however it ends; -1 when
+// the file could not be made or locked.
+int LockUserDataFolder(const std::string& folder) {
+  const int fd = open((folder + kLockFile).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A folder of the sweep: a real folder whose lock file is this user's and held by nobody.
+bool IsAbandonedUserDataFolder(const std::string& folder) {
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+  const int fd = open((folder + kLockFile).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool abandoned = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+                         flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return abandoned;
 }
 
 // The environment of the child: this process's, with TMPDIR set to `tmp`, and HOME too when
@@ -95,6 +123,7 @@ std::string FileTail(const std::string& path, std::size_t bytes) {
   std::string tail(static_cast<std::size_t>(size - start), '\0');
   file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
   tail.resize(static_cast<std::size_t>(file.gcount()));
+  if (start > 0) tail.erase(0, tail.find('\n') + 1);  // from the first whole line on
   while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
   return tail;
 }
@@ -117,6 +146,13 @@ bool ReapWithin(ChromiumProcess& process, int rounds, int* status) {
   return false;
 }
 
+void RemoveUserDataFolder(ChromiumProcess& process) {
+  std::error_code ignored;
+  if (!process.userDataFolder.empty()) std::filesystem::remove_all(process.userDataFolder, ignored);
+  if (process.profileLock >= 0) close(process.profileLock);
+  process.profileLock = -1;
+}
+
 }  // namespace
 
 std::vector<std::string> ChromiumCommandLine(const std::string& executable, const std::string& userDataFolder,
@@ -135,7 +171,7 @@ std::vector<std::string> ChromiumCommandLine(const std::string& executable, cons
 }
 
 std::string UserDataBaseFolder() {
-  const std::size_t maxBase = kMaxUserDataFolderBytes - (sizeof kUserDataPattern - 1);
+  const std::size_t maxBase = kMaxUserDataFolderBytes - 1 - kUserDataNameBytes;
   for (const std::string& base : platform::posix::TemporaryBaseFolders()) {
     if (platform::posix::IsUsableFolder(base, maxBase)) return base;
   }
@@ -153,6 +189,7 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
     process.startFailure = "no temporary folder could hold its profile (TMPDIR and /tmp were tried)";
     return process;
   }
+  process.profileLock = LockUserDataFolder(process.userDataFolder);
 
   std::optional<BrowserAccount> account = UnprivilegedAccount(executable, process.userDataFolder);
   if (account && chown(process.userDataFolder.c_str(), account->uid, account->gid) != 0) account.reset();
@@ -191,15 +228,15 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
     process.startFailure = "no process could be made for it";
     return process;
   }
-  fcntl(events[0], F_SETFL, fcntl(events[0], F_GETFL) | O_NONBLOCK);
   process.pid = pid;
   process.commandFd = commands[0];
   process.eventFd = events[0];
   return process;
 }
 
-std::string DescribeEndedChromium(ChromiumProcess& process) {
+std::string DescribeEndedChromium(ChromiumProcess& process, const std::string& silence) {
   if (process.pid <= 0 && !process.startFailure.empty()) return process.startFailure;
+  if (!silence.empty()) return silence;  // what it wrote is of a browser that went on running
   int status = 0;
   std::string text = process.pid > 0 && ReapWithin(process, kEndedWaitRounds, &status)
                          ? DescribeStatus(status)
@@ -210,10 +247,14 @@ std::string DescribeEndedChromium(ChromiumProcess& process) {
   return text;
 }
 
-void StopChromium(ChromiumProcess& process) {
+void StopChromium(ChromiumProcess& process, bool unresponsive) {
   if (process.commandFd >= 0) close(process.commandFd);
   if (process.eventFd >= 0) close(process.eventFd);
   process.commandFd = process.eventFd = -1;
+  if (unresponsive) {
+    KillChromium(process);
+    return;
+  }
   if (process.pid > 0) {
     int round = 0;
     while (waitpid(process.pid, nullptr, WNOHANG) == 0) {
@@ -226,8 +267,30 @@ void StopChromium(ChromiumProcess& process) {
     }
     process.pid = -1;
   }
-  std::error_code ignored;
-  if (!process.userDataFolder.empty()) std::filesystem::remove_all(process.userDataFolder, ignored);
+  RemoveUserDataFolder(process);
+}
+
+void KillChromium(ChromiumProcess& process) {
+  if (process.pid > 0) {
+    kill(process.pid, SIGKILL);
+    waitpid(process.pid, nullptr, 0);
+    process.pid = -1;
+  }
+  RemoveUserDataFolder(process);
+}
+
+void SweepAbandonedUserDataFolders() {
+  const std::string base = UserDataBaseFolder();
+  if (base.empty()) return;
+  const std::string prefix = kUserDataPrefix;
+  std::error_code error;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(base, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != kUserDataNameBytes || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!IsAbandonedUserDataFolder(entry.path().string())) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
 }
 
 }  // namespace chromium

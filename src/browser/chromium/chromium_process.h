@@ -12,8 +12,9 @@ namespace chromium {
 struct ChromiumProcess {
   pid_t pid = -1;
   int commandFd = -1;  // our end of Chromium's fd 3 (a socket: a write never raises SIGPIPE)
-  int eventFd = -1;    // our end of Chromium's fd 4, non-blocking
+  int eventFd = -1;    // our end of Chromium's fd 4
   std::string userDataFolder;  // also Chromium's TMPDIR, so that its socket paths fit
+  int profileLock = -1;        // held on the folder's lock file while this process uses it
   std::string startFailure;    // why it was not started, when pid is -1
 };
 
@@ -29,11 +30,20 @@ std::string UserDataBaseFolder();
 // Starts Chromium with a fresh user data folder; pid -1 when it could not be started.
 ChromiumProcess StartChromium(const std::string& executable, const std::string& browserArguments);
 
-// Why a process that was started has ended or failed to answer, for the author: its exit
-// status and the end of what it wrote to stderr. Waits up to a second for it to exit.
-std::string DescribeEndedChromium(ChromiumProcess& process);
+// Why a process that was started has ended, for the author: `silence` when it stopped
+// answering; otherwise its exit status (waiting up to a second for it to exit) and the whole
+// lines at the end of what it wrote to stderr.
+std::string DescribeEndedChromium(ChromiumProcess& process, const std::string& silence = {});
 
 // Closes the pipe (Chromium then quits), waits for the process and removes its data folder.
-void StopChromium(ChromiumProcess& process);
+// A process that is `unresponsive` is killed at once instead.
+void StopChromium(ChromiumProcess& process, bool unresponsive = false);
+
+// Kills what is still running at the host's exit and removes its data folder.
+void KillChromium(ChromiumProcess& process);
+
+// Removes the user data folders of this user in the base folder that no running process holds
+// (left by a host that was killed).
+void SweepAbandonedUserDataFolders();
 
 }  // namespace chromium

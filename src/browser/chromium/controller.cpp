@@ -14,17 +14,23 @@ using chromium::DevToolsConnection;
 using chromium::Target;
 using nlohmann::json;
 
+// Each step of a creation is answered promptly, or the browser is gone.
+constexpr DevToolsConnection::Answer kPromptly = DevToolsConnection::Answer::Promptly;
+
 void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> target) {
   platform::sim::PostTask([done, target] {
-    if (!target) {
-      done(false, nullptr);
-      return;
-    }
     auto* controller = new Controller;
     controller->target = target;
     controller->webView = new WebView;
     controller->webView->target = target;
     done(true, controller);
+  });
+}
+
+void PostControllerFailure(const ControllerDone& done, std::shared_ptr<DevToolsConnection> connection) {
+  platform::sim::PostTask([done, connection] {
+    chromium::TellFailedCreation(connection);
+    done(false, nullptr);
   });
 }
 
@@ -58,10 +64,18 @@ void PrepareTarget(const std::shared_ptr<Target>& target, int width, int height,
   auto progress = std::make_shared<Progress>(Progress{static_cast<int>(std::size(steps))});
   chromium::ListenToTarget(target);
   for (const auto& [method, params] : steps) {
-    target->connection->Send(method, params, target->session, [target, progress, done](bool ok, const json&) {
-      progress->failed = progress->failed || !ok;
-      if (--progress->remaining == 0) PostControllerDone(done, progress->failed ? nullptr : target);
-    });
+    target->connection->Send(
+        method, params, target->session,
+        [target, progress, done](bool ok, const json&) {
+          progress->failed = progress->failed || !ok;
+          if (--progress->remaining > 0) return;
+          if (progress->failed) {
+            PostControllerFailure(done, target->connection);
+          } else {
+            PostControllerDone(done, target);
+          }
+        },
+        kPromptly);
   }
 }
 
@@ -85,7 +99,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
   int width = 0;
   int height = 0;
   if (!platform::GetClientSize(parent, &width, &height)) {
-    PostControllerDone(done, nullptr);
+    PostControllerFailure(done, connection);
     return;
   }
   json window = {{"url", "about:blank"}, {"newWindow", true}};
@@ -96,7 +110,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
   const std::string sceneName = SceneNameOf(parent);
   connection->Send("Target.createTarget", window, "", [connection, width, height, sceneName, done](bool ok, const json& created) {
     if (!ok) {
-      PostControllerDone(done, nullptr);
+      PostControllerFailure(done, connection);
       return;
     }
     const std::string targetId = created.value("targetId", "");
@@ -104,7 +118,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
                      [connection, targetId, width, height, sceneName, done](bool ok, const json& attached) {
                        if (!ok) {
                          connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
-                         PostControllerDone(done, nullptr);
+                         PostControllerFailure(done, connection);
                          return;
                        }
                        auto target = std::make_shared<Target>();
@@ -113,8 +127,9 @@ void CreateController(Environment* environment, platform::Window parent, Control
                        target->session = attached.value("sessionId", "");
                        target->sceneName = sceneName;
                        PrepareTarget(target, width, height, done);
-                     });
-  });
+                     },
+                     kPromptly);
+  }, kPromptly);
 }
 
 WebView* GetWebView(Controller* controller) {

@@ -1,9 +1,6 @@
 #include "browser/chromium/devtools_connection.h"
 
-#include <errno.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <vector>
 
 #include "browser/chromium/devtools_json.h"
@@ -12,60 +9,64 @@
 namespace chromium {
 namespace {
 
-// Chromium reads a message of up to 100 MiB from the pipe and drops the connection on a
-// larger one.
-constexpr std::size_t kMaxCommandBytes = (100u << 20) - 1;
+// The longest command text Chromium takes from the pipe in one message (with its NUL, one byte
+// under 100 MiB); a longer one would end the connection.
+constexpr std::size_t kMaxCommandBytes = (100u << 20) - 2;
 
-bool SendAll(int fd, const std::string& bytes) {
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    sent += static_cast<std::size_t>(n);
-  }
-  return true;
+void PostFailure(DevToolsConnection::Reply reply) {
+  if (reply) platform::sim::PostTask([reply] { reply(false, nullptr); });
 }
 
 }  // namespace
 
-std::shared_ptr<DevToolsConnection> DevToolsConnection::Open(ChromiumProcess process) {
-  std::shared_ptr<DevToolsConnection> connection(new DevToolsConnection(process));
-  if (process.pid <= 0) {
-    connection->alive_ = false;
+std::shared_ptr<DevToolsConnection> DevToolsConnection::Open(std::shared_ptr<Transport> transport, EndHandler onEnd,
+                                                             std::chrono::milliseconds silenceLimit) {
+  std::shared_ptr<DevToolsConnection> connection(
+      new DevToolsConnection(std::move(transport), std::move(onEnd), silenceLimit));
+  if (!connection->transport_) {
+    connection->End("");
     return connection;
   }
   std::weak_ptr<DevToolsConnection> weak = connection;
-  connection->readSource_ = platform::sim::AddReadSource(process.eventFd, [weak] {
-    if (std::shared_ptr<DevToolsConnection> self = weak.lock()) self->OnReadable();
-  });
+  connection->transport_->Receive(
+      [weak](std::string_view text) {
+        if (std::shared_ptr<DevToolsConnection> self = weak.lock()) self->OnMessage(text);
+      },
+      [weak](const std::string& why) {
+        if (std::shared_ptr<DevToolsConnection> self = weak.lock()) self->End(why);
+      });
   return connection;
 }
 
-DevToolsConnection::DevToolsConnection(ChromiumProcess process) : process_(std::move(process)) {}
+DevToolsConnection::DevToolsConnection(std::shared_ptr<Transport> transport, EndHandler onEnd,
+                                       std::chrono::milliseconds silenceLimit)
+    : transport_(std::move(transport)),
+      onEnd_(std::move(onEnd)),
+      silenceLimit_(silenceLimit),
+      silenceTimer_([this] { CheckSilence(); }),
+      lastHeard_(Clock::now()) {}
 
 DevToolsConnection::~DevToolsConnection() {
-  if (readSource_) platform::sim::RemoveSource(readSource_);
-  StopChromium(process_);
+  if (!alive_) return;
+  if (transport_) transport_->Close();
+  if (onEnd_) onEnd_("");
 }
 
 void DevToolsConnection::Send(const std::string& method, nlohmann::json params, const std::string& session,
-                              Reply reply) {
+                              Reply reply, Answer answer) {
   const int id = nextId_++;
   nlohmann::json command = {{"id", id}, {"method", method}, {"params", std::move(params)}};
   if (!session.empty()) command["sessionId"] = session;
-  std::string bytes = command.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  bytes.push_back('\0');
-  if (alive_ && bytes.size() > kMaxCommandBytes) {
-    if (reply) reply(false, nullptr);
+  std::string text = command.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!alive_ || text.size() > kMaxCommandBytes) {
+    PostFailure(std::move(reply));
     return;
   }
-  if (!alive_ || !SendAll(process_.commandFd, bytes)) {
-    End();
-    if (reply) reply(false, nullptr);
-    return;
-  }
-  if (reply) pending_[id] = {session, std::move(reply)};
+  transport_->Send(std::move(text));
+  if (!reply) return;
+  const bool prompt = answer == Answer::Promptly;
+  pending_[id] = {session, std::move(reply), prompt, Clock::now()};
+  if (prompt && !silenceTimer_.running()) silenceTimer_.Start(silenceLimit_);
 }
 
 void DevToolsConnection::SetSessionHandler(const std::string& session, EventHandler handler) {
@@ -74,33 +75,17 @@ void DevToolsConnection::SetSessionHandler(const std::string& session, EventHand
 
 void DevToolsConnection::RemoveSession(const std::string& session) { sessions_.erase(session); }
 
-void DevToolsConnection::OnReadable() {
+void DevToolsConnection::OnMessage(std::string_view text) {
   std::shared_ptr<DevToolsConnection> keepAlive = shared_from_this();
-  char chunk[65536];
-  for (;;) {
-    const ssize_t n = read(process_.eventFd, chunk, sizeof chunk);
-    if (n > 0) {
-      inbox_.append(chunk, static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-      End();
-      return;
-    }
-    break;
+  lastHeard_ = Clock::now();
+  answeredOnce_ = true;
+  std::optional<nlohmann::json> message = ParseDevToolsMessage(text);
+  if (!message || !message->is_object()) return;
+  try {
+    Dispatch(*message);
+  } catch (const nlohmann::json::exception&) {
+    // a message of an unexpected shape is dropped; the connection goes on
   }
-  std::size_t start = 0;
-  for (std::size_t end; alive_ && (end = inbox_.find('\0', start)) != std::string::npos; start = end + 1) {
-    std::optional<nlohmann::json> message = ParseDevToolsMessage(std::string_view(inbox_).substr(start, end - start));
-    if (!message || !message->is_object()) continue;
-    try {
-      Dispatch(*message);
-    } catch (const nlohmann::json::exception&) {
-      // a message of an unexpected shape is dropped; the connection goes on
-    }
-  }
-  inbox_.erase(0, start);
 }
 
 void DevToolsConnection::Dispatch(const nlohmann::json& message) {
@@ -129,6 +114,24 @@ void DevToolsConnection::Dispatch(const nlohmann::json& message) {
   copy(method, params);
 }
 
+// A prompt command has waited too long once the browser has been silent for the limit since
+// it was sent.
+void DevToolsConnection::CheckSilence() {
+  std::shared_ptr<DevToolsConnection> keepAlive = shared_from_this();
+  auto earliest = Clock::time_point::max();
+  for (const auto& [id, pending] : pending_) {
+    if (pending.prompt) earliest = std::min(earliest, pending.sent);
+  }
+  if (earliest == Clock::time_point::max()) return;
+  const Clock::time_point due = std::max(earliest, lastHeard_) + silenceLimit_;
+  const Clock::time_point now = Clock::now();
+  if (now < due) {
+    silenceTimer_.Start(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+    return;
+  }
+  End("it did not answer for " + DurationText(silenceLimit_));
+}
+
 void DevToolsConnection::FailPending(const std::string* session) {
   std::vector<Reply> failed;
   for (auto it = pending_.begin(); it != pending_.end();) {
@@ -142,11 +145,13 @@ void DevToolsConnection::FailPending(const std::string* session) {
   for (Reply& reply : failed) reply(false, nullptr);
 }
 
-void DevToolsConnection::End() {
+void DevToolsConnection::End(const std::string& silence) {
   if (!alive_) return;
+  std::shared_ptr<DevToolsConnection> keepAlive = weak_from_this().lock();
   alive_ = false;
-  if (readSource_) platform::sim::RemoveSource(readSource_);
-  readSource_ = 0;
+  silenceTimer_.Stop();
+  if (transport_) transport_->Close();
+  endReason_ = onEnd_ ? onEnd_(silence) : silence;
   FailPending(nullptr);
   std::map<std::string, EventHandler> sessions;
   sessions.swap(sessions_);

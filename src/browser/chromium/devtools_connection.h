@@ -1,16 +1,19 @@
-// The DevTools connection to one Chromium process: commands with their replies, and events
+// The DevTools protocol over a transport: commands with their ids and replies, and events
 // routed to the session they belong to. Replies and events are handled inside the message
-// pump (the event pipe is a read source of the thread's queue).
+// pump, where the transport delivers.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "browser/chromium/chromium_process.h"
+#include "browser/chromium/pump_timer.h"
+#include "browser/chromium/transport.h"
 
 namespace chromium {
 
@@ -19,22 +22,32 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   // `ok` false: the command failed or the connection ended; `result` is then the error or null.
   using Reply = std::function<void(bool ok, const nlohmann::json& result)>;
   using EventHandler = std::function<void(const std::string& method, const nlohmann::json& params)>;
+  // Told once, when the connection ends or is destroyed: `silence` names the browser's silence
+  // when that ended it, empty otherwise. Returns why the connection ended, for endReason().
+  using EndHandler = std::function<std::string(const std::string& silence)>;
 
-  static std::shared_ptr<DevToolsConnection> Open(ChromiumProcess process);
+  // How long a command may wait for its reply.
+  enum class Answer {
+    Whenever,  // as long as it takes (a script the author runs)
+    Promptly,  // a browser that sends nothing at all for the silence limit meanwhile is gone
+  };
+
+  // A null transport gives a connection that has ended already.
+  static std::shared_ptr<DevToolsConnection> Open(std::shared_ptr<Transport> transport, EndHandler onEnd,
+                                                  std::chrono::milliseconds silenceLimit);
   ~DevToolsConnection();
   DevToolsConnection(const DevToolsConnection&) = delete;
   DevToolsConnection& operator=(const DevToolsConnection&) = delete;
 
   bool alive() const { return alive_; }
+  bool answeredOnce() const { return answeredOnce_; }  // something came from the browser
+  const std::string& endReason() const { return endReason_; }
 
-  // Why the browser went away (see DescribeEndedChromium); for a connection that ended.
-  std::string DescribeEnd() { return DescribeEndedChromium(process_); }
-
-  // Sends a command to the browser (empty session) or to an attached session. A dead
-  // connection answers every command with a failure.
-  // A command larger than Chromium takes in one message (it would end the connection, and
-  // every scene with it) fails alone.
-  void Send(const std::string& method, nlohmann::json params, const std::string& session, Reply reply = {});
+  // Sends a command to the browser (empty session) or to an attached session. A command of a
+  // dead connection, or one larger than Chromium takes in one message (it would end the
+  // connection, and every scene with it), fails alone. Replies never come from inside Send.
+  void Send(const std::string& method, nlohmann::json params, const std::string& session, Reply reply = {},
+            Answer answer = Answer::Whenever);
 
   // Events of a session; "Target.detachedFromTarget" reaches the session it names. The
   // session's unanswered commands fail when it is detached.
@@ -42,21 +55,29 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   void RemoveSession(const std::string& session);
 
  private:
-  explicit DevToolsConnection(ChromiumProcess process);
-  void OnReadable();
-  void Dispatch(const nlohmann::json& message);
-  void FailPending(const std::string* session);  // all commands, or those of one session
-  void End();
-
+  using Clock = std::chrono::steady_clock;
   struct Pending {
     std::string session;
     Reply reply;
+    bool prompt;
+    Clock::time_point sent;
   };
 
-  ChromiumProcess process_;
-  int readSource_ = 0;
+  DevToolsConnection(std::shared_ptr<Transport> transport, EndHandler onEnd, std::chrono::milliseconds silenceLimit);
+  void OnMessage(std::string_view text);
+  void Dispatch(const nlohmann::json& message);
+  void CheckSilence();
+  void FailPending(const std::string* session);  // all commands, or those of one session
+  void End(const std::string& silence);
+
+  std::shared_ptr<Transport> transport_;
+  EndHandler onEnd_;
+  std::chrono::milliseconds silenceLimit_;
+  PumpTimer silenceTimer_;
+  Clock::time_point lastHeard_;
   bool alive_ = true;
-  std::string inbox_;
+  bool answeredOnce_ = false;
+  std::string endReason_;
   int nextId_ = 1;
   std::map<int, Pending> pending_;
   std::map<std::string, EventHandler> sessions_;
