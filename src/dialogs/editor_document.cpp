@@ -76,4 +76,10 @@ std::string BytesToSave(const EditorDocument& document, std::u16string_view text
   return bytes;
 }
 
+bool WriteAndClose(std::FILE* file, std::string_view bytes) {
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  return written && closed;
+}
+
 }  // namespace dialogs

@@ -5,6 +5,7 @@
 // file's own line end; a new document and a file without line ends use LF, like the templates.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,9 @@ EditorDocument DocumentFromBytes(std::string_view bytes);
 // opening; otherwise the text encoded, each line break (CR LF or a lone LF) as the document's
 // line end, each escape as its byte. Other lone surrogates become U+FFFD.
 std::string BytesToSave(const EditorDocument& document, std::u16string_view text);
+
+// Writes the bytes and closes the file; false when not every byte reached it (a full disk
+// shows at the write or only at the close, which flushes).
+bool WriteAndClose(std::FILE* file, std::string_view bytes);
 
 }  // namespace dialogs

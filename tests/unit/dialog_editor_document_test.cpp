@@ -2,7 +2,11 @@
 // survives, UTF-8 shows as its characters, line feeds show as CR LF and are saved as the
 // file's own line end.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dialogs/editor_document.h"
@@ -118,6 +122,27 @@ TEST(EditorDocument, ANulEndsTheShownTextWhileAnUntouchedSaveKeepsTheWholeFile) 
   EXPECT_EQ(document.shown, u"<p>before</p>");
   EXPECT_EQ(BytesToSave(document, document.shown), file);
   EXPECT_EQ(BytesToSave(document, u"<p>edited</p>"), "<p>edited</p>");
+}
+
+
+// /dev/full takes no byte: a short text fails only when the close flushes it, a long one at
+// the write itself.
+TEST(EditorDocument, ASaveIsDoneOnlyWhenEveryByteReachedTheFile) {
+  for (const std::size_t size : {std::size_t{1}, std::size_t{1} << 20}) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    EXPECT_FALSE(dialogs::WriteAndClose(full, std::string(size, 'x'))) << size << " bytes on a full disk";
+  }
+  char path[] = "/tmp/veyra-editor-save-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::FILE* file = fdopen(fd, "wb");
+  ASSERT_NE(file, nullptr);
+  const std::string text = "a\r\nb" + std::string(100000, 'c');
+  EXPECT_TRUE(dialogs::WriteAndClose(file, text));
+  std::ifstream written(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), text);
+  std::remove(path);
 }
 
 }  // namespace

@@ -112,15 +112,15 @@ bool Save(HWND window, bool saveAs) {
     if (chosen.empty()) return false;
     editor.path = Utf8(chosen);
   }
+  // A file that cannot be opened or takes only part of the text (a full disk): the save fails
+  // and the document stays modified.
   FILE* file = _wfopen(Wide(editor.path).c_str(), L"wb");
-  if (file == nullptr) {
+  const std::u16string text = WholeText(window);
+  std::string bytes = BytesToSave(editor.document, text);
+  if (file == nullptr || !WriteAndClose(file, bytes)) {
     Tell(window, "Failed to save file.", "Error", MB_ICONERROR);
     return false;
   }
-  const std::u16string text = WholeText(window);
-  std::string bytes = BytesToSave(editor.document, text);
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
   editor.document.bytes = std::move(bytes);
   editor.document.shown = text;
   editor.modified = false;
