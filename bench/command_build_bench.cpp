@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   if (hand > 0) {
     std::printf("RESULT createBox from the table %.0f ns, by hand %.0f ns, ratio %.2f\n", table, hand,
                 table / hand);
-    std::printf("ROW\tcommand building, all 112 actions\t%.0f ns/command\tcreateBox: table %.0f ns, by hand %.0f ns"
+    std::printf("ROW\tcommand building, every action\t%.0f ns/command\tcreateBox: table %.0f ns, by hand %.0f ns"
                 "\t%.3f\t< 2000 ns/command\n", values, table, hand, table / hand);
   }
   benchmark::Shutdown();

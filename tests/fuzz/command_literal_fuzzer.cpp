@@ -14,6 +14,7 @@
 #include "actions/command_rows.h"
 #include "actions/switch_rules.h"
 #include "actions/text_literal.h"
+#include "catalogue/catalogue.h"
 #include "js_literal.h"
 #include "scene/scene_api.h"
 
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckLiteralRoundTrip(bytes);
   if (size == 0) return 0;
-  const int actionId = 1 + data[0] % 157;
+  const int actionId = 1 + data[0] % catalogue::kMaxActionId;
   CheckCommand(actionId, Slots(bytes.substr(1)));
   return 0;
 }

@@ -8,9 +8,12 @@
 #include "actions/command.h"
 #include "actions/text_literal.h"
 #include "actions_slots.h"
+#include "catalogue/action_ids.h"
 #include "scene/scene_api.h"
 
 namespace {
+
+using namespace catalogue::ids;
 
 struct LiteralCase {
   const char* name;
@@ -44,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandEncoding, EveryParameterIsEncodedInTheCommand) {
   SlotArray slots{"Rectangle1", "crate's lid", "line1\nline2", "back\\slash"};
-  std::optional<actions::Command> command = actions::BuildCommand(29, slots.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kCreatePivotGroup, slots.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "createPivotGroup('crate\\'s lid','line1\\nline2','back\\\\slash','0','0')");
 }
 
 TEST(CommandEncoding, EmptiedNumberFieldsTakeTheirDefaultOtherEmptyTextIsAValue) {
   SlotArray emptyWidth{"Rectangle1", "", "", "", "0", ""};
-  std::optional<actions::Command> command = actions::BuildCommand(10, emptyWidth.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kCreateBox, emptyWidth.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "createBox('','1','1','0','',0,0,0)");
 
@@ -71,14 +74,14 @@ TEST(CommandEncoding, EmptiedNumberFieldsTakeTheirDefaultOtherEmptyTextIsAValue)
   EXPECT_EQ(command->text, "setVisible('box1','')");
 
   SlotArray emptyEverything{"", "", "", "", "", "", ""};
-  command = actions::BuildCommand(130, emptyEverything.get());
+  command = actions::BuildCommand(kCreateLine, emptyEverything.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "createLine('','0','0','0','1','1',0,'ffffff',1)");
 }
 
 TEST(CommandEncoding, SetVisibleSendsItsTextWithoutASwitchRule) {
   SlotArray dialogDefault{"R", "box1", "True"};
-  std::optional<actions::Command> command = actions::BuildCommand(18, dialogDefault.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kSetVisible, dialogDefault.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "setVisible('box1','True')");
 }
@@ -87,7 +90,7 @@ TEST(CommandLength, LongScriptRunsExactlyAsWritten) {
   std::string script;
   while (script.size() < 100 * 1024) script += "var s='it\\'s';\r\nobjects[\"x\"]=1;/* \xC3\xA9 */\n";
   SlotArray slots{"Rectangle1", script.c_str(), "[Out]"};
-  std::optional<actions::Command> command = actions::BuildCommand(80, slots.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kExecute, slots.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text.size(), script.size());
   EXPECT_TRUE(command->text == script);
@@ -99,7 +102,7 @@ TEST(CommandLength, LongNameArrivesWhole) {
   name[0] = '\'';
   name.back() = '\\';
   SlotArray slots{"Rectangle1", name.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr};
-  std::optional<actions::Command> command = actions::BuildCommand(16, slots.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kRemove, slots.get());
   ASSERT_TRUE(command.has_value());
   std::string expected = "removeObject('\\'" + std::string(name.size() - 2, 'n') + "\\\\')";
   EXPECT_EQ(command->text.size(), expected.size());
@@ -150,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(CommandFile, CommandUrl,
 
 TEST(CommandUrl, MtlSlotNullGivesTheEmptyText) {
   SlotArray slots{"Rectangle1", "ship", "D:\\ship.obj"};
-  std::optional<actions::Command> command = actions::BuildCommand(61, slots.get());
+  std::optional<actions::Command> command = actions::BuildCommand(kLoadOBJ, slots.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "loadOBJ('ship','" + scene::PathToUrl("D:\\ship.obj") + "','','1')");
 }
 
 TEST(CommandUrl, LoadHtmlAndScriptPathsAreNotCommands) {
   SlotArray slots{"Rectangle1", "C:\\scene.html"};
-  EXPECT_FALSE(actions::BuildCommand(81, slots.get()).has_value());
-  EXPECT_FALSE(actions::BuildCommand(82, slots.get()).has_value());
+  EXPECT_FALSE(actions::BuildCommand(kLoadHTML, slots.get()).has_value());
+  EXPECT_FALSE(actions::BuildCommand(kLoadScript, slots.get()).has_value());
 }
 
 }  // namespace

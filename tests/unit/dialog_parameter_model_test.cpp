@@ -201,7 +201,7 @@ TEST(DialogFonts, LabelsUpToThirtyNineCharactersWithoutPluginAreBold) {
   EXPECT_EQ(std::strlen(smooth.fields[1].label), 43u);
   EXPECT_FALSE(dialogs::UsesBoldFont(smooth.fields[1].label));
   int normalLabels = 0;
-  for (int id = 1; id <= 157; ++id) {
+  for (int id = 1; id <= catalogue::kMaxActionId; ++id) {
     const catalogue::Fields fields = catalogue::FieldsOf(id);
     for (int k = 0; k < fields.count; ++k) normalLabels += !dialogs::UsesBoldFont(fields.fields[k].label);
   }

@@ -98,7 +98,7 @@ void DriveGeometry(int actionId, bool pose) {
 // The action whose help text is tallest in this font, wrapped as the help box wraps it.
 int TallestHelpText(HFONT font) {
   int tallest = 0, height = 0;
-  for (int id = 1; id <= 157; ++id) {
+  for (int id = 1; id <= catalogue::kMaxActionId; ++id) {
     if (catalogue::FindAction(id) == nullptr) continue;
     const int h = MeasureText(font, catalogue::HelpTextOf(id), 390 - 55).cy;
     if (h > height) tallest = id, height = h;
