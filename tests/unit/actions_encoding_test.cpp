@@ -59,17 +59,17 @@ TEST(CommandEncoding, EmptiedNumberFieldsTakeTheirDefaultOtherEmptyTextIsAValue)
   EXPECT_EQ(command->text, "createBox('','1','1','0','',0,0,0)");
 
   SlotArray emptyPosition{"Rectangle1", "box1", "", "-2", ""};
-  command = actions::BuildCommand(20, emptyPosition.get());
+  command = actions::BuildCommand(kSetPosition, emptyPosition.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "setPosition('box1','0','-2','0')");
 
   SlotArray emptyGravity{"Rectangle1", "", "", ""};
-  command = actions::BuildCommand(90, emptyGravity.get());
+  command = actions::BuildCommand(kEnablePhysics, emptyGravity.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "enablePhysics('0','-9.82','0')");
 
   SlotArray emptyVisible{"Rectangle1", "box1", ""};
-  command = actions::BuildCommand(18, emptyVisible.get());
+  command = actions::BuildCommand(kSetVisible, emptyVisible.get());
   ASSERT_TRUE(command.has_value());
   EXPECT_EQ(command->text, "setVisible('box1','')");
 
