@@ -17,8 +17,8 @@ enum class Pass : unsigned char {
   TextLiteral,     // the slot's text, or `whenNull` when the slot is null, as a text literal
   FileUrl,         // the slot's text (empty when null) through PathToUrl, as a text literal
   AsWritten,       // the slot's text (empty when null) written as it stands: the author's script
-  LenientSwitch,   // true or false of the slot by the lenient rule
-  StrictSwitch,    // true or false of the slot by the strict rule
+  LenientSwitch,   // true or false by the slot's word; a null slot is true
+  StrictSwitch,    // true or false by the slot's word; a null slot is false
   ResultVariable,  // names the host variable that receives the command's value
   Ignored,         // offered by the dialog and read by nothing, on purpose
   ByOperation,     // read by the scene operation itself
