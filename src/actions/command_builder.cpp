@@ -1,5 +1,7 @@
 #include "actions/command.h"
 
+#include <cctype>
+
 #include "actions/command_rows.h"
 #include "actions/switch_rules.h"
 #include "actions/text_literal.h"
@@ -20,10 +22,22 @@ bool IsNumberText(const char* text) {
   return digits;
 }
 
+// A colour as the command rows write their defaults: six hexadecimal digits, "ff0000".
+bool IsColourText(const char* text) {
+  int digits = 0;
+  for (; *text; ++text, ++digits) {
+    if (!std::isxdigit(static_cast<unsigned char>(*text))) return false;
+  }
+  return digits == 6;
+}
+
 // A slot's text; for a null slot the fallback, or the empty text when there is none. An emptied
-// number field (the dialog stores "") takes its number default too.
+// number or colour field (the dialog stores "") takes its default too; other empty texts are
+// values.
 const char* ValueOf(const char* slotText, const char* fallback = nullptr) {
-  if (slotText && !(*slotText == '\0' && fallback && IsNumberText(fallback))) return slotText;
+  const bool emptiedField = slotText && *slotText == '\0' && fallback &&
+                            (IsNumberText(fallback) || IsColourText(fallback));
+  if (slotText && !emptiedField) return slotText;
   return fallback ? fallback : "";
 }
 

@@ -2,6 +2,7 @@
 // and file paths through PathToUrl.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -52,11 +53,22 @@ TEST(CommandEncoding, EveryParameterIsEncodedInTheCommand) {
   EXPECT_EQ(command->text, "createPivotGroup('crate\\'s lid','line1\\nline2','back\\\\slash','0','0')");
 }
 
-TEST(CommandEncoding, EmptiedNumberFieldsTakeTheirDefaultOtherEmptyTextIsAValue) {
+TEST(CommandEncoding, EmptiedNumberAndColourFieldsTakeTheirDefaultOtherEmptyTextIsAValue) {
   SlotArray emptyWidth{"Rectangle1", "", "", "", "0", ""};
   std::optional<actions::Command> command = actions::BuildCommand(kCreateBox, emptyWidth.get());
   ASSERT_TRUE(command.has_value());
-  EXPECT_EQ(command->text, "createBox('','1','1','0','',0,0,0)");
+  EXPECT_EQ(command->text, "createBox('','1','1','0','ff0000',0,0,0)");
+
+  SlotArray blackPlane{"Rectangle1", "p", "", "", "000000"};
+  command = actions::BuildCommand(kCreatePlane, blackPlane.get());
+  ASSERT_TRUE(command.has_value());
+  EXPECT_EQ(command->text, "createPlane('p','10','10','000000',0,0,0)");
+
+  SlotArray emptySvgColour{"Rectangle1", "logo", "C:/a.svg", "", "", ""};
+  command = actions::BuildCommand(kLoadSVG, emptySvgColour.get());
+  ASSERT_TRUE(command.has_value());
+  const std::string tail = "'0.01','','0.2')";  // a blank colour is the drawing's own colours
+  EXPECT_EQ(command->text.substr(command->text.size() - std::min(command->text.size(), tail.size())), tail) << command->text;
 
   SlotArray emptyPosition{"Rectangle1", "box1", "", "-2", ""};
   command = actions::BuildCommand(kSetPosition, emptyPosition.get());

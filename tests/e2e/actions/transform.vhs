@@ -10,6 +10,10 @@ waitfor [Position] 1.000,2.000,3.000
 VeyraSetPosition Rectangle1 b null null null
 VeyraGetPosition Rectangle1 b [Origin]
 waitfor [Origin] 0.000,0.000,0.000
+# an emptied number field takes its default instead of making the position NaN
+VeyraSetPosition Rectangle1 b "" 2 ""
+VeyraGetPosition Rectangle1 b [Emptied]
+waitfor [Emptied] 0.000,2.000,0.000
 VeyraSetRotation Rectangle1 b 90 0 45
 VeyraGetRotation Rectangle1 b [Rotation]
 waitfor [Rotation] 90.0,0.0,45.0
