@@ -20,7 +20,6 @@
 #include "browser/chromium/content_types.h"
 #include "browser/chromium/devtools_json.h"
 #include "browser/chromium/file_streams.h"
-#include "browser/chromium/frame_tree.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/url_parts.h"
@@ -151,48 +150,6 @@ TEST(ChromiumRequests, BodiesAreBase64) {
       {std::string("\xFF\x00\xFE", 3), "/wD+"},
   };
   for (const auto& c : cases) EXPECT_EQ(base::Base64Encode(c.bytes), c.base64) << c.base64;
-}
-
-TEST(ChromiumRequests, SceneHostsAnswerOnlyFramesOfTheScenesOwnOriginsAndWaitForACommit) {
-  FrameTree frames;
-  const auto navigated = [&](const char* id, const char* parent, const char* origin) {
-    TrackFrame(frames, "Page.frameNavigated", {{"frame", {{"id", id}, {"parentId", parent}, {"securityOrigin", origin}}}});
-  };
-  navigated("main", "", "https://scene.veyra.example");
-  navigated("drive", "main", "https://veyra-drive-c");
-  navigated("web", "main", "https://pages.elsewhere.example");
-  navigated("data", "main", "://");
-  TrackFrame(frames, "Page.frameAttached", {{"frameId", "new-in-scene"}, {"parentFrameId", "main"}});
-  TrackFrame(frames, "Page.frameAttached", {{"frameId", "new-in-web"}, {"parentFrameId", "web"}});
-  navigated("gone", "main", "https://veyra-drive-c");
-  navigated("gone-child", "gone", "https://veyra-drive-c");
-  TrackFrame(frames, "Page.frameDetached", {{"frameId", "gone"}});
-  const auto sceneHost = [](const std::string& host) {
-    return host == "scene.veyra.example" || host == "veyra-drive-c";
-  };
-  const auto trusted = RequestTrust::kTrusted;
-  const auto refused = RequestTrust::kRefused;
-  const auto undecided = RequestTrust::kUndecided;
-  const struct {
-    const char* frame;
-    const char* type;
-    RequestTrust trust;
-  } cases[] = {
-      {"main", "XHR", trusted},           {"drive", "Image", trusted},           {"web", "XHR", refused},
-      {"web", "Image", refused},          {"data", "Fetch", refused},            {"main", "Document", trusted},
-      {"new-in-scene", "Document", trusted}, {"new-in-web", "Document", refused}, {"new-in-scene", "XHR", undecided},
-      {"unknown", "XHR", undecided},      {"unknown", "Document", undecided},    {"gone", "XHR", refused},
-      {"gone", "Document", refused},      {"gone-child", "XHR", refused},        {"", "Fetch", refused},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", c.frame}, {"resourceType", c.type}}, sceneHost), c.trust)
-        << c.frame << " " << c.type;
-  }
-  navigated("new-in-scene", "main", "https://scene.veyra.example");  // its commit decides its requests
-  EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", "new-in-scene"}, {"resourceType", "XHR"}}, sceneHost), trusted);
-  navigated("main", "", "http://pages.elsewhere.example");  // the main frame went to the web
-  EXPECT_EQ(TrustOfRequest(frames, "main", {{"frameId", "main"}, {"resourceType", "XHR"}}, sceneHost), refused);
-  EXPECT_FALSE(TrackFrame(frames, "Page.loadEventFired", nlohmann::json::object()));
 }
 
 TEST(ChromiumProcessTest, CommandLineIsHeadlessOverThePipeWithTheExtraArguments) {

@@ -238,6 +238,41 @@ TEST_F(DevToolsConnectionTest, RequestsThatOvertakeTheirFramesCommitWaitForIt) {
   std::filesystem::remove_all(folder);
 }
 
+// A request of a frame that never commits is refused once held for the target's timeout, however
+// many frame events serve it again meanwhile.
+TEST_F(DevToolsConnectionTest, ARequestOfAFrameThatNeverCommitsIsRefusedInTime) {
+  auto target = std::make_shared<Target>();
+  target->connection = connection_;
+  target->targetId = "main";
+  target->session = "S1";
+  target->hostFolders = {{"scene.veyra.example", "/nonexistent/"}};
+  target->heldRequestTimeout = milliseconds(300);
+  ListenToTarget(target);
+  const auto event = [this](const char* method, const json& params) {
+    BrowserWrites(Message({{"method", method}, {"sessionId", "S1"}, {"params", params}}));
+    platform::PumpMessages();
+  };
+  event("Page.frameAttached", {{"frameId", "silent"}, {"parentFrameId", "main"}});
+  event("Fetch.requestPaused", {{"requestId", "held"},
+                                {"frameId", "silent"},
+                                {"resourceType", "Image"},
+                                {"request", {{"url", "https://scene.veyra.example/a.png"}}}});
+  json refusal;
+  for (int round = 0; round < 200 && refusal.is_null(); ++round) {
+    // Frame churn, each event serving the held request again.
+    event("Page.frameAttached", {{"frameId", "churn" + std::to_string(round)}, {"parentFrameId", "main"}});
+    event("Page.frameDetached", {{"frameId", "churn" + std::to_string(round)}});
+    platform::sim::WaitForMessages(20);
+    platform::PumpMessages();
+    refusal = ReadCommand();
+  }
+  ASSERT_FALSE(refusal.is_null()) << "still held after 200 rounds";
+  EXPECT_EQ(refusal["method"], "Fetch.failRequest");
+  EXPECT_EQ(refusal["params"]["requestId"], "held");
+  EXPECT_TRUE(target->heldRequests.empty());
+  target->closed = true;
+}
+
 TEST_F(DevToolsConnectionTest, WhenTheTransportEndsEveryWaitingReplyFailsAndSessionsAreDetached) {
   std::vector<EventRecord> events;
   connection_->SetSessionHandler("S1", RecordEvents(&events));

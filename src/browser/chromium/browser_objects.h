@@ -11,6 +11,8 @@
 #include "browser/chromium/devtools_connection.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/frame_tree.h"
+#include "browser/chromium/held_requests.h"
+#include "browser/chromium/pump_timer.h"
 #include "browser/browser.h"
 
 namespace chromium {
@@ -28,7 +30,10 @@ struct Target {
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
   FrameTree frames;  // the page's frames and their origins, from its Page events
-  std::vector<nlohmann::json> heldRequests;  // paused requests whose frame has not committed yet
+  std::string ownNavigation;  // the address the plug-in last navigated the page to
+  HeldRequests heldRequests;  // paused requests whose frame has not committed yet
+  Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held
+  std::unique_ptr<PumpTimer> heldTimer;  // wakes the pump at the earliest deadline of those
 
   bool usable() const { return !closed && !detached && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

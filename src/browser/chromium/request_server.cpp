@@ -10,6 +10,7 @@
 #include "browser/chromium/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
+#include "browser/chromium/pump_timer.h"
 #include "browser/chromium/settings.h"
 #include "browser/chromium/url_parts.h"
 
@@ -73,7 +74,7 @@ std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& 
   if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
   const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
   if (sceneHost(parts.host)) {
-    const RequestTrust trust = TrustOfRequest(target.frames, target.targetId, params, sceneHost);
+    const RequestTrust trust = TrustOfRequest(target.frames, {target.targetId, target.ownNavigation, sceneHost}, params);
     if (trust == RequestTrust::kRefused) return Response{kRefused, "", ""};
     if (trust == RequestTrust::kUndecided) return Response{kHeld, "", ""};
   }
@@ -97,9 +98,12 @@ void StreamFile(Target& target, const std::string& requestId, const Response& re
   target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}, {"url", address}}, target.session);
 }
 
-}  // namespace
+void Refuse(Target& target, const std::string& requestId) {
+  target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
+                          target.session);
+}
 
-void ServePausedRequest(Target& target, const nlohmann::json& params) {
+void Serve(Target& target, const nlohmann::json& params, Clock::time_point deadline) {
   const std::string requestId = params.value("requestId", "");
   const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
   std::optional<Response> response = ResponseFor(target, params, url);
@@ -108,12 +112,11 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
     return;
   }
   if (response->status == kHeld) {
-    target.heldRequests.push_back(params);
+    target.heldRequests.Hold({params, deadline});
     return;
   }
   if (response->status == kRefused) {
-    target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
-                            target.session);
+    Refuse(target, requestId);
     return;
   }
   if (!response->streamedFile.empty()) {
@@ -133,10 +136,38 @@ void ServePausedRequest(Target& target, const nlohmann::json& params) {
                           target.session);
 }
 
+void RefuseOverdueRequests(Target& target);
+
+// Wakes the pump at the earliest deadline of the held requests; without a timer they are
+// refused at once rather than kept.
+void WatchDeadlines(Target& target) {
+  const std::optional<Clock::time_point> earliest = target.heldRequests.EarliestDeadline();
+  if (!earliest) return;
+  if (!target.heldTimer) target.heldTimer = std::make_unique<PumpTimer>([&target] { RefuseOverdueRequests(target); });
+  // Rounded up, so that the timer does not fire just before the deadline it waits for.
+  target.heldTimer->Start(std::chrono::ceil<std::chrono::milliseconds>(*earliest - Clock::now()));
+  if (target.heldTimer->running()) return;
+  for (const HeldRequest& request : target.heldRequests.TakeAll()) Refuse(target, request.params.value("requestId", ""));
+}
+
+void RefuseOverdueRequests(Target& target) {
+  for (const HeldRequest& request : target.heldRequests.TakeOverdue(Clock::now())) {
+    Refuse(target, request.params.value("requestId", ""));
+  }
+  WatchDeadlines(target);
+}
+
+}  // namespace
+
+void ServePausedRequest(Target& target, const nlohmann::json& params) {
+  const bool watched = !target.heldRequests.empty();
+  Serve(target, params, Clock::now() + target.heldRequestTimeout);
+  if (!watched) WatchDeadlines(target);  // a later deadline than those already watched needs no change
+}
+
 void ServeHeldRequests(Target& target) {
-  std::vector<nlohmann::json> held;
-  held.swap(target.heldRequests);
-  for (const nlohmann::json& params : held) ServePausedRequest(target, params);
+  for (const HeldRequest& request : target.heldRequests.TakeAll()) Serve(target, request.params, request.deadline);
+  WatchDeadlines(target);
 }
 
 }  // namespace chromium

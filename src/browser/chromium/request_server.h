@@ -13,7 +13,8 @@ namespace chromium {
 
 inline constexpr char kDocumentHost[] = "document.veyra.example";  // NavigateToString texts
 
-// A request whose frame has not committed its document yet is held until it has.
+// A request whose frame has not committed its document yet is held until it has, and
+// refused when that has not come within the target's held request timeout.
 void ServePausedRequest(Target& target, const nlohmann::json& params);
 
 // Serves the held requests again; called after each frame event.

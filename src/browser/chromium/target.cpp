@@ -34,7 +34,7 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
   target->connection->SetSessionHandler(target->session, [weak](const std::string& method, const nlohmann::json& params) {
     std::shared_ptr<Target> self = weak.lock();
     if (!self) return;
-    if (TrackFrame(self->frames, method, params)) {
+    if (self->frames.Track(method, params)) {
       if (!self->heldRequests.empty()) ServeHeldRequests(*self);
     } else if (method == "Fetch.requestPaused") {
       ServePausedRequest(*self, params);

@@ -45,6 +45,14 @@ UrlParts SplitUrl(const std::string& url) {
   return parts;
 }
 
+bool SameAddress(const std::string& a, const std::string& b) {
+  const UrlParts first = SplitUrl(a);
+  const UrlParts second = SplitUrl(b);
+  if (first.scheme.empty() || first.scheme != second.scheme || first.host != second.host) return false;
+  const std::optional<std::string> firstPath = Unescape(first.path);
+  return firstPath && firstPath == Unescape(second.path);
+}
+
 std::optional<std::string> FileUnder(const std::string& folder, const std::string& escapedPath) {
   std::optional<std::string> path = Unescape(escapedPath);
   if (!path) return std::nullopt;

@@ -14,6 +14,10 @@ struct UrlParts {
 
 UrlParts SplitUrl(const std::string& url);
 
+// Whether two addresses name the same resource: the same scheme, host and decoded path (query
+// and fragment aside, as the scene hosts answer them).
+bool SameAddress(const std::string& a, const std::string& b);
+
 // The path below a folder for an escaped URL path: percent escapes decoded, then joined to
 // the folder. Nothing for a path with a ".." segment or an escaped NUL.
 std::optional<std::string> FileUnder(const std::string& folder, const std::string& escapedPath);

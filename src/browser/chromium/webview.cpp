@@ -65,8 +65,9 @@ void AddMessageHandler(WebView* webView, MessageHandler handler) {
 
 void Navigate(WebView* webView, const std::u16string& url) {
   const std::shared_ptr<Target>& target = webView->target;
+  target->ownNavigation = base::WideToUtf8(url);  // the one main frame document a scene host answers
   if (!target->usable()) return;
-  target->connection->Send("Page.navigate", {{"url", base::WideToUtf8(url)}}, target->session);
+  target->connection->Send("Page.navigate", {{"url", target->ownNavigation}}, target->session);
 }
 
 void NavigateToString(WebView* webView, const std::u16string& html) {
@@ -76,6 +77,7 @@ void NavigateToString(WebView* webView, const std::u16string& html) {
   ++target->documentNumber;
   const std::string url =
       std::string("https://") + chromium::kDocumentHost + "/" + std::to_string(target->documentNumber) + ".html";
+  target->ownNavigation = url;
   if (!target->usable()) return;
   target->connection->Send("Page.navigate", {{"url", url}}, target->session);
 }
