@@ -7,6 +7,8 @@
 
 namespace base {
 
+bool IsValidUtf8(std::string_view text);
+
 // Invalid UTF-8 sequences become U+FFFD.
 std::u16string Utf8ToWide(std::string_view text);
 // Empty for null; otherwise the text up to its terminator.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -35,6 +36,10 @@ bool GetClientSize(Window window, int* width, int* height);  // false when not a
 Window ActiveWindow();          // the calling thread's active window, or 0
 bool RegisterCommonControls();  // the standard control classes; true on success
 
+// --- Text -------------------------------------------------------------------------------------
+// 8-bit text read in the system's ANSI code page (Windows-1252 in the Linux stand-in).
+std::u16string AnsiToWide(std::string_view text);
+
 // --- Files and folders -------------------------------------------------------------------------
 char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux
 // The user's temporary folder, whole however long, ending in PathSeparator(); empty for none.
@@ -46,7 +51,9 @@ bool IsAbsolutePath(const std::u16string& path);    // a whole path, not one rel
 
 using File = std::intptr_t;     // -1 is none
 constexpr File kNoFile = -1;
-File OpenFileForReading(const char* path8);         // 8-bit name; others may read too
+// A file the author names, opened for reading (others may read it too) without ever
+// blocking: only a regular file opens; a folder, a pipe or a device is kNoFile.
+File OpenFileForReading(const std::u16string& path);
 // Files the plug-in writes itself, none of them through a link: reading one that is not a
 // link, creating a new file where nothing is yet, and renaming one over another (a link at
 // `to` is replaced, never followed).
@@ -54,7 +61,7 @@ File OpenOwnFileForReading(const std::u16string& path);
 File CreateNewFile(const std::u16string& path);
 bool RenameOver(const std::u16string& from, const std::u16string& to);
 void RemoveFile(const std::u16string& path);
-bool FileSize32(File file, std::uint32_t* size);     // low 32 bits of the size
+bool FileSize(File file, std::uint64_t* size);      // the whole size, however large
 bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read);
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes);
 void CloseFile(File file);

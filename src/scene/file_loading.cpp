@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <new>
-#include <stdexcept>
 
 #include "base/utf.h"
+#include "scene/host_text.h"
 #include "scene/page_deploy.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kMaxTextDocumentBytes = 2u << 20;
 // The largest script run from a file: far below what one DevTools message can carry.
 constexpr std::size_t kMaxScriptFileBytes = 32u << 20;
+// The largest HTML file read: it is held a few times over while it is written into the cache
+// folder, inside the 2 GB of a 32-bit process.
+constexpr std::size_t kMaxHtmlFileBytes = 128u << 20;
 
 // The text of the file's bytes as the browser would read it: up to the first zero byte.
 std::string_view TextOf(const std::string& bytes) { return std::string_view(bytes.c_str()); }
@@ -27,10 +30,11 @@ std::string_view TextOf(const std::string& bytes) { return std::string_view(byte
 // message when there is no such scene or browser, false after `readFailed` when unreadable or
 // when `hand` could not take it.
 template <typename Hand>
-bool LoadFileIntoScene(const char* rectName, const char* path, const char* readFailed, Hand hand) {
+bool LoadFileIntoScene(const char* rectName, const char* path, std::size_t maxBytes, const char* readFailed,
+                       Hand hand) {
   const int index = FindScene(rectName);
   if (index < 0 || !Scenes()[index].webView) return false;
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
   if (!bytes || !hand(Scenes()[index], TextOf(*bytes))) {
     ShowSceneError(readFailed, platform::MessageIcon::Error);
     return false;
@@ -56,31 +60,28 @@ bool ShowDocument(SceneSlot& slot, std::string_view html) {
 }
 
 bool RunScript(SceneSlot& slot, std::string_view script) {
-  if (script.size() > kMaxScriptFileBytes) return false;
   browser::ExecuteScript(slot.webView.get(), base::Utf8ToWide(script), nullptr);
   return true;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const char* path) {
+std::optional<std::string> ReadWholeFile(const char* path, std::size_t maxBytes) {
   if (!path) return std::nullopt;
-  const platform::File file = platform::OpenFileForReading(path);
+  const platform::File file = platform::OpenFileForReading(HostTextToWide(path));
   if (file == platform::kNoFile) return std::nullopt;
   std::optional<std::string> bytes;
-  std::uint32_t size = 0;
-  if (platform::FileSize32(file, &size) && size != 0) {
+  std::uint64_t size = 0;
+  if (platform::FileSize(file, &size) && size != 0 && size <= maxBytes && size <= UINT32_MAX) {
     try {
-      std::string buffer(size, '\0');
+      std::string buffer(static_cast<std::size_t>(size), '\0');
       std::uint32_t read = 0;
-      if (platform::ReadFileBytes(file, buffer.data(), size, &read)) {
+      if (platform::ReadFileBytes(file, buffer.data(), static_cast<std::uint32_t>(size), &read)) {
         buffer.resize(read);
         bytes = std::move(buffer);
       }
     } catch (const std::bad_alloc&) {
       // memory exhausted: nothing is read
-    } catch (const std::length_error&) {
-      // larger than a string can hold: nothing is read
     }
   }
   platform::CloseFile(file);
@@ -88,11 +89,11 @@ std::optional<std::string> ReadWholeFile(const char* path) {
 }
 
 bool LoadHtmlFile(const char* rectName, const char* path) {
-  return LoadFileIntoScene(rectName, path, kHtmlReadFailedText, ShowDocument);
+  return LoadFileIntoScene(rectName, path, kMaxHtmlFileBytes, kHtmlReadFailedText, ShowDocument);
 }
 
 bool LoadScriptFile(const char* rectName, const char* path) {
-  return LoadFileIntoScene(rectName, path, kScriptReadFailedText, RunScript);
+  return LoadFileIntoScene(rectName, path, kMaxScriptFileBytes, kScriptReadFailedText, RunScript);
 }
 
 }  // namespace scene

@@ -15,8 +15,8 @@ constexpr int kNameAttempts = 16;
 bool FileHolds(const std::u16string& path, std::string_view bytes) {
   const platform::File file = platform::OpenOwnFileForReading(path);
   if (file == platform::kNoFile) return false;
-  std::uint32_t size = 0;
-  bool same = platform::FileSize32(file, &size) && size == bytes.size();
+  std::uint64_t size = 0;
+  bool same = platform::FileSize(file, &size) && size == bytes.size();
   std::string chunk(kCompareChunk, '\0');
   for (std::size_t at = 0; same && at < bytes.size();) {
     const std::uint32_t want = static_cast<std::uint32_t>(std::min<std::size_t>(kCompareChunk, bytes.size() - at));

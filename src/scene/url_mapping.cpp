@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/ascii.h"
+#include "scene/host_text.h"
 #include "scene/scene_api.h"
 #include "scene/virtual_hosts.h"
 
@@ -48,7 +49,7 @@ std::string EscapeRest(const std::string& rest) {
 
 std::string PathToUrl(const char* path) {
   if (!path || *path == '\0') return {};
-  std::string text = path;
+  std::string text = HostTextToUtf8(path);
   if (IsWebAddress(text)) return text;
   for (char& c : text) {
     if (c == '\\') c = '/';

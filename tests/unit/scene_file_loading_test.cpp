@@ -1,4 +1,7 @@
 // HTML and script files loaded into scenes.
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,8 +155,69 @@ TEST_F(SceneFileLoading, NoSceneOrNoBrowserIsRefusedSilently) {
 
 TEST_F(SceneFileLoading, ReadWholeFileKeepsEveryByte) {
   const std::string bytes("a\0b\xFF", 4);
-  EXPECT_EQ(scene::ReadWholeFile(Write("bytes.bin", bytes).c_str()), bytes);
-  EXPECT_EQ(scene::ReadWholeFile(Write("empty.bin", "").c_str()), std::nullopt);
+  EXPECT_EQ(scene::ReadWholeFile(Write("bytes.bin", bytes).c_str(), 4), bytes);
+  EXPECT_EQ(scene::ReadWholeFile(Write("bytes.bin", bytes).c_str(), 3), std::nullopt);
+  EXPECT_EQ(scene::ReadWholeFile(Write("empty.bin", "").c_str(), 4), std::nullopt);
+}
+
+TEST_F(SceneFileLoading, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutBlocking) {
+  // A FIFO with no writer would block an open() that waits, and a read for ever after it; the
+  // sparse files' sizes taken modulo 2^32 would be 100 bytes and one byte.
+  const fs::path fifo = folder_ / "pipe.html";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string bigSparse = Write("sparse.html", std::string(100, 'a'));
+  fs::resize_file(bigSparse, (std::uintmax_t{4} << 30) + 100);
+  const std::string overHtmlLimit = Write("over.html", "<p>x</p>");
+  fs::resize_file(overHtmlLimit, (128u << 20) + 1);
+  const std::string atHtmlLimit = Write("at.html", "<p>x</p>");
+  fs::resize_file(atHtmlLimit, 128u << 20);
+  const struct {
+    std::string path;
+    bool html;
+    bool loads;
+  } cases[] = {
+      {fifo.string(), true, false},          {fifo.string(), false, false},
+      {folder_.string(), true, false},       {folder_.string(), false, false},
+      {bigSparse, true, false},              {bigSparse, false, false},
+      {overHtmlLimit, true, false},          {atHtmlLimit, true, true},
+  };
+  platform::sim::SetTempFolder(base::Utf8ToWide((folder_.string() + "/").c_str()));
+  CreateReadyScene("Rectangle1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + (c.html ? " as HTML" : " as a script"));
+    platform::sim::ClearMessageLog();
+    const bool loaded = c.html ? scene::LoadHtmlFile("Rectangle1", c.path.c_str())
+                               : scene::LoadScriptFile("Rectangle1", c.path.c_str());
+    EXPECT_EQ(loaded, c.loads);
+    const auto log = platform::sim::MessageLog();
+    ASSERT_EQ(log.size(), c.loads ? 0u : 1u);
+    if (!c.loads) EXPECT_EQ(log[0].text, c.html ? "Could not read HTML file." : "Could not read script file.");
+  }
+  platform::sim::SetTempFolder(u"");
+}
+
+TEST_F(SceneFileLoading, FileNamesAreReadAsUtf8OrElseInTheAnsiCodePage) {
+  const fs::path deep = folder_ / u8"W\u00fcrfel Ordner" / u8"\u65e5\u672c";
+  fs::create_directories(deep);
+  std::ofstream(deep / "run.js") << "deep()";
+  std::ofstream(folder_ / u8"W\u00fcrfel Ordner" / "run.js") << "latin()";
+  const std::string base = folder_.string() + "/";
+  const struct {
+    std::string path;
+    std::u16string script;
+  } cases[] = {
+      {base + "W\xC3\xBCrfel Ordner/\xE6\x97\xA5\xE6\x9C\xAC/run.js", u"deep()"},  // UTF-8
+      {base + "W\xFCrfel Ordner/run.js", u"latin()"},                                  // Windows-1252
+  };
+  browser::WebView* webView = CreateReadyScene("Rectangle1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    webView->scripts.clear();
+    ASSERT_TRUE(scene::LoadScriptFile("Rectangle1", c.path.c_str()));
+    ASSERT_EQ(webView->scripts.size(), 1u);
+    EXPECT_EQ(webView->scripts[0].script, c.script);
+  }
+  EXPECT_TRUE(platform::sim::MessageLog().empty());
 }
 
 }  // namespace

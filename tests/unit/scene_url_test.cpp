@@ -20,6 +20,9 @@ TEST(ScenePathToUrl, MapsDrivePathsAndLeavesTheRestAlmostAlone) {
       {"c:/My Models/car.glb", "https://veyra-drive-c/My%20Models/car.glb"},
       {"D:\\a#b&c?d[e]f.png", "https://veyra-drive-d/a%23b%26c%3Fd%5Be%5Df.png"},
       {"C:\\caf\xC3\xA9.png", "https://veyra-drive-c/caf%C3%A9.png"},
+      // Not UTF-8: Windows-1252, the stand-in's ANSI code page, sent on as UTF-8.
+      {"C:\\W\xFCrfel Ordner\\\x80.png", "https://veyra-drive-c/W%C3%BCrfel%20Ordner/%E2%82%AC.png"},
+      {"C:\\caf\xC3\xA9\xE9.png", "https://veyra-drive-c/caf%C3%83%C2%A9%C3%A9.png"},
       {"C:\\100%+;=\"'.png", "https://veyra-drive-c/100%+;=\"'.png"},
       {"C:\\", "https://veyra-drive-c/"},
       {"1:\\x", "https://veyra-drive-1/x"},

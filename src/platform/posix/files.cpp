@@ -12,6 +12,7 @@
 
 #include "base/utf.h"
 #include "platform/posix/private_folders.h"
+#include "platform/posix/regular_file.h"
 #include "platform/posix/sim.h"
 
 namespace {
@@ -85,23 +86,16 @@ void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::Wide
 
 bool IsAbsolutePath(const std::u16string& path) { return !path.empty() && path[0] == u'/'; }
 
-File OpenFileForReading(const char* path8) {
-  if (!path8) return kNoFile;
-  int fd = open(sim::NativePath(path8).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return kNoFile;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(fd);
-    return kNoFile;
-  }
-  return fd;
+File OpenFileForReading(const std::u16string& path) {
+  // O_NONBLOCK: opening a FIFO waits for no writer; what is not a regular file is closed again.
+  return posix::KeepIfRegularFile(
+      open(sim::NativePath(base::WideToUtf8(path)).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 }
 
-
-bool FileSize32(File file, std::uint32_t* size) {
+bool FileSize(File file, std::uint64_t* size) {
   struct stat info;
-  if (fstat(static_cast<int>(file), &info) != 0) return false;
-  *size = static_cast<std::uint32_t>(info.st_size);
+  if (fstat(static_cast<int>(file), &info) != 0 || info.st_size < 0) return false;
+  *size = static_cast<std::uint64_t>(info.st_size);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -20,6 +21,10 @@ std::string HostWindowName(Window window);                       // empty when u
 // --- Drive letters: C: is "/" until set otherwise ---------------------------------------------
 void SetDriveFolder(char upperLetter, const std::string& folder);  // empty folder removes it
 std::string NativePath(const std::string& path);  // "C:/x" or "C:\\x" -> mapped folder + "x"
+
+// --- The ANSI code page (Windows-1252) --------------------------------------------------------
+// The text in that code page; false when one of its characters has no byte there.
+bool WideToAnsi(std::u16string_view text, std::string* ansi);
 
 // --- Temporary folder (default: $TMPDIR or /tmp) -----------------------------------------------
 void SetTempFolder(const std::u16string& folder);  // empty restores the default

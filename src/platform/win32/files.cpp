@@ -42,17 +42,22 @@ bool IsAbsolutePath(const std::u16string& path) {
   return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);  // a UNC or device path
 }
 
-File OpenFileForReading(const char* path8) {
-  HANDLE file = CreateFileA(path8, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+File OpenFileForReading(const std::u16string& path) {
+  HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<File>(file);
+  if (file == INVALID_HANDLE_VALUE) return kNoFile;
+  // A pipe or a device (CON, a named pipe) could block a read; only files on a disk are kept.
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    return kNoFile;
+  }
+  return reinterpret_cast<File>(file);
 }
 
-
-bool FileSize32(File file, std::uint32_t* size) {
-  DWORD low = GetFileSize(Handle(file), nullptr);
-  if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return false;
-  *size = low;
+bool FileSize(File file, std::uint64_t* size) {
+  LARGE_INTEGER whole;
+  if (!GetFileSizeEx(Handle(file), &whole) || whole.QuadPart < 0) return false;
+  *size = static_cast<std::uint64_t>(whole.QuadPart);
   return true;
 }
 
