@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -46,7 +47,6 @@ char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux
 std::u16string TempFolder();
 bool DriveRootExists(char upperLetter);       // 'A'..'Z'
 std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
-void CreateFolder(const std::u16string& path);      // result not reported
 bool IsAbsolutePath(const std::u16string& path);    // a whole path, not one relative to a folder
 
 using File = std::intptr_t;     // -1 is none
@@ -54,13 +54,22 @@ constexpr File kNoFile = -1;
 // A file the author names, opened for reading (others may read it too) without ever
 // blocking: only a regular file opens; a folder, a pipe or a device is kNoFile.
 File OpenFileForReading(const std::u16string& path);
-// Files the plug-in writes itself, none of them through a link: reading one that is not a
-// link, creating a new file where nothing is yet, and renaming one over another (a link at
-// `to` is replaced, never followed).
-File OpenOwnFileForReading(const std::u16string& path);
-File CreateNewFile(const std::u16string& path);
-bool RenameOver(const std::u16string& from, const std::u16string& to);
-void RemoveFile(const std::u16string& path);
+// Files the plug-in writes itself, below `folder` (the user's temporary folder, taken as the
+// system names it): each component of `relative` is reached without following a link, and a
+// link at any of them is refused ("." and ".." are refused too). Reading a file, creating a
+// new file where nothing is yet, renaming one over another beside it (a link at `to` is
+// replaced, never followed), removing one, creating the folders of a path, listing the
+// regular files of a folder.
+File OpenOwnFileForReading(const std::u16string& folder, const std::u16string& relative);
+File CreateNewFile(const std::u16string& folder, const std::u16string& relative);
+bool RenameOver(const std::u16string& folder, const std::u16string& from, const std::u16string& to);
+void RemoveFile(const std::u16string& folder, const std::u16string& relative);
+bool CreateOwnFolder(const std::u16string& folder, const std::u16string& relative);  // true when it is there
+struct OwnFile {
+  std::u16string name;
+  std::uint64_t modified;  // a time that orders the files by their last write
+};
+std::vector<OwnFile> ListOwnFiles(const std::u16string& folder, const std::u16string& relative);
 bool FileSize(File file, std::uint64_t* size);      // the whole size, however large
 bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read);
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/utf.h"
+#include "scene/cache_documents.h"
 #include "scene/host_text.h"
 #include "scene/page_deploy.h"
 #include "scene/registry.h"
@@ -35,7 +36,7 @@ bool LoadFileIntoScene(const char* rectName, const char* path, std::size_t maxBy
   const int index = FindScene(rectName);
   if (index < 0 || !Scenes()[index].webView) return false;
   std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
-  if (!bytes || !hand(Scenes()[index], TextOf(*bytes))) {
+  if (!bytes || !hand(index, TextOf(*bytes))) {
     ShowSceneError(readFailed, platform::MessageIcon::Error);
     return false;
   }
@@ -43,24 +44,27 @@ bool LoadFileIntoScene(const char* rectName, const char* path, std::size_t maxBy
 }
 
 // A document too big to be handed over as text is written into the cache folder and opened
-// from there, when the scene's browser has the page host.
-bool ShowDocument(SceneSlot& slot, std::string_view html) {
+// from there, when the scene's browser has the page host. The document file the scene showed
+// before goes once another document is shown.
+bool ShowDocument(int index, std::string_view html) {
+  SceneSlot& slot = Scenes()[index];
   if (html.size() <= kMaxTextDocumentBytes) {
     const std::u16string text = base::Utf8ToWide(html);
     if (text.size() * sizeof(char16_t) <= kMaxTextDocumentBytes) {
       browser::NavigateToString(slot.webView.get(), text);
+      ForgetDocument(index);
       return true;
     }
   }
   if (!slot.pageServed) return false;
-  const std::u16string url = DeployDocument(html);
+  const std::u16string url = DeployDocument(index, html);
   if (url.empty()) return false;
   browser::Navigate(slot.webView.get(), url);
   return true;
 }
 
-bool RunScript(SceneSlot& slot, std::string_view script) {
-  browser::ExecuteScript(slot.webView.get(), base::Utf8ToWide(script), nullptr);
+bool RunScript(int index, std::string_view script) {
+  browser::ExecuteScript(Scenes()[index].webView.get(), base::Utf8ToWide(script), nullptr);
   return true;
 }
 

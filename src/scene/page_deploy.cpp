@@ -13,8 +13,8 @@ namespace scene {
 namespace {
 
 constexpr std::size_t kMaxPathUnits = 260;  // terminator included
+constexpr char16_t kCacheFolderName[] = u"VeyraPlugin";
 constexpr char16_t kPageFileName[] = u"index.html";
-constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // The public hosts the page text names; their paths are the library files' paths.
 constexpr const char* kPublicLibraryOrigins[] = {"https://cdnjs.cloudflare.com/", "https://cdn.jsdelivr.net/"};
@@ -41,23 +41,6 @@ std::size_t LongestDeployedPath() {
   return longest;
 }
 
-// Creates each folder of `relative` below `folder` (results not examined), then writes the file.
-void DeployFile(const std::u16string& folder, const std::u16string& relative, std::string_view bytes) {
-  for (std::size_t at = relative.find(platform::PathSeparator()); at != std::u16string::npos;
-       at = relative.find(platform::PathSeparator(), at + 1)) {
-    platform::CreateFolder(folder + relative.substr(0, at));
-  }
-  WriteFileSafely(folder + relative, bytes);
-}
-
-std::u16string HexName(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
-  std::u16string name = u"document-";
-  for (int shift = 60; shift >= 0; shift -= 4) name += u"0123456789abcdef"[(hash >> shift) & 0xF];
-  return name + u".html";
-}
-
 }  // namespace
 
 std::string BuildScenePage() { return std::string(page::ScenePageText()); }
@@ -69,35 +52,37 @@ std::string BuildServedScenePage() {
   return page;
 }
 
-std::u16string CacheFolder() {
+std::u16string CacheParent() {
   const std::u16string temp = platform::TempFolder();
   if (temp.empty() || !platform::IsAbsolutePath(temp) || temp.back() != platform::PathSeparator()) return {};
-  const std::u16string folder = temp + u"VeyraPlugin" + platform::PathSeparator();
-  if (folder.size() + LongestDeployedPath() + 1 > kMaxPathUnits) return {};
-  return folder;
+  if (temp.size() + CachePath(u"").size() + 1 + LongestDeployedPath() + 1 > kMaxPathUnits) return {};
+  return temp;
+}
+
+std::u16string CachePath(const std::u16string& name) {
+  return name.empty() ? std::u16string(kCacheFolderName) : kCacheFolderName + (platform::PathSeparator() + name);
+}
+
+std::u16string CacheFolder() {
+  const std::u16string parent = CacheParent();
+  return parent.empty() ? parent : parent + CachePath(u"") + platform::PathSeparator();
 }
 
 bool DeployScenePage(browser::WebView* webView) {
-  const std::u16string folder = CacheFolder();
-  if (folder.empty()) return false;
-
-  platform::CreateFolder(folder);
-  browser::MapHostToFolder(webView, base::Utf8ToWide(kPageHost), folder);
-  for (const page::LibraryFile& file : page::LibraryFiles()) DeployFile(folder, RelativePath(file.path), file.bytes);
+  const std::u16string parent = CacheParent();
+  if (parent.empty()) return false;
+  bool written = platform::CreateOwnFolder(parent, CachePath(u""));
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    const std::u16string path = CachePath(RelativePath(file.path));
+    const std::size_t folderEnd = path.rfind(platform::PathSeparator());
+    written = written && platform::CreateOwnFolder(parent, path.substr(0, folderEnd)) &&
+              WriteFileSafely(parent, path, file.bytes);
+  }
   // The page last: once it is there, so is every library it names.
-  WriteFileSafely(folder + kPageFileName, BuildServedScenePage());
+  written = written && WriteFileSafely(parent, CachePath(kPageFileName), BuildServedScenePage());
+  if (!written) return false;
+  browser::MapHostToFolder(webView, base::Utf8ToWide(kPageHost), CacheFolder());
   return true;
-}
-
-std::u16string DeployDocument(std::string_view html) {
-  const std::u16string folder = CacheFolder();
-  if (folder.empty()) return {};
-  // The mark makes the browser read the file as UTF-8, as the text would have been handed over.
-  const std::string bytes = kUtf8Mark + std::string(html);
-  const std::u16string name = HexName(bytes);
-  platform::CreateFolder(folder);
-  if (!WriteFileSafely(folder + name, bytes)) return {};
-  return base::Utf8ToWide((std::string("https://") + kPageHost + "/").c_str()) + name;
 }
 
 }  // namespace scene

@@ -13,20 +13,21 @@ std::string BuildScenePage();
 // The same document loading its libraries from the page host, where DeployScenePage puts them.
 std::string BuildServedScenePage();
 
-// The cache folder: the user's temporary folder followed by "VeyraPlugin" and a separator.
-// Empty when no absolute cache folder exists whose every deployed file's path fits in 260
-// UTF-16 units (the temporary folder unknown, relative or too long).
+// The user's temporary folder when the cache folder in it can be used: an absolute folder
+// whose every deployed file's path fits in 260 UTF-16 units. Empty otherwise (the temporary
+// folder unknown, relative or too long). The cache folder's files are named relative to it,
+// each component reached without following a link (see platform's own files).
+std::u16string CacheParent();
+// `name` in the cache folder ("VeyraPlugin" and a separator before it), relative to
+// CacheParent; the cache folder itself for an empty name.
+std::u16string CachePath(const std::u16string& name);
+// The cache folder's whole path, ending in a separator; empty when CacheParent is.
 std::u16string CacheFolder();
 
-// Maps the page host to the cache folder and writes the library files and index.html there,
-// each safely (see WriteFileSafely). False, with nothing mapped or written, when there is no
-// cache folder; the caller then shows the page from text. Folder and file failures are not
-// reported.
+// Writes the library files and index.html into the cache folder, each safely (see
+// WriteFileSafely), and then maps the page host to it. False, with nothing mapped, when there
+// is no cache folder or a file could not be written there (a link on its way included); the
+// caller then shows the page from text.
 bool DeployScenePage(browser::WebView* webView);
-
-// Writes an HTML document of the author's into the cache folder, under a name made from its
-// bytes, and gives its address under the page host; empty when it could not be written.
-// For a browser whose page host is mapped (its scene's page was served).
-std::u16string DeployDocument(std::string_view html);
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "hostlink/host_context.h"
+#include "scene/cache_documents.h"
 #include "scene/scene_api.h"
 
 namespace scene {
@@ -61,10 +62,12 @@ void DestroyScene(int index) {
     slot.controller.forget();
     slot.webView.forget();
   }
+  ForgetDocument(index);
   ClearSlot(slot);
 }
 
 void ResetScenes() {
+  for (int index = 0; index < kSceneSlotCount; ++index) ForgetDocument(index);
   for (SceneSlot& slot : Scenes()) {
     slot.rectWindow = 0;
     slot.controller.reset();

@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint32_t kCompareChunk = 64 * 1024;
 constexpr int kNameAttempts = 16;
 
-bool FileHolds(const std::u16string& path, std::string_view bytes) {
-  const platform::File file = platform::OpenOwnFileForReading(path);
+bool FileHolds(const std::u16string& folder, const std::u16string& path, std::string_view bytes) {
+  const platform::File file = platform::OpenOwnFileForReading(folder, path);
   if (file == platform::kNoFile) return false;
   std::uint64_t size = 0;
   bool same = platform::FileSize(file, &size) && size == bytes.size();
@@ -39,8 +39,8 @@ std::u16string NewFileNameBeside(const std::u16string& path) {
   return name;
 }
 
-bool WriteNewFile(const std::u16string& path, std::string_view bytes) {
-  const platform::File file = platform::CreateNewFile(path);
+bool WriteNewFile(const std::u16string& folder, const std::u16string& path, std::string_view bytes) {
+  const platform::File file = platform::CreateNewFile(folder, path);
   if (file == platform::kNoFile) return false;
   bool written = true;
   for (std::size_t at = 0; written && at < bytes.size(); at += kCompareChunk) {
@@ -48,22 +48,22 @@ bool WriteNewFile(const std::u16string& path, std::string_view bytes) {
     written = platform::WriteFileBytes(file, bytes.data() + at, static_cast<std::uint32_t>(part));
   }
   platform::CloseFile(file);
-  if (!written) platform::RemoveFile(path);
+  if (!written) platform::RemoveFile(folder, path);
   return written;
 }
 
 }  // namespace
 
-bool WriteFileSafely(const std::u16string& path, std::string_view bytes) {
-  if (FileHolds(path, bytes)) return true;
+bool WriteFileSafely(const std::u16string& folder, const std::u16string& path, std::string_view bytes) {
+  if (FileHolds(folder, path, bytes)) return true;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::u16string fresh = NewFileNameBeside(path);
-    if (!WriteNewFile(fresh, bytes)) continue;
-    if (platform::RenameOver(fresh, path)) return true;
-    platform::RemoveFile(fresh);
+    if (!WriteNewFile(folder, fresh, bytes)) continue;
+    if (platform::RenameOver(folder, fresh, path)) return true;
+    platform::RemoveFile(folder, fresh);
     // Another writer may have put the same bytes there meanwhile (a reader holding the file
     // open keeps it from being replaced on Windows).
-    return FileHolds(path, bytes);
+    return FileHolds(folder, path, bytes);
   }
   return false;
 }

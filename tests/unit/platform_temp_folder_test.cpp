@@ -68,7 +68,7 @@ TEST_F(TempFolderTest, ASharedBaseGetsAPrivateFolderOfTheUserAndAPrivateBaseIsUs
   const std::string privateBase = UseBase("private", 0700);
   EXPECT_EQ(Narrow(platform::TempFolder()), privateBase + "/");
 
-  platform::CreateFolder(platform::TempFolder() + u"VeyraPlugin/");
+  ASSERT_TRUE(platform::CreateOwnFolder(platform::TempFolder(), u"VeyraPlugin"));
   EXPECT_EQ(ModeOf(privateBase + "/VeyraPlugin") & 0777, 0700u);
 }
 

@@ -1,6 +1,7 @@
 // HTML and script files loaded into scenes.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,9 @@
 #include <string>
 
 #include "base/utf.h"
+#include "scene/cache_documents.h"
 #include "scene/file_loading.h"
+#include "scene/scene_api.h"
 #include "scene_host_fixture.h"
 
 namespace {
@@ -124,6 +127,57 @@ TEST_F(SceneFileLoading, HtmlTooBigForOneTextIsOpenedFromThePageHost) {
   platform::sim::SetTempFolder(u"");
 }
 
+TEST_F(SceneFileLoading, BigDocumentFilesLiveOnlyWhileASceneShowsThem) {
+  platform::sim::SetTempFolder(base::Utf8ToWide((folder_.string() + "/").c_str()));
+  const fs::path cache = folder_ / "VeyraPlugin";
+  const auto documents = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(cache)) {
+      if (entry.path().filename().string().rfind("document-", 0) == 0) names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  const auto big = [&](int n) { return Write("big.html", std::to_string(n) + std::string(2u << 20, 'a')); };
+  CreateReadyScene("Rectangle1");
+  CreateReadyScene("Rectangle2");
+  for (int n = 0; n < 50; ++n) ASSERT_TRUE(scene::LoadHtmlFile(n % 2 ? "Rectangle1" : "Rectangle2", big(n).c_str()));
+  EXPECT_EQ(documents().size(), 2u);  // the one each scene shows
+
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", Write("small.html", "<p>small</p>").c_str()));
+  EXPECT_EQ(documents().size(), 1u);
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", big(48).c_str()));  // what Rectangle2 shows
+  EXPECT_EQ(documents().size(), 1u);
+  scene::DestroyScene(scene::FindScene("Rectangle2"));
+  EXPECT_EQ(documents().size(), 1u);  // Rectangle1 still shows it
+  scene::DestroyScene(scene::FindScene("Rectangle1"));
+  EXPECT_TRUE(documents().empty());
+  platform::sim::SetTempFolder(u"");
+}
+
+TEST_F(SceneFileLoading, TheCacheFolderKeepsAtMostTheCapOfDocumentsAndAlwaysTheShownOne) {
+  // Documents left by other processes: the oldest go first, never the one shown here.
+  platform::sim::SetTempFolder(base::Utf8ToWide((folder_.string() + "/").c_str()));
+  const fs::path cache = folder_ / "VeyraPlugin";
+  CreateReadyScene("Rectangle1");
+  const auto now = fs::file_time_type::clock::now();
+  for (int n = 0; n < 40; ++n) {
+    const fs::path left = cache / ("document-left" + std::to_string(n) + ".html");
+    std::ofstream(left) << n;
+    fs::last_write_time(left, now - std::chrono::hours(100 - n));
+  }
+  std::ofstream(cache / "other.txt") << "not a document";
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", Write("big.html", std::string((2u << 20) + 1, 'a')).c_str()));
+  std::size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(cache)) count += entry.path().filename().string().rfind("document-", 0) == 0;
+  EXPECT_EQ(count, scene::kMaxCachedDocuments);
+  EXPECT_FALSE(fs::exists(cache / "document-left8.html"));  // among the 9 oldest
+  EXPECT_TRUE(fs::exists(cache / "document-left9.html"));
+  EXPECT_TRUE(fs::exists(cache / "other.txt"));
+  const std::string url = base::WideToUtf8(scene::Scenes()[0].webView.get()->navigations.back());
+  EXPECT_TRUE(fs::exists(cache / url.substr(url.rfind('/') + 1)));
+  platform::sim::SetTempFolder(u"");
+}
+
 TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedWithTheReadMessage) {
   fake::Fake().canMapHosts = false;  // the page from text: no page host for a big document
   browser::WebView* webView = CreateReadyScene("Rectangle1");
@@ -191,7 +245,9 @@ TEST_F(SceneFileLoading, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutBlocking) 
     EXPECT_EQ(loaded, c.loads);
     const auto log = platform::sim::MessageLog();
     ASSERT_EQ(log.size(), c.loads ? 0u : 1u);
-    if (!c.loads) EXPECT_EQ(log[0].text, c.html ? "Could not read HTML file." : "Could not read script file.");
+    if (!c.loads) {
+      EXPECT_EQ(log[0].text, c.html ? "Could not read HTML file." : "Could not read script file.");
+    }
   }
   platform::sim::SetTempFolder(u"");
 }

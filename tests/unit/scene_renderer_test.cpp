@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -163,6 +164,47 @@ TEST_F(SceneRenderer, LinksPlantedAtThePagesPathsAreReplacedNotWrittenThrough) {
   EXPECT_EQ(PageFile(), scene::BuildServedScenePage());
   EXPECT_EQ(FileAt(three), page::LibraryFiles()[0].bytes);
   EXPECT_TRUE(scene::Scenes()[0].pageServed);
+}
+
+TEST_F(SceneRenderer, ACacheFolderThatCannotBeWrittenOrLeadsThroughALinkGivesThePageAsText) {
+  // A link at any folder of the cache is refused, never written through; whatever keeps the
+  // page from being written leaves the scene the page from text, so it still becomes ready.
+  const fs::path cache = temp_ / "VeyraPlugin";
+  const fs::path elsewhere = temp_ / "elsewhere";
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"the cache folder is a link", [&] { fs::create_directory_symlink(elsewhere, cache); }},
+      {"a library folder is a link",
+       [&] {
+         fs::create_directories(cache / "ajax");
+         fs::create_directory_symlink(elsewhere, cache / "ajax" / "libs");
+       }},
+      {"a deep library folder is a link",
+       [&] {
+         fs::create_directories(cache / "npm");
+         fs::create_directory_symlink(elsewhere, cache / "npm" / "three@0.128.0");
+       }},
+      {"a file stands at the cache folder", [&] { std::ofstream(cache) << "not a folder"; }},
+  };
+  int slot = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(cache);
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    c.plant();
+    const std::string rect = "Rectangle" + std::to_string(slot + 1);
+    browser::WebView* webView = CreateLiveScene(rect);
+    ASSERT_NE(webView, nullptr);
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_FALSE(scene::Scenes()[slot].pageServed);
+    EXPECT_TRUE(webView->navigations.empty());
+    EXPECT_EQ(webView->documents, std::vector<std::u16string>{base::Utf8ToWide(scene::BuildScenePage().c_str())});
+    for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
+    ++slot;
+  }
 }
 
 TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {

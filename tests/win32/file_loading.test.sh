@@ -22,4 +22,41 @@ output=$(run_logged "$WIN32_BUILD/veyra-host.exe" "$pub/VeyraPlugin.nbp" "$pub/b
   sed 's/^/  host: /' <<<"$output"; fail "the files over 4 GiB were not refused"; }
 log_lacks "NavigateToString length=100"
 log_lacks 'ExecuteScript "aaaa'
+
+# A publication in "Würfel Ordner/日本" with [PubDir] in UTF-8, and in "Würfel Ordner" with
+# [PubDir] in the ANSI code page (Windows-1252 here): the HTML and script files are read, and
+# the model and texture addresses are the percent-encoded UTF-8 of the folder.
+files="$(cd "$(dirname "$0")/../e2e/actions/files" && pwd)"
+publication='rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+VeyraLoadOBJ Rectangle1 crate "[PubDir]cube.obj" "[PubDir]cube.mtl" 1
+VeyraCreateBox Rectangle1 board 1 1 1 ffffff
+VeyraSetTexture Rectangle1 board "[PubDir]checker.png"
+VeyraLoadScript Rectangle1 "[PubDir]setup.js"
+VeyraLoadHTML Rectangle1 "[PubDir]custom.html"
+wait 300'
+run_publication() {  # folder, the folder as its address has it, options...
+  local folder=$1 address=$2; shift 2
+  mkdir -p "$folder"
+  cp "$files"/{cube.obj,cube.mtl,checker.png,setup.js,custom.html} "$plugin/VeyraPlugin.nbp" "$plugin/WebView2Loader.dll" "$folder/"
+  printf '%s\n' "$publication" >"$folder/publication.vhs"
+  output=$(run_logged "$WIN32_BUILD/veyra-host.exe" "$@" "$folder/VeyraPlugin.nbp" "$folder/publication.vhs") || {
+    sed 's/^/  host: /' <<<"$output"; fail "the publication in $folder failed"; }
+  log_lacks "Could not read"
+  grep -qF "sendMsg('script:done')" "$scratch/log.txt" || fail "setup.js was not run from $folder"
+  grep -qE "^WebView\.NavigateToString length=$(wc -m <"$files/custom.html")\$" "$scratch/log.txt" ||
+    fail "custom.html was not shown from $folder"
+  for name in cube.obj cube.mtl checker.png; do
+    grep -qF "$address/$name" "$scratch/log.txt" || fail "no address $address/$name"
+  done
+  echo "ok   $folder $*"
+}
+run_publication "$scratch/Würfel Ordner/日本" "W%C3%BCrfel%20Ordner/%E6%97%A5%E6%9C%AC"
+run_publication "$scratch/Würfel Ordner" "W%C3%BCrfel%20Ordner" --ansi-pubdir
+# The switch hands the folder over in the code page: a name it cannot hold is refused.
+refused=$(wine "$WIN32_BUILD/veyra-host.exe" --ansi-pubdir "$plugin/VeyraPlugin.nbp" \
+  "$scratch/Würfel Ordner/日本/publication.vhs" 2>&1) && fail "[PubDir] with 日本 was handed over in the ANSI code page"
+grep -q "outside the ANSI code page" <<<"$refused" || fail "no reason given: $refused"
+
 echo "win32 file loading: all cases passed"

@@ -1,6 +1,7 @@
 #include "base64_png.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -48,7 +49,7 @@ bool SavePngDataUrl(const std::string& dataUrl, const std::string& path, std::st
     *error = "the data URL holds no PNG";
     return false;
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
   file.write(png.data(), static_cast<std::streamsize>(png.size()));
   if (!file) {
     *error = "cannot write " + path;

@@ -21,8 +21,14 @@ void PumpMessages();                             // dispatch everything that wai
 void WaitForMessages(int timeoutMs);             // block until something waits, or timeout
 std::vector<std::string> TakeMessageBoxes();     // texts of the boxes shown since the last call
 
+// Texts of veyra-host are UTF-8: its arguments (on Windows read from the wide command line),
+// [PubDir] and the paths of the files it opens itself.
+std::vector<std::string> Arguments(int argc, char** argv);
 std::string PublicationFolder(const std::string& scriptPath);  // [PubDir], with a trailing separator
 std::string NativeFilePath(const std::string& path);           // a [PubDir] path as this system opens it
+// UTF-8 text in the system's ANSI code page, as a host of the 8-bit functions holds it; false
+// when one of its characters has no byte there.
+bool ToAnsiCodePage(const std::string& utf8, std::string* ansi);
 std::uint64_t NowMs();
 
 }  // namespace hostsys

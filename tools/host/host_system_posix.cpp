@@ -52,7 +52,11 @@ std::string PublicationFolder(const std::string& scriptPath) {
   return "C:" + (folder.empty() ? std::string("/") : folder);
 }
 
+std::vector<std::string> Arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+
 std::string NativeFilePath(const std::string& path) { return platform::sim::NativePath(path); }
+
+bool ToAnsiCodePage(const std::string& utf8, std::string* ansi) { return platform::sim::Utf8ToAnsi(utf8, ansi); }
 
 std::uint64_t NowMs() {
   using namespace std::chrono;

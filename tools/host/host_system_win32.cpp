@@ -1,9 +1,11 @@
 // veyra-host.exe: real windows, the process heap, and message boxes caught by a CBT hook
 // (read and dismissed at once, so that a test never blocks on one).
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "host_system.h"
 
@@ -12,6 +14,22 @@ namespace hostsys {
 namespace {
 
 std::vector<std::string> shownBoxes;
+
+std::wstring WideOf(const std::string& utf8) {
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+  std::wstring wide(units > 0 ? static_cast<std::size_t>(units) : 1, L'\0');
+  if (units > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), units);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+std::string Utf8Of(const wchar_t* wide) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(bytes > 0 ? static_cast<std::size_t>(bytes) : 1, '\0');
+  if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), bytes, nullptr, nullptr);
+  utf8.resize(utf8.size() - 1);
+  return utf8;
+}
 HHOOK boxHook = nullptr;
 
 LRESULT CALLBACK RectangleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -92,12 +110,40 @@ std::vector<std::string> TakeMessageBoxes() {
   return texts;
 }
 
+std::vector<std::string> Arguments(int, char**) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 0; wide && i < count; ++i) arguments.push_back(Utf8Of(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
 std::string PublicationFolder(const std::string& scriptPath) {
-  char full[MAX_PATH] = {};
-  char* name = nullptr;
-  if (!GetFullPathNameA(scriptPath.c_str(), MAX_PATH, full, &name) || !name) return ".\\";
-  *name = '\0';
-  return full;
+  const std::wstring path = WideOf(scriptPath);
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  std::wstring full(needed + 1, L'\0');
+  wchar_t* name = nullptr;
+  const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), &name);
+  if (length == 0 || length >= full.size() || !name) return ".\\";
+  full.resize(static_cast<std::size_t>(name - full.data()));
+  return Utf8Of(full.c_str());
+}
+
+bool ToAnsiCodePage(const std::string& utf8, std::string* ansi) {
+  if (GetACP() == CP_UTF8) {
+    *ansi = utf8;
+    return true;
+  }
+  const std::wstring wide = WideOf(utf8);
+  BOOL lost = FALSE;
+  const int bytes = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &lost);
+  if (bytes <= 0 || lost) return false;
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, out.data(), bytes, nullptr, nullptr);
+  out.resize(static_cast<std::size_t>(bytes) - 1);
+  *ansi = std::move(out);
+  return true;
 }
 
 std::string NativeFilePath(const std::string& path) { return path; }

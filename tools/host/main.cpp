@@ -1,11 +1,15 @@
 // veyra-host: plays the authoring host for a plug-in.
 //   veyra-host --list PLUGIN              print every HostAddAction call
-//   veyra-host [--console] PLUGIN SCRIPT  run an action script (see script.h); --console prints
-//                                         the scenes' console messages and exceptions to stderr
+//   veyra-host [OPTIONS] PLUGIN SCRIPT    run an action script (see script.h)
+// Options: --console prints the scenes' console messages and exceptions to stderr;
+// --ansi-pubdir hands [PubDir] to the plug-in in the system's ANSI code page, as a host of the
+// 8-bit functions does, instead of UTF-8.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host_session.h"
 #include "host_system.h"
@@ -15,7 +19,8 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: veyra-host --list PLUGIN\n       veyra-host [--console] PLUGIN SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: veyra-host --list PLUGIN\n       veyra-host [--console] [--ansi-pubdir] PLUGIN SCRIPT\n");
   return 2;
 }
 
@@ -31,7 +36,7 @@ void PrintCatalogue() {
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
   if (!file) return false;
   std::ostringstream content;
   content << file.rdbuf();
@@ -42,17 +47,40 @@ bool ReadFile(const std::string& path, std::string* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool console = argc == 4 && std::string(argv[1]) == "--console";
-  if (console) ++argv, --argc;
-  if (argc != 3) return Usage();
-  const bool list = std::string(argv[1]) == "--list";
-  if (list && console) return Usage();
-  const std::string pluginPath = list ? argv[2] : argv[1];
+  std::vector<std::string> args = hostsys::Arguments(argc, argv);
+  bool console = false;
+  bool ansiPubDir = false;
+  std::size_t next = 1;
+  for (; next < args.size() && args[next].rfind("--", 0) == 0 && args[next] != "--list"; ++next) {
+    if (args[next] == "--console") {
+      console = true;
+    } else if (args[next] == "--ansi-pubdir") {
+      ansiPubDir = true;
+    } else {
+      return Usage();
+    }
+  }
+  const bool list = next < args.size() && args[next] == "--list";
+  if (list && (console || ansiPubDir || next != 1)) return Usage();
+  if (list) ++next;
+  if (args.size() - next != (list ? 1u : 2u)) return Usage();
+  const std::string& pluginPath = args[next];
 
   std::string scriptText;
-  if (!list && !ReadFile(argv[2], &scriptText)) {
-    std::fprintf(stderr, "veyra-host: cannot read %s\n", argv[2]);
-    return 2;
+  std::string pubDir;
+  std::string handedPubDir;
+  if (!list) {
+    const std::string& scriptPath = args[next + 1];
+    if (!ReadFile(scriptPath, &scriptText)) {
+      std::fprintf(stderr, "veyra-host: cannot read %s\n", scriptPath.c_str());
+      return 2;
+    }
+    pubDir = hostsys::PublicationFolder(scriptPath);
+    handedPubDir = pubDir;
+    if (ansiPubDir && !hostsys::ToAnsiCodePage(pubDir, &handedPubDir)) {
+      std::fprintf(stderr, "veyra-host: %s has characters outside the ANSI code page\n", pubDir.c_str());
+      return 2;
+    }
   }
 
   hostsys::StartUp();
@@ -67,7 +95,7 @@ int main(int argc, char** argv) {
     PrintCatalogue();
     return 0;
   }
-  int code = RunScript(plugin, script::Parse(scriptText), argv[2]);
+  int code = RunScript(plugin, script::Parse(scriptText), {handedPubDir, pubDir});
   std::fflush(stdout);
   return code;
 }

@@ -2,6 +2,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+
+#include <filesystem>
 #else
 #include <dlfcn.h>
 #endif
@@ -10,7 +12,8 @@ namespace {
 
 #if defined(_WIN32)
 using Library = HMODULE;
-Library Open(const std::string& path) { return LoadLibraryA(path.c_str()); }
+// The path is UTF-8, as every text of veyra-host.
+Library Open(const std::string& path) { return LoadLibraryW(std::filesystem::u8path(path).c_str()); }
 void* Find(Library library, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(library, name));
 }

@@ -17,7 +17,7 @@ constexpr int kSlotCount = 7;
 
 struct Context {
   const PluginExports& plugin;
-  std::string pubDir;
+  PublicationFolders pubDir;
   std::vector<std::string> boxes;  // message box texts shown so far
 };
 
@@ -62,7 +62,7 @@ bool RunAction(Context& context, const script::Line& line) {
   }
   char* slots[kSlotCount] = {};
   for (std::size_t i = 1; i < line.words.size(); ++i) {
-    if (!line.words[i].isNull) slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir));
+    if (!line.words[i].isNull) slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir.handed));
   }
   context.plugin.execAction(id, slots);
   for (char* slot : slots) hostsys::FreeHostString(slot);
@@ -113,7 +113,7 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "waitfor") {
     if (!NeedWords(line, 3, "waitfor VARIABLE TEXT [TIMEOUT_MS]")) return false;
     const std::string name = w[1].text;
-    const std::string pattern = Expand(w[2].text, context.pubDir);
+    const std::string pattern = Expand(w[2].text, context.pubDir.handed);
     if (PumpUntil(context, IntArg(w, 3, 20000), [&] { return HasHeld(name, pattern); })) {
       Session().written[name].clear();
       return true;
@@ -124,7 +124,7 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "expect") {
     if (!NeedWords(line, 3, "expect VARIABLE TEXT [TIMEOUT_MS]")) return false;
     const std::string& value = Session().variables[w[1].text];
-    const std::string pattern = Expand(w[2].text, context.pubDir);
+    const std::string pattern = Expand(w[2].text, context.pubDir.handed);
     if (PumpUntil(context, IntArg(w, 3, 5000), [&] { return script::Matches(value, pattern); })) return true;
     Fail(line, w[1].text + " holds \"" + value + "\", expected \"" + w[2].text + "\"");
     return false;
@@ -146,14 +146,14 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "savepng") {
     if (!NeedWords(line, 3, "savepng VARIABLE FILE")) return false;
     std::string error;
-    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir)), &error)) return true;
+    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir.own)), &error)) return true;
     Fail(line, error);
     return false;
   }
   if (directive == "poll") {
     if (!NeedWords(line, 5, "poll VARIABLE TEXT TIMEOUT_MS ACTION...")) return false;
     const std::string name = w[1].text;
-    const std::string pattern = Expand(w[2].text, context.pubDir);
+    const std::string pattern = Expand(w[2].text, context.pubDir.handed);
     script::Line action{line.number, Words(w.begin() + 4, w.end())};
     const std::uint64_t end = hostsys::NowMs() + static_cast<std::uint64_t>(IntArg(w, 3, 0));
     do {
@@ -173,12 +173,12 @@ bool RunLine(Context& context, const script::Line& line) {
 
 }  // namespace
 
-int RunScript(const PluginExports& plugin, const script::ParseResult& parsed, const std::string& scriptPath) {
+int RunScript(const PluginExports& plugin, const script::ParseResult& parsed, const PublicationFolders& pubDir) {
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "veyra-host: %s\n", parsed.error.c_str());
     return 2;
   }
-  Context context{plugin, hostsys::PublicationFolder(scriptPath), {}};
+  Context context{plugin, pubDir, {}};
   for (const script::Line& line : parsed.lines) {
     if (!RunLine(context, line)) return 1;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf.h"
 #include "platform/posix/sim.h"
 
 namespace {
@@ -31,9 +32,10 @@ std::u16string AnsiToWide(std::string_view text) {
 
 namespace sim {
 
-bool WideToAnsi(std::u16string_view text, std::string* ansi) {
+bool Utf8ToAnsi(std::string_view utf8, std::string* ansi) {
+  if (!base::IsValidUtf8(utf8)) return false;
   std::string out;
-  for (char16_t unit : text) {
+  for (char16_t unit : base::Utf8ToWide(utf8)) {
     int byte = 0;
     while (byte < 256 && CodePointOf(static_cast<unsigned char>(byte)) != unit) ++byte;
     if (byte == 256) return false;

@@ -82,8 +82,6 @@ std::u16string DriveRootFolder(char upperLetter) {
   return found == State().drives.end() ? std::u16string() : base::Utf8ToWide(found->second);
 }
 
-void CreateFolder(const std::u16string& path) { mkdir(sim::NativePath(base::WideToUtf8(path)).c_str(), 0700); }
-
 bool IsAbsolutePath(const std::u16string& path) { return !path.empty() && path[0] == u'/'; }
 
 File OpenFileForReading(const std::u16string& path) {

@@ -23,8 +23,8 @@ void SetDriveFolder(char upperLetter, const std::string& folder);  // empty fold
 std::string NativePath(const std::string& path);  // "C:/x" or "C:\\x" -> mapped folder + "x"
 
 // --- The ANSI code page (Windows-1252) --------------------------------------------------------
-// The text in that code page; false when one of its characters has no byte there.
-bool WideToAnsi(std::u16string_view text, std::string* ansi);
+// UTF-8 text in that code page; false when it is no UTF-8 or a character has no byte there.
+bool Utf8ToAnsi(std::string_view utf8, std::string* ansi);
 
 // --- Temporary folder (default: $TMPDIR or /tmp) -----------------------------------------------
 void SetTempFolder(const std::u16string& folder);  // empty restores the default

@@ -33,8 +33,6 @@ std::u16string DriveRootFolder(char upperLetter) {
   return std::u16string{static_cast<char16_t>(upperLetter), u':', u'\\'};
 }
 
-void CreateFolder(const std::u16string& path) { CreateDirectoryW(Wide(path), nullptr); }
-
 bool IsAbsolutePath(const std::u16string& path) {
   const auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
   const auto isSeparator = [](char16_t c) { return c == u'\\' || c == u'/'; };
