@@ -59,4 +59,20 @@ refused=$(wine "$WIN32_BUILD/veyra-host.exe" --ansi-pubdir "$plugin/VeyraPlugin.
   "$scratch/Würfel Ordner/日本/publication.vhs" 2>&1) && fail "[PubDir] with 日本 was handed over in the ANSI code page"
 grep -q "outside the ANSI code page" <<<"$refused" || fail "no reason given: $refused"
 
+# Links in the cache folder (Wine shows a Unix symbolic link as a reparse point): a linked
+# cache folder and a linked library folder are never written through; the page comes as text.
+for linked in VeyraPlugin VeyraPlugin/ajax/libs; do
+  temp="$scratch/temp-${linked//\//-}"
+  rm -rf "$scratch/elsewhere" && mkdir -p "$scratch/elsewhere" "$(dirname "$temp/$linked")"
+  ln -s "$scratch/elsewhere" "$temp/$linked"
+  printf '%s\n' "$ready" >"$scratch/script.vhs"
+  output=$(run_logged cmd /c "set TMP=$(windows_path "$temp")\\&& set TEMP=$(windows_path "$temp")\\&& \
+$(windows_path "$WIN32_BUILD/veyra-host.exe") $(windows_path "$plugin/VeyraPlugin.nbp") $(windows_path "$scratch/script.vhs")") || {
+    sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed with $linked linked"; }
+  [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "written through the link at $linked: $(ls -A "$scratch/elsewhere")"
+  grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page as text with $linked linked"
+  log_lacks "VeyraPlugin\\\" access"
+  echo "ok   $linked linked"
+done
+
 echo "win32 file loading: all cases passed"
