@@ -25,9 +25,7 @@ std::array<std::u16string, kSceneSlotCount>& Shown() {
   return shown;
 }
 
-bool IsShown(const std::u16string& name) {
-  return std::find(Shown().begin(), Shown().end(), name) != Shown().end();
-}
+bool IsShown(const std::u16string& name) { return std::find(Shown().begin(), Shown().end(), name) != Shown().end(); }
 
 bool IsDocumentName(const std::u16string& name) {
   const std::u16string prefix = kPrefix;
@@ -47,10 +45,12 @@ std::u16string NameOf(std::string_view bytes) {
 // Removes the oldest documents beyond the cap, never one that a scene of this process shows.
 void CapDocuments(const std::u16string& parent) {
   std::vector<platform::OwnFile> files = platform::ListOwnFiles(parent, CachePath(u""));
-  files.erase(std::remove_if(files.begin(), files.end(), [](const platform::OwnFile& file) { return !IsDocumentName(file.name); }),
+  files.erase(std::remove_if(files.begin(), files.end(),
+                             [](const platform::OwnFile& file) { return !IsDocumentName(file.name); }),
               files.end());
   if (files.size() <= kMaxCachedDocuments) return;
-  std::sort(files.begin(), files.end(), [](const platform::OwnFile& a, const platform::OwnFile& b) { return a.modified < b.modified; });
+  std::sort(files.begin(), files.end(),
+            [](const platform::OwnFile& a, const platform::OwnFile& b) { return a.modified < b.modified; });
   std::size_t left = files.size();
   for (const platform::OwnFile& file : files) {
     if (left <= kMaxCachedDocuments) break;
