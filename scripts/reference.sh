@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the action reference in docs/reference from the catalogue: the pages, then runs
 # every action's example through veyra-host, the plug-in and headless Chromium, keeping a
-# picture of those that draw. --text-only skips the examples and pictures.
+# picture of those that draw (refused when the same scene without the action looks the same).
+# --text-only skips the examples and pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,24 +22,32 @@ cp tests/e2e/actions/files/* "$work/models/"
 cp tools/reference/fixed_time.js "$work/"
 build/linux/veyra-reference scripts "$work"
 
+run_script() {
+  timeout 180 build/linux/veyra-host build/linux/VeyraPlugin.so "$work/$1.vhs" >"$work/$1.log" 2>&1 ||
+    { echo "FAIL $1"; tail -n 5 "$work/$1.log"; return 1; }
+}
+
+# A drawing example's picture must differ from the same scene without its action.
 render() {
-  local script=$1 name
-  name=$(basename "$script" .vhs)
-  if ! timeout 180 build/linux/veyra-host build/linux/VeyraPlugin.so "$script" >"$work/$name.log" 2>&1; then
-    echo "FAIL $name"; tail -n 5 "$work/$name.log"; return 1
-  fi
+  local name
+  name=$(basename "$1" .vhs)
+  run_script "$name" || return 1
   if [ ! -f "$work/$name.png" ]; then
     echo "ok   $name"
     return 0
+  fi
+  run_script "$name.without" || return 1
+  if cmp -s "$work/$name.png" "$work/$name.without.png"; then
+    echo "FAIL $name: the picture is the same without the action"; return 1
   fi
   # A small palette keeps each picture at a few KB.
   convert "$work/$name.png" -strip -colors 64 "PNG8:docs/reference/images/$name.png"
   echo "ok   $name ($(stat -c %s "docs/reference/images/$name.png") bytes)"
 }
-export -f render
+export -f run_script render
 export work
 status=0
-find "$work" -maxdepth 1 -name '*.vhs' | sort | xargs -P 4 -I{} bash -c 'render "$@"' _ {} || status=1
+find "$work" -maxdepth 1 -name '*.vhs' ! -name '*.without.vhs' | sort | xargs -P 4 -I{} bash -c 'render "$@"' _ {} || status=1
 
 # Pictures of actions that no longer draw go.
 for picture in docs/reference/images/*.png; do

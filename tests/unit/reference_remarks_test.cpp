@@ -25,6 +25,8 @@ TEST(ReferenceRemarks, ACheckIsFoundOnlyAsAPageTestOrAScriptLine) {
   fs::create_directories(root / "tests/page");
   fs::create_directories(root / "tests/e2e/actions");
   std::ofstream(root / "tests/page/core.test.mjs") << "  test('the mouse starts on', () => {});\n"
+                                                   << "  test('Earth\\'s gravity', () => {});\n"
+                                                   << "  test(\"a 'move'\", () => {});\n"
                                                    << "  // the wheel zooms\n";
   std::ofstream(root / "tests/e2e/actions/camera.vhs") << "VeyraPan Rectangle1 1 0\n  expect [X] 1.000\n";
   const struct {
@@ -32,6 +34,8 @@ TEST(ReferenceRemarks, ACheckIsFoundOnlyAsAPageTestOrAScriptLine) {
     const char* problem;  // nullptr: found
   } cases[] = {
       {"tests/page/core.test.mjs: the mouse starts on", nullptr},
+      {"tests/page/core.test.mjs: Earth's gravity", nullptr},
+      {"tests/page/core.test.mjs: a 'move'", nullptr},
       {"tests/e2e/actions/camera.vhs: VeyraPan Rectangle1 1 0", nullptr},
       {"tests/e2e/actions/camera.vhs: expect [X] 1.000", nullptr},
       {"tests/page/core.test.mjs: the wheel zooms", "tests/page/core.test.mjs has no test \"the wheel zooms\""},

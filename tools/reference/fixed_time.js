@@ -10,7 +10,9 @@
     return seed / 4294967296;
   };
 
-  var now = performance.now();
+  // Time counts from 0 in whole frames, so its rounding is the same in every run.
+  var frame = 0;
+  var now = 0;
   var epoch = 1700000000000;
   Date.now = function () { return epoch + now; };
   performance.now = function () { return now; };
@@ -70,7 +72,8 @@
     stepping = true;
     try {
       for (var i = 0; i < frames; i++) {
-        now += 1000 / 60;
+        frame++;
+        now = frame * 1000 / 60;
         var due = queued;
         queued = [];
         due.forEach(function (callback) { callback(now); });

@@ -3,7 +3,8 @@
 //   veyra-reference write <folder>    README.md, one page per category, and reference.html with
 //                                     the folder's pictures
 //   veyra-reference check <folder>    exit 1 and name every difference when out of step
-//   veyra-reference scripts <folder>  <ActionName>.vhs running every example (and its picture)
+//   veyra-reference scripts <folder>  <ActionName>.vhs running every example (and its picture),
+//                                     <ActionName>.without.vhs the same without the action
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,11 @@ int main(int argc, char** argv) {
     files[reference::kSearchablePage] = std::move(searchable);
     return WriteAll(files, argv[2]);
   }
-  if (mode == "scripts") return WriteAll(reference::ExampleScripts(), argv[2]);
+  if (mode == "scripts") {
+    reference::Files scripts = reference::ExampleScripts();
+    scripts.merge(reference::ScriptsWithoutTheAction());
+    return WriteAll(scripts, argv[2]);
+  }
   if (mode == "check") {
     const std::vector<std::string> drift = reference::DriftIn(argv[2]);
     for (const std::string& line : drift) std::cerr << argv[2] << ": " << line << "\n";

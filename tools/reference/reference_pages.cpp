@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <vector>
 #include <sstream>
 
 #include "action_notes.h"
+#include "actions/command.h"
 #include "actions/command_rows.h"
 #include "catalogue/catalogue.h"
 
@@ -107,6 +110,23 @@ void WriteParameters(std::ostream& out, const catalogue::Entry& action, const ac
   }
 }
 
+// The statement the action sends to its scene when every slot holds its dialog default; nothing
+// for the scene operations, and for a statement too long or spanning lines to show in one line.
+std::optional<std::string> CommandWithDialogDefaults(const catalogue::Entry& action) {
+  const catalogue::Fields fields = catalogue::FieldsOf(action.id);
+  std::vector<std::string> texts{catalogue::kRectangleField.defaultText};
+  for (int slot = 1; slot < catalogue::kMaxFields + 1; ++slot) {
+    texts.push_back(slot <= fields.count ? fields.fields[slot - 1].defaultText : "");
+  }
+  std::vector<char*> slots;
+  for (std::string& text : texts) slots.push_back(text.data());
+  const std::optional<actions::Command> command = actions::BuildCommand(action.id, slots.data());
+  if (!command || command->text.size() > 160 || command->text.find_first_of("\n`") != std::string::npos) {
+    return std::nullopt;
+  }
+  return command->text;
+}
+
 // The notes of an action, or none at all for one whose record lacks them (TableProblems names it).
 const ActionNote& NotesOf(const catalogue::Entry& action) {
   static constexpr ActionNote kNoNotes{"", "", "", "", "", Picture::None};
@@ -128,6 +148,9 @@ void WriteAction(std::ostream& out, const catalogue::Entry& action) {
     out << "![" << action.name << ": the example, rendered](" << PictureName(action) << ")\n\n";
   }
   WriteParameters(out, action, row);
+  if (const std::optional<std::string> command = CommandWithDialogDefaults(action)) {
+    out << "\n**Runs in the scene**, with the dialog's defaults: `" << *command << "`\n";
+  }
   out << "\n**Returns:** ";
   if (row && row->resultSlot > 0) {
     out << "the variable named in slot " << row->resultSlot << " receives " << note->returns << ".\n";
@@ -194,9 +217,11 @@ std::string IndexPage(const std::vector<Category>& categories) {
 constexpr int kFramesPerSecond = 60;
 constexpr int kFinalFrames = 18;  // drawn after the files have arrived, before the picture
 
-// The example's lines; a "wait N" also moves the frozen scene time on by N milliseconds.
-void WriteTimedLines(std::ostream& out, const char* text) {
+// The example's lines; a "wait N" also moves the frozen scene time on by N milliseconds. Without
+// the action, the lines that wait for what it would have posted go too.
+void WriteTimedLines(std::ostream& out, const char* text, bool withAction) {
   for (const std::string& line : Lines(text)) {
+    if (!withAction && line.rfind("waitfor ", 0) == 0) continue;
     out << line << "\n";
     if (line.rfind("wait ", 0) == 0) {
       out << "VeyraExecute Rectangle1 \"veyraStep(" << std::stoi(line.substr(5)) * kFramesPerSecond / 1000
@@ -211,20 +236,22 @@ void WriteFreezing(std::ostream& out) {
 }
 
 // Scene time stands still (fixed_time.js) from "ready" on, so a picture is the same in every run.
-std::string ExampleScript(const catalogue::Entry& action, const ActionNote& note) {
+// `picture` names the file a drawing example saves.
+std::string ExampleScript(const catalogue::Entry& action, const ActionNote& note, bool withAction,
+                          const std::string& picture) {
   std::ostringstream out;
-  out << "# The reference example of " << action.name << ".\n"
+  out << "# The reference example of " << action.name << (withAction ? "" : ", without the action") << ".\n"
       << "rect Rectangle1 320 200\nVeyraCreate Rectangle1 [SceneMsg]\nwaitfor [SceneMsg] ready 60000\n";
   WriteFreezing(out);
-  WriteTimedLines(out, note.before);
-  out << note.example << "\n";
-  WriteTimedLines(out, note.after);
+  WriteTimedLines(out, note.before, true);
+  if (withAction) out << note.example << "\n";
+  WriteTimedLines(out, note.after, withAction);
   if (note.picture == Picture::Drawn) {
     WriteFreezing(out);  // again, for an example that made a new page
     out << "poll [Idle] true 20000 VeyraExecute Rectangle1 \"veyraIdle()\" [Idle]\n"
         << "VeyraExecute Rectangle1 \"veyraStep(" << kFinalFrames << ")\" [Stepped]\n"
         << "VeyraScreenshot Rectangle1 [Shot]\nwaitfor [Shot] \"data:image/png*\" 20000\n"
-        << "savepng [Shot] \"[PubDir]" << action.name << ".png\"\n";
+        << "savepng [Shot] \"[PubDir]" << picture << "\"\n";
   } else {
     out << "wait 300\n";
   }
@@ -272,7 +299,20 @@ Files Pages() {
 Files ExampleScripts() {
   Files scripts;
   ForEachAction([&](const catalogue::Entry& action) {
-    if (const ActionNote* note = FindNote(action.id)) scripts[std::string(action.name) + ".vhs"] = ExampleScript(action, *note);
+    const std::string name = action.name;
+    if (const ActionNote* note = FindNote(action.id)) scripts[name + ".vhs"] = ExampleScript(action, *note, true, name + ".png");
+  });
+  return scripts;
+}
+
+Files ScriptsWithoutTheAction() {
+  Files scripts;
+  ForEachAction([&](const catalogue::Entry& action) {
+    const std::string name = action.name;
+    const ActionNote* note = FindNote(action.id);
+    if (note && note->picture == Picture::Drawn) {
+      scripts[name + kWithoutTheAction + ".vhs"] = ExampleScript(action, *note, false, name + kWithoutTheAction + ".png");
+    }
   });
   return scripts;
 }

@@ -25,6 +25,12 @@ inline constexpr char kFixedTimeScript[] = "fixed_time.js";
 // [PubDir]<ActionName>.png.
 Files ExampleScripts();
 
+// <ActionName>.without.vhs for every drawing example: the same script without the example's
+// action (and without its waits for the action's messages), saving <ActionName>.without.png, the
+// picture the action's own must differ from.
+inline constexpr char kWithoutTheAction[] = ".without";
+Files ScriptsWithoutTheAction();
+
 // The picture file names the pages link, relative to the reference folder (images/<Name>.png).
 std::vector<std::string> LinkedPictures();
 

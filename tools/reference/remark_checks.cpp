@@ -20,9 +20,19 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The name as a JavaScript string literal in `quote` writes it, that quote escaped.
+std::string Quoted(const std::string& name, char quote) {
+  std::string literal(1, quote);
+  for (char c : name) {
+    if (c == quote) literal += '\\';
+    literal += c;
+  }
+  return literal + quote;
+}
+
 bool HasPageTest(const std::string& source, const std::string& name) {
-  for (const char* quote : {"'", "\"", "`"}) {
-    if (source.find(std::string("test(") + quote + name + quote) != std::string::npos) return true;
+  for (char quote : {'\'', '"', '`'}) {
+    if (source.find("test(" + Quoted(name, quote)) != std::string::npos) return true;
   }
   return false;
 }

@@ -17,6 +17,7 @@ namespace catalogue::records {
 inline constexpr char kParented[] =
     "VeyraCreateBox Rectangle1 player 1 1 1 3399ff\n"
     "VeyraCreateCone Rectangle1 weapon 0.2 1 ffff00\n"
+    "VeyraSetPosition Rectangle1 weapon 0.8 0 0\n"
     "VeyraAttachTo Rectangle1 weapon player";
 
 // clang-format off
@@ -36,7 +37,7 @@ inline constexpr ActionRecord kParentingActions[] = {
      "Detach object from parent. Returns to world space keeping current position.",
      {Text("3D Object to Detach", "weapon")},
      Calls("detach"),
-     {"", "", kParented, "VeyraDetach Rectangle1 weapon", "VeyraSetRotation Rectangle1 player 0 0 30",
+     {"", "", kParented, "VeyraDetach Rectangle1 weapon", "VeyraSetPosition Rectangle1 player -1.5 0 0",
       Picture::Drawn}},
     {kGetParent, "VeyraGetParent", "Get parent object name",
      "Get Parent",

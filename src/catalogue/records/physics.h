@@ -51,7 +51,7 @@ inline constexpr ActionRecord kPhysicsActions[] = {
       Number("Gravity Y", "-9.82", "-9.82"),
       Number("Gravity Z", "0", "0")},
      Calls("setGravity"),
-     {"", "", kFloorAndBall, "VeyraSetGravity Rectangle1 0 -2 0", kFall, Picture::Drawn}},
+     {"", "", kFloorAndBall, "VeyraSetGravity Rectangle1 0 -2 0", kSettle, Picture::Drawn}},
     {kDisablePhysics, "VeyraDisablePhysics", "Disable physics",
      "Disable Physics",
      "Disable physics simulation. Objects freeze in place.",

@@ -23,7 +23,7 @@ inline constexpr ActionRecord kSceneActions[] = {
      Operates(Operation::CreateScene),
      {"", "\"ready\" once the scene has started; from then on every message of the scene (clicks, "
       "keys, model loads, physics) is written into this variable", "", "VeyraCreate Rectangle1 [SceneMsg]",
-      "waitfor [SceneMsg] ready 20000", Picture::Drawn,
+      "waitfor [SceneMsg] ready 20000", Picture::None,
       {{"The scene is made after the action returns: \"ready\" arrives once the scene has drawn "
         "its first frame. The message variable keeps only the last message: every message "
         "replaces the one before.",

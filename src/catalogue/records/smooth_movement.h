@@ -28,7 +28,7 @@ inline constexpr ActionRecord kSmoothMovementActions[] = {
      {Text("3D Object Name", "player"),
       Text("Direction (up/down/left/right/forward/back)", "up")},
      Calls("setSmoothMove"),
-     {"", "", kPlayer, "VeyraSmoothMove Rectangle1 player right", kSettle, Picture::Drawn}},
+     {"", "", kPlayer, "VeyraSmoothMove Rectangle1 player right", "wait 200", Picture::Drawn}},
     {kSmoothStop, "VeyraSmoothStop", "Stop smooth movement",
      "Stop Smooth Move",
      "Stop smooth movement for object.",
