@@ -113,6 +113,21 @@ describe('particles', () => {
     });
     assert.deepEqual(result, { p: ['false', false], points: 0 });
   }));
+
+  test('particles of a continuous system keep drifting up: they have no end and start nowhere again', () => withScene(async (scene) => {
+    const rise = await scene.run(() => {
+      createParticles('p', '40', '', '', '', '2');
+      const system = particleSystems.p;
+      const heights = () => Array.from(system.geometry.attributes.position.array.filter((v, i) => i % 3 === 1));
+      const start = heights();
+      for (let step = 0; step < 100; step++) stepParticleSystem('p', system, 0.1); // 10 seconds
+      const end = heights();
+      return { count: end.length, least: Math.min(...end.map((y, i) => y - start[i])) };
+    });
+    // Each rises at 1 to 3 units a second; only the step at which its age starts again is still.
+    assert.equal(rise.count, 40);
+    assert.ok(rise.least > 9, `every particle rose more than 9 units in 10 s: ${rise.least}`);
+  }));
 });
 
 describe('sprites, lines and labels', () => {

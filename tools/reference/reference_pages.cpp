@@ -111,7 +111,8 @@ void WriteParameters(std::ostream& out, const catalogue::Entry& action, const ac
 }
 
 // The statement the action sends to its scene when every slot holds its dialog default; nothing
-// for the scene operations, and for a statement too long or spanning lines to show in one line.
+// for the scene operations, for the author's own script, and for a statement too long or spanning
+// lines to show in one line.
 std::optional<std::string> CommandWithDialogDefaults(const catalogue::Entry& action) {
   const catalogue::Fields fields = catalogue::FieldsOf(action.id);
   std::vector<std::string> texts{catalogue::kRectangleField.defaultText};
@@ -121,7 +122,8 @@ std::optional<std::string> CommandWithDialogDefaults(const catalogue::Entry& act
   std::vector<char*> slots;
   for (std::string& text : texts) slots.push_back(text.data());
   const std::optional<actions::Command> command = actions::BuildCommand(action.id, slots.data());
-  if (!command || command->text.size() > 160 || command->text.find_first_of("\n`") != std::string::npos) {
+  if (!command || command->text.empty() || command->text.size() > 160 ||
+      command->text.find_first_of("\n`") != std::string::npos) {
     return std::nullopt;
   }
   return command->text;
@@ -194,6 +196,10 @@ std::string IndexPage(const std::vector<Category>& categories) {
          "the action uses the \"When null\" column. For numbers and colours the scene itself takes "
          "its default when the text is empty or not a number; names and other texts are used as "
          "written, the empty text included.\n\n"
+      << "**Runs in the scene** shows the JavaScript statement an action sends to its scene when "
+         "its parameters hold the dialog's defaults: the page function it calls, which your own "
+         "scripts may call too (a file's path is first turned into the address the scene loads it "
+         "from).\n\n"
       << "New to Veyra? Start with the [authors' guide](../guide/README.md): your first scene, how "
          "scenes work, examples and troubleshooting. All actions are also on one searchable page, "
          "[reference.html](reference.html).\n\n"

@@ -60,7 +60,16 @@ inline constexpr ActionRecord kCameraActions[] = {
      {Number("Pan X", "0", "0"),
       Number("Pan Y", "0", "0")},
      Calls("panCamera"),
-     {"", "", kBox, "VeyraPan Rectangle1 1 0", "VeyraCameraPosition Rectangle1 1 3 6", Picture::Drawn}},
+     {"", "", kBox, "VeyraPan Rectangle1 15 0", "", Picture::Drawn,
+      {{"The view turns to the shifted target at once, and orbiting and zooming go around it "
+        "from then on.",
+        "tests/page/core.test.mjs: a pan shows in the next frame: the box in the middle of the "
+        "view moves aside"},
+       {"Pan X and Pan Y move the target by a tenth of a scene unit each: Pan X 10 moves it one "
+        "unit towards -X (the scene seems to slide right), Pan Y 10 one unit up. The camera "
+        "stays where it is.",
+        "tests/page/core.test.mjs: the camera looks at the target after setCameraPos, "
+        "setCameraTarget and a pan, which leaves it in place"}}}},
     {kMouseControl, "VeyraMouseControl", "Enable mouse orbit/zoom",
      "Mouse Control",
      "Enable or disable mouse control of camera. When enabled: left-drag to orbit, scroll to zoom. "

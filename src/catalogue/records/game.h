@@ -46,7 +46,10 @@ inline constexpr ActionRecord kGameActions[] = {
      Calls("enableKeyboard"),
      {"", "\"keydown:<code>:<key>\" when a key goes down (once while it is held) and "
       "\"keyup:<code>:<key>\" when it is released, such as keydown:ArrowLeft:ArrowLeft", "",
-      "VeyraEnableKeyboard Rectangle1 True", "", Picture::None}},
+      "VeyraEnableKeyboard Rectangle1 True", "", Picture::None,
+      {{"`true`, `1` and `yes` in any letter case switch the keyboard on; any other text "
+        "switches it off.",
+        "tests/e2e/actions/game.vhs: VeyraEnableKeyboard Rectangle1 TRUE"}}}},
     {kIsKeyDown, "VeyraIsKeyDown", "Check if key is pressed",
      "Is Key Down",
      "Check if a specific key is currently pressed. Key codes: ArrowLeft, ArrowRight, ArrowUp, "

@@ -39,9 +39,11 @@ inline constexpr ActionRecord kModelsActions[] = {
       "\"warn:file_failed:<name>:<url>\" for each of its own files (textures, buffers) that fails", "",
       "VeyraLoadModel Rectangle1 robot \"[PubDir]models/animated.glb\" 1", "waitfor [SceneMsg] loaded:robot 20000",
       Picture::Drawn,
-      {{"The model arrives after the action returns: move, scale or colour it once the "
-        "message variable holds `loaded:NAME`.",
-        "tests/e2e/actions/models.vhs: waitfor [SceneMsg] loaded:cube 20000"}}}},
+      {{"The file arrives after the action returns, and `loaded:NAME` follows. The name exists "
+        "from the action on: what is done to it meanwhile (moving, scaling, hiding, removing) "
+        "stays with the model when it arrives.",
+        "tests/page/loaders.test.mjs: what is done to the name before the model arrives stays "
+        "with the model"}}}},
     {kLoadOBJ, "VeyraLoadOBJ", "Load OBJ model",
      "Load OBJ Model",
      "Load OBJ model with optional MTL material file. Scale adjusts size.",

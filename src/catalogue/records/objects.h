@@ -106,7 +106,10 @@ inline constexpr ActionRecord kObjectsActions[] = {
      {Text("3D Object Name", "box1"),
       Text("Visible (True/False)", "True", "true")},
      Calls("setVisible"),
-     {"", "", kBoxAndBall, "VeyraSetVisible Rectangle1 ball False", "", Picture::Drawn}},
+     {"", "", kBoxAndBall, "VeyraSetVisible Rectangle1 ball False", "", Picture::Drawn,
+      {{"`true`, `1` and `yes` in any letter case show the object; any other text hides it.",
+        "tests/page/objects.test.mjs: setVisible shows for true and for \"true\", \"1\" or \"yes\" "
+        "in any letter case"}}}},
 };
 // clang-format on
 

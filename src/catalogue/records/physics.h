@@ -43,7 +43,11 @@ inline constexpr ActionRecord kPhysicsActions[] = {
       "VeyraCreatePlane Rectangle1 floor 10 10 888888\nVeyraCreateSphere Rectangle1 ball 0.5 00ff00\n"
       "VeyraSetPosition Rectangle1 ball 0 2 0", "VeyraEnablePhysics Rectangle1 0 -9.82 0",
       "VeyraAddPhysicsBody Rectangle1 floor plane 0 0.5 0.3\n"
-      "VeyraAddPhysicsBody Rectangle1 ball sphere 1 0.5 0.6\nwait 3000", Picture::Drawn}},
+      "VeyraAddPhysicsBody Rectangle1 ball sphere 1 0.5 0.6\nwait 3000", Picture::Drawn,
+      {{"A gravity of 0 keeps that axis still; an empty or unreadable field takes Earth's "
+        "gravity, 0 -9.82 0.",
+        "tests/page/physics.test.mjs: enablePhysics: zero is a gravity, empty or unreadable "
+        "text takes Earth's; the world is kept"}}}},
     {kSetGravity, "VeyraSetGravity", "Set gravity vector",
      "Set Gravity",
      "Change gravity. Use (0,0,0) for zero-G, (0,-20,0) for heavy.",
@@ -70,7 +74,11 @@ inline constexpr ActionRecord kPhysicsActions[] = {
      {"", "", "VeyraCreatePlane Rectangle1 floor 10 10 888888\nVeyraCreateBox Rectangle1 box1 1 1 1 ff0000\n"
       "VeyraSetPosition Rectangle1 box1 0 2 0\nVeyraEnablePhysics Rectangle1 0 -9.82 0\n"
       "VeyraAddPhysicsBody Rectangle1 floor plane 0 0.5 0.3", "VeyraAddPhysicsBody Rectangle1 box1 box 1 0.5 0.3",
-      kFall, Picture::Drawn}},
+      kFall, Picture::Drawn,
+      {{"A mass of 0 makes a static body that never moves; a friction or bounciness of 0 is "
+        "0; an empty field takes the default.",
+        "tests/page/physics.test.mjs: shapes are sized from world-space bounds; zero is a "
+        "mass, friction and bounciness, empty text takes the default"}}}},
     {kRemovePhysicsBody, "VeyraRemovePhysicsBody", "Remove physics from object",
      "Remove Physics Body",
      "Remove physics from object. Keeps position but no longer simulated.",
@@ -85,7 +93,13 @@ inline constexpr ActionRecord kPhysicsActions[] = {
       Number("Y", "10", "10"),
       Number("Z", "0", "0")},
      Calls("applyForce"),
-     {"", "", kFloorAndBall, "VeyraApplyForce Rectangle1 ball 50 0 0", kFall, Picture::Drawn}},
+     {"", "", kFloorAndBall, "VeyraApplyForce Rectangle1 ball 50 0 0", kFall, Picture::Drawn,
+      {{"The force lasts, like wind: it is applied at every physics step until the next "
+        "VeyraApplyForce on that body replaces it. `0 0 0` ends it, and so do removing the "
+        "body and VeyraDisablePhysics; sending the same force again keeps it as it was, "
+        "without adding up.",
+        "tests/page/physics.test.mjs: a force lasts at every step until replaced; sent again "
+        "it does not pile up; zero and disabling end it"}}}},
     {kApplyImpulse, "VeyraApplyImpulse", "Apply instant impulse",
      "Apply Impulse",
      "Apply instant impulse (like hit). Immediate velocity change.",

@@ -28,7 +28,13 @@ inline constexpr ActionRecord kSmoothMovementActions[] = {
      {Text("3D Object Name", "player"),
       Text("Direction (up/down/left/right/forward/back)", "up")},
      Calls("setSmoothMove"),
-     {"", "", kPlayer, "VeyraSmoothMove Rectangle1 player right", "wait 200", Picture::Drawn}},
+     {"", "", kPlayer, "VeyraSmoothMove Rectangle1 player right", "wait 200", Picture::Drawn,
+      {{"Directions are `up` (also `forward`, away from the viewer), `down` (also `back`), "
+        "`left`, `right`, `upleft`, `upright`, `downleft` and `downright`, in any letter "
+        "case; the object moves Smooth Speed units at every drawn frame, 0.7 of it "
+        "diagonally, and turns to face its way.",
+        "tests/page/animation.test.mjs: every direction steps by smoothSpeed (0.7 of it "
+        "diagonally) and sets the rotation"}}}},
     {kSmoothStop, "VeyraSmoothStop", "Stop smooth movement",
      "Stop Smooth Move",
      "Stop smooth movement for object.",

@@ -28,7 +28,11 @@ inline constexpr ActionRecord kSpritesActions[] = {
       Text("Height", "1", "1")},
      Calls("createSprite"),
      {"", "", "", "VeyraCreateSprite Rectangle1 sprite1 \"[PubDir]models/checker.png\" 2 2", kSettle,
-      Picture::Drawn}},
+      Picture::Drawn,
+      {{"The sprite exists at once: moving, scaling, hiding or removing it before its image "
+        "has arrived applies. An image that fails shows magenta.",
+        "tests/page/effects.test.mjs: an image sprite exists at once and keeps what was set "
+        "before its image; a failed image gives magenta; \"000000\" is black"}}}},
     {kCreateColorSprite, "VeyraCreateColorSprite", "Create colored sprite",
      "Create Color Sprite",
      "Create a colored sprite (no image). Always faces camera. Good for simple indicators.",

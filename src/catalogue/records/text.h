@@ -27,7 +27,11 @@ inline constexpr ActionRecord kTextActions[] = {
       Text("X Position", "0", "0"),
       Number("Y Position", "2", "2")},
      Calls("createText3D", {kZero}),
-     {"", "", "", "VeyraCreateText Rectangle1 text1 \"Hello World\" 1 ffffff 0 1", "", Picture::Drawn}},
+     {"", "", "", "VeyraCreateText Rectangle1 text1 \"Hello World\" 1 ffffff 0 1", "", Picture::Drawn,
+      {{"A label of any length is drawn whole: its canvas widens to fit the text. `000000` "
+        "draws black.",
+        "tests/page/effects.test.mjs: a long label widens its canvas and the label instead of "
+        "cutting the text"}}}},
     {kUpdateText, "VeyraUpdateText", "Update text content",
      "Update Text",
      "Update text content and color.",

@@ -24,7 +24,12 @@ inline constexpr ActionRecord kTexturesActions[] = {
       File("Texture URL/Path", "")},
      Calls("setTexture"),
      {"", "", "VeyraCreateBox Rectangle1 box1 1.5 1.5 1.5 ffffff",
-      "VeyraSetTexture Rectangle1 box1 \"[PubDir]models/checker.png\"", kSettle, Picture::Drawn}},
+      "VeyraSetTexture Rectangle1 box1 \"[PubDir]models/checker.png\"", kSettle, Picture::Drawn,
+      {{"The image arrives after the action returns; a repeat set before it has arrived is "
+        "kept, the object's colour tints it, and when several textures are asked for, the "
+        "newest wins.",
+        "tests/page/objects.test.mjs: the texture arrives later, keeps a repeat set before it "
+        "arrived and the colour as a tint"}}}},
     {kSetTextureRepeat, "VeyraSetTextureRepeat", "Tile texture",
      "Set Texture Repeat",
      "Tile/repeat a texture. RepeatX/Y values of 2 means texture repeats 2 times on that axis. Use "
