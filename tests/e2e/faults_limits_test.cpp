@@ -27,7 +27,7 @@ std::string NameOfLength(const std::string& stem, std::size_t length) {
   return name.substr(0, length);
 }
 
-TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndLookupsCompareTheWholeName) {
+TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndALongerNameFindsItsSceneByTheCutName) {
   const std::string edge = NameOfLength("Rect", 63);
   const std::string past = NameOfLength("Long", 64);
   AddRectangle(edge, 160, 120);
@@ -37,9 +37,10 @@ TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndLookupsCompareTheWholeNa
 
   EXPECT_EQ(Evaluate(edge, "'edge'"), "edge");
   EXPECT_EQ(std::string(scene::Scenes()[scene::FindScene(edge.c_str())].rectName), edge);
-  // The 64-character scene is stored under its first 63 characters only.
-  EXPECT_EQ(scene::FindScene(past.c_str()), -1);
-  EXPECT_EQ(Evaluate(past, "'past'"), "<not run>");
+  // The 64-character scene is stored under its first 63 characters; its whole name finds it.
+  ASSERT_GE(scene::FindScene(past.c_str()), 0);
+  EXPECT_EQ(std::string(scene::Scenes()[scene::FindScene(past.c_str())].rectName), past.substr(0, 63));
+  EXPECT_EQ(Evaluate(past, "'past'"), "past");
   EXPECT_EQ(Evaluate(past.substr(0, 63), "'past'"), "past");
 }
 
