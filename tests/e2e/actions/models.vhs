@@ -3,8 +3,12 @@ rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
 waitfor [SceneMsg] ready 60000
 
+# the name exists from the action on: a position sent at once stays when the model arrives
 VeyraLoadModel Rectangle1 cube "[PubDir]files/animated.glb" 1
+VeyraSetPosition Rectangle1 cube 0 1 0
 waitfor [SceneMsg] loaded:cube 20000
+VeyraExecute Rectangle1 "objects.cube.children.length>0&&objects.cube.position.y" [Early]
+waitfor [Early] 1
 VeyraGetModelAnims Rectangle1 cube [Clips]
 waitfor [Clips] Spin,Hop,Grow
 VeyraPlayModelAnim Rectangle1 cube Hop
@@ -34,3 +38,9 @@ waitfor [Models] cube,crate,plain,part,scan,rig,chest,logo
 
 VeyraLoadModel Rectangle1 ghost "[PubDir]files/missing.glb"
 waitfor [SceneMsg] "error:load_failed:ghost:*" 20000
+
+# a valid scene of only an empty node, a camera and a light is an empty model
+VeyraLoadModel Rectangle1 nothing "[PubDir]files/no_meshes.gltf" 1
+waitfor [SceneMsg] loaded:nothing 20000
+VeyraGetBounds Rectangle1 nothing [NothingSize]
+waitfor [NothingSize] 0.000,0.000,0.000

@@ -17,3 +17,8 @@ waitfor [Updates] false,true
 VeyraRemoveText Rectangle1 text
 VeyraObjectExists Rectangle1 text [Removed]
 waitfor [Removed] false
+
+# a long label widens its canvas and the label instead of cutting the text at 512 pixels
+VeyraCreateText Rectangle1 long WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW 1 ffffff 0 0
+VeyraExecute Rectangle1 "var c=objects.long.material.map.image;[c.width>512,objects.long.scale.x===c.width/128].join(',')" [Long]
+waitfor [Long] true,true
