@@ -29,14 +29,15 @@ while IFS= read -r script; do
   rm -f "$log"
 done < <(find tests/e2e -name '*.vhs' | sort)
 
-# The example publications: each must run and leave a picture with more than a background.
+# The example publications: each must run and leave a picture with more than a background (a
+# background alone has one colour; the smallest example, two shaded boxes, has about 85).
 for example in examples/*/*.vhs; do
   picture="${example%.vhs}.png"
   picture="$(dirname "$example")/$(basename "$picture")"
   rm -f "$picture"
   log=$(mktemp)
   if timeout 300 "$host" --console "$plugin" "$example" >"$log" 2>&1 && [ -f "$picture" ] &&
-     [ "$(convert "$picture" -format %k info:)" -gt 200 ]; then
+     [ "$(convert "$picture" -format %k info:)" -gt 40 ]; then
     passed=$((passed + 1))
     echo "ok   $example ($(convert "$picture" -format '%wx%h, %k colours' info:))"
   else
