@@ -9,6 +9,7 @@
 #include "hostlink/host_context.h"
 #include "hostlink/host_string.h"
 #include "platform/platform.h"
+#include "veyra_version.h"
 
 namespace dialogs {
 namespace {
@@ -33,7 +34,8 @@ bool HasShowableValue(const char* stored) {
   return utf8::is_valid(text.begin(), text.end()) && IsPrintablePrefix(text);
 }
 
-std::string FooterText() { return std::string("Veyra Plugin v2.0\n") + kPublisherLine; }
+// The version is the build's, as in the About box.
+std::string FooterText() { return std::string(VEYRA_ABOUT_TITLE "\n") + kPublisherLine; }
 
 // One exchange with the host's chooser; the block is freed whatever the host did with it.
 std::optional<std::string> AskHost(int code, std::string_view offered) {

@@ -138,7 +138,7 @@ void ParameterFontScenario() {
     Check(has(bold, "Rectangle Object") && has(bold, catalogue::FieldsOf(kSmoothMove).fields[0].label),
           "labels of up to 39 characters are bold");
     Check(has(normal, "Direction (up/down/left/right/forward/back)"), "the 43-character direction label is normal");
-    Check(has(normal, "Veyra Plugin v2.0"), "the footer keeps the normal font");
+    Check(has(normal, "Veyra Plugin v2.1"), "the footer names the About box's version, in the normal font");
     Check(FontWeight(GetDlgItem(dialog, 101)) < FW_BOLD && FontWeight(GetDlgItem(dialog, 101)) > 0,
           "text boxes have the normal message font");
     normalFont = reinterpret_cast<HGDIOBJ>(SendDlgItemMessageA(dialog, 101, WM_GETFONT, 0, 0));
