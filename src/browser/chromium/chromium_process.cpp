@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ std::string NewUserDataFolder() {
   std::string pattern = (base == "/" ? "" : base) + "/" + kUserDataPrefix + "XXXXXX";
   if (!mkdtemp(pattern.data())) return {};
   return pattern;
+}
+
+// Chromium keeps its shared memory in /dev/shm and fails when that is small (as in many
+// containers): it then keeps it in its TMPDIR instead, as Debian's launcher has it do.
+std::string SharedMemoryArgument() {
+  constexpr unsigned long long kEnoughBytes = 4080218931ull;  // 3.8 GB
+  struct statvfs shm {};
+  const bool small = statvfs("/dev/shm", &shm) != 0 ||
+                     static_cast<unsigned long long>(shm.f_bavail) * shm.f_frsize < kEnoughBytes;
+  return small ? " --disable-dev-shm-usage" : "";
 }
 
 // A lock held for as long as this process lives, ended by the kernel however it ends; -1 when
@@ -193,8 +204,8 @@ ChromiumProcess StartChromium(const std::string& executable, const std::string& 
 
   std::optional<BrowserAccount> account = UnprivilegedAccount(executable, process.userDataFolder);
   if (account && chown(process.userDataFolder.c_str(), account->uid, account->gid) != 0) account.reset();
-  std::vector<std::string> line =
-      ChromiumCommandLine(executable, process.userDataFolder, browserArguments, geteuid() == 0 && !account);
+  std::vector<std::string> line = ChromiumCommandLine(executable, process.userDataFolder,
+                                                     browserArguments + SharedMemoryArgument(), geteuid() == 0 && !account);
   std::vector<char*> argv = NullTerminated(line);
   std::vector<std::string> variables = ChildEnvironment(process.userDataFolder, account.has_value());
   std::vector<char*> envp = NullTerminated(variables);

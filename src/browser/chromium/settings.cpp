@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace chromium {
@@ -32,12 +33,29 @@ std::string FindOnPath(const std::string& program) {
   return {};
 }
 
+// Debian's <prefix>/bin/chromium is a shell launcher of <prefix>/lib/chromium/chromium that
+// first sources /etc/chromium.d, whose scripts may fail on a machine they did not expect (with
+// /dev/shm mounted twice: "chromium: 9: [: ...: unexpected operator" on stderr, read as the
+// browser's own words) and add the flags of a desktop browser. The program behind it is run.
+std::string ProgramBehindLauncher(const std::string& found) {
+  const std::string launcher = "/bin/chromium";
+  if (found.size() < launcher.size() || found.compare(found.size() - launcher.size(), launcher.size(), launcher) != 0) {
+    return found;
+  }
+  const std::string program = found.substr(0, found.size() - launcher.size()) + "/lib/chromium/chromium";
+  std::ifstream file(found, std::ios::binary);
+  char start[2] = {};
+  const bool script = file.read(start, 2) && start[0] == '#' && start[1] == '!';
+  return script && IsExecutable(program) ? program : found;
+}
+
 }  // namespace
 
 std::string ChromiumExecutable() {
   const std::string configured = Setting("VEYRA_CHROMIUM");
   if (!configured.empty()) return IsExecutable(configured) ? configured : std::string();
-  return FindOnPath("chromium");
+  const std::string found = FindOnPath("chromium");
+  return found.empty() ? found : ProgramBehindLauncher(found);
 }
 
 std::string LibraryMirrorFolder() { return Setting("VEYRA_LIBRARY_MIRROR"); }

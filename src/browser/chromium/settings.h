@@ -1,5 +1,6 @@
 // The backend's settings, read from the environment each time they are needed.
-//   VEYRA_CHROMIUM         the Chromium executable (default: `chromium` found on PATH)
+//   VEYRA_CHROMIUM         the Chromium executable (default: `chromium` found on PATH, or the
+//                          program behind it when that is Debian's launcher script)
 //   VEYRA_LIBRARY_MIRROR   a folder holding node_modules/three and node_modules/cannon, served
 //                          in place of the two public script hosts, from which only the page
 //                          from text loads its libraries (a scene's own page has them)
