@@ -1,13 +1,16 @@
 // Starting the browser: whatever $TMPDIR holds, one browser for a burst of scenes, and a
 // browser that cannot start says so once.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,6 +183,27 @@ TEST_F(BrowserStart, ABrowserThatNeverAnswersEndsInOneBoxWithinTheReadyWaitAndLe
   EXPECT_TRUE(CreateReadyScene("Working", "[Working]"));
 }
 
+// The host ends while the first answer of its browser is still awaited: the browser is stopped
+// and its profile removed all the same.
+TEST_F(BrowserStart, AHostThatEndsBeforeItsBrowserAnsweredLeavesNoProfileBehind) {
+  const fs::path program = scratch_ / "silent-browser";
+  const fs::path record = scratch_ / "silent-browser.txt";
+  WriteSilentBrowser(program, record);
+  const fs::path script = scratch_ / "ends-at-once.vhs";
+  std::ofstream(script) << "rect Rectangle1 160 120\nVeyraCreate Rectangle1 [Msg]\nwait 1000\n";
+  const std::string host = std::string(VEYRA_BINARY_DIR) + "/veyra-host";
+  const std::string plugin = std::string(VEYRA_BINARY_DIR) + "/VeyraPlugin.so";
+  {
+    ScopedSetting setting("VEYRA_CHROMIUM", program.string());
+    ASSERT_EQ(std::system((host + " " + plugin + " '" + script.string() + "' >/dev/null 2>&1").c_str()), 0);
+  }
+  pid_t pid = 0;
+  std::string folder;
+  std::ifstream(record) >> pid >> folder;
+  ASSERT_FALSE(folder.empty()) << "the silent browser never started";
+  EXPECT_FALSE(fs::exists(folder)) << folder;
+}
+
 // A stopped browser takes no command: sends go on returning at once, the scenes being created
 // fail in one box, and a later scene gets a new browser.
 TEST_F(BrowserStart, AStoppedBrowserNeverHoldsTheHostAndALaterSceneGetsANewOne) {
@@ -211,6 +235,84 @@ TEST_F(BrowserStart, AStoppedBrowserNeverHoldsTheHostAndALaterSceneGetsANewOne) 
   AddRectangle("After", 160, 120);
   EXPECT_TRUE(CreateReadyScene("After", "[After]"));
   EXPECT_EQ(Evaluate("After", "6 * 7"), "42");
+}
+
+// The profile folder on a process's command line; empty when it has none.
+std::string ProfileFolderOf(pid_t pid) {
+  std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  const std::string prefix = "--user-data-dir=";
+  for (std::string argument; std::getline(cmdline, argument, '\0');) {
+    if (argument.compare(0, prefix.size(), prefix) == 0) return argument.substr(prefix.size());
+  }
+  return {};
+}
+
+// A process that has not ended (a zombie has).
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// Whether a running process has `text` in its command line.
+bool ProcessNaming(const std::string& text) {
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream cmdline(entry.path() / "cmdline", std::ios::binary);
+    const std::string line((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    if (line.find(text) != std::string::npos && Running(static_cast<pid_t>(std::stol(name)))) return true;
+  }
+  return false;
+}
+
+TEST_F(BrowserStart, TheProfileOfAHostKilledWithSignalNineIsSweptByTheNextStart) {
+  // Profiles of a base folder of this test's own: other hosts on the machine sweep theirs.
+  ScopedSetting tmpdir("TMPDIR", scratch_.string());
+  int report[2];
+  ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);  // the browser must not hold the report open
+  const pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    // A host of its own: a ready scene, its browser and folder reported, then it waits to die.
+    close(report[0]);
+    AddRectangle("Killed", 160, 120);
+    const std::vector<pid_t> browsers = CreateReadyScene("Killed", "[Killed]") ? ChildBrowserProcesses() : std::vector<pid_t>();
+    const std::string line =
+        (browsers.size() == 1 ? std::to_string(browsers[0]) + " " + ProfileFolderOf(browsers[0]) : "0") + "\n";
+    (void)!write(report[1], line.data(), line.size());
+    close(report[1]);
+    for (;;) pause();
+  }
+  close(report[1]);
+  std::string line;
+  char chunk[512];
+  for (ssize_t n; line.find('\n') == std::string::npos && (n = read(report[0], chunk, sizeof chunk)) > 0;) {
+    line.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(report[0]);
+  kill(host, SIGKILL);
+  waitpid(host, nullptr, 0);
+  std::istringstream fields(line);
+  pid_t browser = 0;
+  std::string folder;
+  fields >> browser >> folder;
+  ASSERT_GT(browser, 0) << "the killed host's scene never got ready";
+  ASSERT_FALSE(folder.empty());
+  // Its browser dies with it (the parent-death signal), and the browser's helpers after it (the
+  // crash handler names the folder); the folder stays behind.
+  for (int round = 0; round < 400 && (Running(browser) || ProcessNaming(folder)); ++round) {
+    PumpFor(std::chrono::milliseconds(50));
+  }
+  ASSERT_FALSE(Running(browser));
+  ASSERT_FALSE(ProcessNaming(folder));
+  EXPECT_TRUE(fs::exists(folder + "/veyra-host.lock")) << folder;
+
+  AddRectangle("Next", 160, 120);
+  ASSERT_TRUE(CreateReadyScene("Next", "[Next]"));
+  EXPECT_FALSE(fs::exists(folder)) << folder;
 }
 
 }  // namespace

@@ -157,6 +157,23 @@ bool ReapWithin(ChromiumProcess& process, int rounds, int* status) {
   return false;
 }
 
+// Its lock file goes last: a folder that a helper of its dead browser still writes to keeps it,
+// for the next sweep.
+void RemoveAbandonedUserDataFolder(const std::filesystem::path& folder) {
+  const std::string lockName = kLockFile + 1;
+  bool onlyTheLockLeft = true;
+  std::error_code error;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename() == lockName) continue;
+    std::error_code removal;
+    std::filesystem::remove_all(entry.path(), removal);
+    onlyTheLockLeft = onlyTheLockLeft && !removal;
+  }
+  if (error || !onlyTheLockLeft) return;
+  std::filesystem::remove(folder / lockName, error);
+  if (!error) std::filesystem::remove(folder, error);
+}
+
 void RemoveUserDataFolder(ChromiumProcess& process) {
   std::error_code ignored;
   if (!process.userDataFolder.empty()) std::filesystem::remove_all(process.userDataFolder, ignored);
@@ -298,9 +315,7 @@ void SweepAbandonedUserDataFolders() {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(base, error)) {
     const std::string name = entry.path().filename().string();
     if (name.size() != kUserDataNameBytes || name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (!IsAbandonedUserDataFolder(entry.path().string())) continue;
-    std::error_code ignored;
-    std::filesystem::remove_all(entry.path(), ignored);
+    if (IsAbandonedUserDataFolder(entry.path().string())) RemoveAbandonedUserDataFolder(entry.path());
   }
 }
 
