@@ -21,34 +21,14 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene_host.h"
+#include "scoped_setting.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the test and puts the old value back after it.
-class ScopedSetting {
- public:
-  ScopedSetting(const char* name, const std::string& value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedSetting() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using test_host::ScopedSetting;
 
 class BrowserStart : public SceneHostTest {
  protected:

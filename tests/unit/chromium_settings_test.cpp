@@ -9,6 +9,7 @@
 #include <string>
 
 #include "browser/chromium/settings.h"
+#include "scoped_setting.h"
 
 namespace chromium {
 namespace {
@@ -21,31 +22,9 @@ void WriteProgram(const fs::path& path, const std::string& text) {
   fs::permissions(path, fs::perms::owner_all);
 }
 
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    const char* value = getenv(name);
-    had_ = value != nullptr;
-    if (had_) value_ = value;
-  }
-  ~SavedVariable() {
-    if (had_) {
-      setenv(name_, value_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string value_;
-  bool had_ = false;
-};
-
 TEST(ChromiumSettings, ThePathsChromiumIsRunUnlessItIsALauncherScriptWithItsProgramBehindIt) {
-  const SavedVariable path("PATH");
-  const SavedVariable configured("VEYRA_CHROMIUM");
-  unsetenv("VEYRA_CHROMIUM");
+  const test_host::ScopedSetting path("PATH", getenv("PATH"));
+  const test_host::ScopedSetting configured("VEYRA_CHROMIUM", nullptr);
   const fs::path root = fs::temp_directory_path() / ("veyra-settings-" + std::to_string(getpid()));
   const struct {
     const char* what;
