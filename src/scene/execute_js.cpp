@@ -1,8 +1,8 @@
+#include "scene/host_text.h"
 #include "scene/ready_wait.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/script_result.h"
-#include "base/utf.h"
 
 namespace scene {
 
@@ -19,7 +19,7 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   char nameField[kNameFieldBytes];
   CopyName(nameField, resultVar);
   const std::string name = nameField;
-  browser::ExecuteScript(webView, base::Utf8ToWide(scriptText.c_str()), [name](bool ok, const std::u16string& json) {
+  browser::ExecuteScript(webView, HostTextToWide(scriptText.c_str()), [name](bool ok, const std::u16string& json) {
     OnScriptResult(name, ok, json);
   });
   return true;

@@ -67,10 +67,13 @@ TEST_F(SceneExecute, ResultsAreWrittenWholeOrNotAtAll) {
   EXPECT_EQ(Writes()[1], Write(longName.substr(0, 63), "[1,2]"));
 }
 
-TEST_F(SceneExecute, ScriptTextIsReadAsUtf8) {
+TEST_F(SceneExecute, ScriptTextIsReadAsUtf8OrElseInTheAnsiCodePageUpToItsFirstNul) {
   browser::WebView* webView = CreateReadyScene("Rectangle1");
-  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", std::string("createText('t','caf\xC3\xA9 \xFF')\0ignored", 33), nullptr));
-  EXPECT_EQ(webView->scripts.at(0).script, u"createText('t','caf\u00e9 \ufffd')");
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", std::string("createText('t','caf\xC3\xA9 \xE2\x82\xAC')\0ignored", 35), nullptr));
+  // An 8-bit host's text (code page 1252 in the stand-in): not UTF-8, so read in that code page.
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "createText('t','caf\xE9 \x80')", nullptr));
+  EXPECT_EQ(webView->scripts.at(0).script, u"createText('t','caf\u00e9 \u20ac')");
+  EXPECT_EQ(webView->scripts.at(1).script, u"createText('t','caf\u00e9 \u20ac')");
 }
 
 TEST_F(SceneExecute, UnknownSceneIsRefusedWithoutWaiting) {
