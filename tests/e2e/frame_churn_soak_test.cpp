@@ -45,7 +45,7 @@ double HostCpuSeconds() {
 
 using FrameChurn = SceneHostTest;
 
-TEST_F(FrameChurn, AMinuteOfFramesAddedAndRemovedCostsTheHostTheSameAtTheEndAsAtTheStart) {
+TEST_F(FrameChurn, AMinuteOfFrameChurnLeavesTheSceneAnsweringAndPrintsTheHostsCostPerFrame) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", kChurnScript, nullptr));
