@@ -159,7 +159,7 @@ bool ReapWithin(ChromiumProcess& process, int rounds, int* status) {
 
 // Its lock file goes last: a folder that a helper of its dead browser still writes to keeps it,
 // for the next sweep.
-void RemoveAbandonedUserDataFolder(const std::filesystem::path& folder) {
+void RemoveUserDataFolderLockLast(const std::filesystem::path& folder) {
   const std::string lockName = kLockFile + 1;
   bool onlyTheLockLeft = true;
   std::error_code error;
@@ -175,8 +175,7 @@ void RemoveAbandonedUserDataFolder(const std::filesystem::path& folder) {
 }
 
 void RemoveUserDataFolder(ChromiumProcess& process) {
-  std::error_code ignored;
-  if (!process.userDataFolder.empty()) std::filesystem::remove_all(process.userDataFolder, ignored);
+  if (!process.userDataFolder.empty()) RemoveUserDataFolderLockLast(process.userDataFolder);
   if (process.profileLock >= 0) close(process.profileLock);
   process.profileLock = -1;
 }
@@ -315,7 +314,7 @@ void SweepAbandonedUserDataFolders() {
   for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(base, error)) {
     const std::string name = entry.path().filename().string();
     if (name.size() != kUserDataNameBytes || name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (IsAbandonedUserDataFolder(entry.path().string())) RemoveAbandonedUserDataFolder(entry.path());
+    if (IsAbandonedUserDataFolder(entry.path().string())) RemoveUserDataFolderLockLast(entry.path());
   }
 }
 
