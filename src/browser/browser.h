@@ -54,6 +54,10 @@ void CreateController(Environment* environment, platform::Window parent, Control
 WebView* GetWebView(Controller* controller);  // a new reference, or nullptr
 void SetBounds(Controller* controller, int width, int height);  // at left 0, top 0
 void SetVisible(Controller* controller, bool visible);
+// A parked controller is hidden and its page does not draw or run its timers (a page made ahead
+// of its scene); unparked, it is shown and runs again.
+void SetParked(Controller* controller, bool parked);
+void SetParentWindow(Controller* controller, platform::Window parent);
 void Close(Controller* controller);
 
 // Virtual host mapping: false when the browser does not offer it.

@@ -151,6 +151,13 @@ function initScene(bg) {
   sendMsg('ready');
 }
 
+// A page made ahead of its scene starts again as that scene: its size, its clock, its "ready".
+function startTakenScene() {
+  onRs();
+  clock.start();
+  sendMsg('ready');
+}
+
 function aimCamera() {
   camera.lookAt(camTarget.x, camTarget.y, camTarget.z);
 }

@@ -30,6 +30,11 @@ void ShowMessage(Window owner, const char* text, const char* title, MessageIcon 
 // --- Message pump and time ---------------------------------------------------------------------
 void PumpMessages();            // one round: dispatch every message that waits for this thread
 void SleepMs(unsigned milliseconds);
+// One-shot timers, run by the message pump of the thread that started them. Starting the timer
+// of a callback that is already waiting moves its time instead of adding a second one.
+using TimerCallback = void (*)();
+void StartTimer(unsigned milliseconds, TimerCallback callback);
+void StopTimer(TimerCallback callback);
 
 // --- Windows -----------------------------------------------------------------------------------
 bool IsWindow(Window window);

@@ -3,10 +3,12 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/script_result.h"
+#include "scene/spare_page.h"
 
 namespace scene {
 
 bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* resultVar) {
+  PostponeSparePage();
   const int index = FindScene(rectName);
   if (index < 0) return false;
   const SceneKey key = KeyOf(index);

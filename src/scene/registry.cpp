@@ -6,6 +6,7 @@
 #include "hostlink/host_context.h"
 #include "scene/cache_documents.h"
 #include "scene/scene_api.h"
+#include "scene/spare_page.h"
 
 namespace scene {
 namespace {
@@ -67,6 +68,7 @@ void DestroyScene(int index) {
 }
 
 void ResetScenes() {
+  ReleaseSparePage();
   for (int index = 0; index < kSceneSlotCount; ++index) ForgetDocument(index);
   for (SceneSlot& slot : Scenes()) {
     slot.rectWindow = 0;

@@ -7,6 +7,7 @@
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
 #include "scene/shared_environment.h"
+#include "scene/spare_page.h"
 #include "scene/virtual_hosts.h"
 #include "scene/web_message.h"
 
@@ -23,14 +24,6 @@ void RequestController(browser::Environment* environment, SceneKey key, platform
   });
 }
 
-void MapDriveHosts(browser::WebView* webView) {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (!platform::DriveRootExists(letter)) continue;
-    const char lower = static_cast<char>(letter - 'A' + 'a');
-    browser::MapHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
-  }
-}
-
 // A browser that could not start, or ended while scenes were created, says why, once however
 // many scenes waited for it.
 void ShowEnvironmentFailure() {
@@ -39,6 +32,34 @@ void ShowEnvironmentFailure() {
 }
 
 }  // namespace
+
+void MapDriveHosts(browser::WebView* webView) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (!platform::DriveRootExists(letter)) continue;
+    const char lower = static_cast<char>(letter - 'A' + 'a');
+    browser::MapHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
+  }
+}
+
+bool OpenScenePage(browser::WebView* webView) {
+  const bool served = browser::CanMapHosts(webView) && DeployScenePage(webView);
+  if (served) {
+    browser::Navigate(webView, base::Utf8ToWide(kPageUrl));
+  } else {
+    browser::NavigateToString(webView, base::Utf8ToWide(BuildScenePage().c_str()));
+  }
+  return served;
+}
+
+void StartSceneBrowser(SceneKey key, platform::Window window) {
+  if (SharedEnvironment()) {
+    RequestController(SharedEnvironment().get(), key, window);
+    return;
+  }
+  browser::CreateEnvironment(kBrowserArguments, [key, window](bool ok, browser::Environment* environment) {
+    OnEnvironmentCreated(key, window, ok, environment);
+  });
+}
 
 bool CreateRenderer(const char* rectName, const char* messageVar) {
   if (!rectName) rectName = "";
@@ -59,13 +80,7 @@ bool CreateRenderer(const char* rectName, const char* messageVar) {
     return false;
   }
   const SceneKey key = OccupySlot(index, rectName, messageVar, window);
-  if (SharedEnvironment()) {
-    RequestController(SharedEnvironment().get(), key, window);
-  } else {
-    browser::CreateEnvironment(kBrowserArguments, [key, window](bool ok, browser::Environment* environment) {
-      OnEnvironmentCreated(key, window, ok, environment);
-    });
-  }
+  if (!TakeSparePage(key, window)) StartSceneBrowser(key, window);
   return true;
 }
 
@@ -103,16 +118,9 @@ void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser
 
   browser::WebView* webView = slot.webView.get();
   if (!webView) return;
-  if (browser::CanMapHosts(webView)) {
-    MapDriveHosts(webView);
-    slot.pageServed = DeployScenePage(webView);
-  }
+  if (browser::CanMapHosts(webView)) MapDriveHosts(webView);
   browser::AddMessageHandler(webView, [key](const std::u16string* text) { OnWebMessage(key, text); });
-  if (slot.pageServed) {
-    browser::Navigate(webView, base::Utf8ToWide(kPageUrl));
-  } else {
-    browser::NavigateToString(webView, base::Utf8ToWide(BuildScenePage().c_str()));
-  }
+  slot.pageServed = OpenScenePage(webView);
 }
 
 }  // namespace scene

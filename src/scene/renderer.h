@@ -7,6 +7,14 @@
 
 namespace scene {
 
+// Starts the browser of a scene whose slot is taken: the environment first when none is shared.
+void StartSceneBrowser(SceneKey key, platform::Window window);
+// Maps one host per existing drive root.
+void MapDriveHosts(browser::WebView* webView);
+// Deploys the ScenePage and navigates to it, or to the page from text without a cache folder;
+// true when the page is served.
+bool OpenScenePage(browser::WebView* webView);
+
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment);
 void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser::Controller* controller);
 

@@ -2,6 +2,7 @@
 
 #include "scene/registry.h"
 #include "scene/scene_api.h"
+#include "scene/spare_page.h"
 
 namespace scene {
 
@@ -20,6 +21,7 @@ void AbandonSceneHosting() {
     slot.controller.forget();
     slot.webView.forget();
   }
+  ForgetSparePage();
   SharedEnvironment().forget();
 }
 

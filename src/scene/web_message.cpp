@@ -2,6 +2,7 @@
 
 #include "base/utf.h"
 #include "hostlink/host_context.h"
+#include "scene/spare_page.h"
 
 namespace scene {
 
@@ -9,7 +10,10 @@ void OnWebMessage(SceneKey key, const std::u16string* text) {
   if (!text || !IsCurrent(key)) return;
   const std::string message = base::WideToUtf8(*text);
   SceneSlot& slot = Scenes()[key.index];
-  if (message == "ready") slot.ready = true;
+  if (message == "ready") {
+    slot.ready = true;
+    ScheduleSparePage();
+  }
   if (slot.messageVar[0] == '\0') return;
   const std::string variable = slot.messageVar;  // the host may remove the scene meanwhile
   hostlink::SetHostVariable(variable.c_str(), message.c_str());

@@ -111,6 +111,8 @@ void SetBounds(Controller* controller, int width, int height) {
 }
 
 void SetVisible(Controller* controller, bool visible) { controller->visible = visible; }
+void SetParked(Controller* controller, bool parked) { controller->visible = !parked; }
+void SetParentWindow(Controller* controller, platform::Window parent) { controller->parent = parent; }
 void Close(Controller* controller) { ++controller->closeCalls; }
 
 bool CanMapHosts(WebView*) { return Fake().canMapHosts; }

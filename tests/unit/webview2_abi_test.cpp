@@ -74,6 +74,7 @@ std::vector<DeclaredInterface> OurDeclarations() {
           "ICoreWebView2Controller",
           {VEYRA_SLOT(ControllerSlots, get_IsVisible), VEYRA_SLOT(ControllerSlots, put_IsVisible),
            VEYRA_SLOT(ControllerSlots, get_Bounds), VEYRA_SLOT(ControllerSlots, put_Bounds),
+           VEYRA_SLOT(ControllerSlots, put_ParentWindow),
            VEYRA_SLOT(ControllerSlots, Close), VEYRA_SLOT(ControllerSlots, get_CoreWebView2)}),
       Declare<WebView, WebViewSlots>(
           "ICoreWebView2",

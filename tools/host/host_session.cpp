@@ -55,7 +55,9 @@ bool StartPlugin(const std::string& path, PluginExports* exports, std::string* e
   char* title = nullptr;
   char* publisher = nullptr;
   char* hint = nullptr;
-  exports->initPlugIn(0, &title, &publisher, &hint);
+  // The host's main window, which owns the plug-in's boxes and its parked pages.
+  const hostsys::Window mainWindow = hostsys::CreateRectangleWindow("veyra-host", 800, 600);
+  exports->initPlugIn(mainWindow, &title, &publisher, &hint);
   exports->registerPlugIn(&AddAction, 0, 0, &SetVariable);
   exports->registerInterfaceAccess(&InterfaceAccess);
   return true;

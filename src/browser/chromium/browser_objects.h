@@ -24,6 +24,7 @@ struct Target {
   std::string sceneName;  // the host window's name, printed with the page's console
   bool closed = false;    // Close was called
   bool detached = false;  // the session ended (target gone or browser quit)
+  bool crashed = false;   // its renderer died: the page answers nothing any more
   std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
   std::vector<browser::MessageHandler> messageHandlers;
   unsigned documentNumber = 0;  // of the latest NavigateToString
@@ -35,7 +36,7 @@ struct Target {
   Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held
   std::unique_ptr<PumpTimer> heldTimer;  // wakes the pump at the earliest deadline of those
 
-  bool usable() const { return !closed && !detached && connection->alive(); }
+  bool usable() const { return !closed && !detached && !crashed && connection->alive(); }
   ~Target();  // closes the target when nobody closed it
 };
 

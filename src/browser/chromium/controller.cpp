@@ -147,6 +147,17 @@ void SetBounds(Controller* controller, int width, int height) {
 // nothing to show, and hiding is not offered.
 void SetVisible(Controller*, bool) {}
 
+// Frozen, the page neither draws nor runs its timers; woken, it also gets focus back, which a
+// headless page loses to the windows made after it.
+void SetParked(Controller* controller, bool parked) {
+  const std::shared_ptr<Target>& target = controller->target;
+  if (!target->usable()) return;
+  target->connection->Send("Page.setWebLifecycleState", {{"state", parked ? "frozen" : "active"}}, target->session);
+  if (!parked) target->connection->Send("Emulation.setFocusEmulationEnabled", {{"enabled", true}}, target->session);
+}
+
+void SetParentWindow(Controller* controller, platform::Window parent) { controller->target->sceneName = SceneNameOf(parent); }
+
 void Close(Controller* controller) {
   const std::shared_ptr<Target>& target = controller->target;
   if (target->closed) return;

@@ -40,6 +40,8 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
       ServePausedRequest(*self, params);
     } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
       DeliverPageMessage(*self, params.value("payload", ""));
+    } else if (method == "Inspector.targetCrashed") {
+      self->crashed = true;
     } else if (method == "Target.detachedFromTarget") {
       self->detached = true;
       self->connection->RemoveSession(self->session);

@@ -61,6 +61,13 @@ void SetVisible(Controller* controller, bool visible) {
   if (webview2::Controller* com = Com(controller)) com->slots->put_IsVisible(com, visible ? 1 : 0);
 }
 
+// A hidden WebView2 draws nothing and the runtime throttles its page.
+void SetParked(Controller* controller, bool parked) { SetVisible(controller, !parked); }
+
+void SetParentWindow(Controller* controller, platform::Window parent) {
+  if (webview2::Controller* com = Com(controller)) com->slots->put_ParentWindow(com, reinterpret_cast<WindowHandle>(parent));
+}
+
 void Close(Controller* controller) {
   if (webview2::Controller* com = Com(controller)) com->slots->Close(com);
 }

@@ -94,7 +94,9 @@ struct ControllerSlots {
   Hresult(VEYRA_STDCALL* put_IsVisible)(Controller* self, Bool32 visible);
   Hresult(VEYRA_STDCALL* get_Bounds)(Controller* self, Rect* bounds);
   Hresult(VEYRA_STDCALL* put_Bounds)(Controller* self, Rect bounds);
-  Placeholder zoomFocusAndParentSlots[17];  // get_ZoomFactor .. NotifyParentWindowPositionChanged
+  Placeholder zoomFocusAndParentSlots[15];  // get_ZoomFactor .. get_ParentWindow
+  Hresult(VEYRA_STDCALL* put_ParentWindow)(Controller* self, WindowHandle parent);
+  Placeholder notifyParentWindowPositionChangedSlot;
   Hresult(VEYRA_STDCALL* Close)(Controller* self);
   Hresult(VEYRA_STDCALL* get_CoreWebView2)(Controller* self, WebView** webView);
 };

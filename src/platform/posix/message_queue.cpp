@@ -1,8 +1,11 @@
-// The thread's message queue: posted tasks and readable or writable file descriptors,
-// dispatched by PumpMessages on the thread that pumps, as the Windows message queue is.
+// The thread's message queue: posted tasks, readable or writable file descriptors and
+// one-shot timers, dispatched by PumpMessages on the thread that pumps, as the Windows message
+// queue is.
 #include <poll.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <vector>
@@ -17,10 +20,13 @@ struct Source {
   platform::sim::Task handler;
 };
 
+using Clock = std::chrono::steady_clock;
+
 struct Queue {
   std::deque<platform::sim::Task> tasks;
   std::map<int, Source> sources;  // by id
   int nextSourceId = 1;
+  std::map<platform::TimerCallback, Clock::time_point> timers;  // callback, when it is due
 };
 
 Queue& TheQueue() {
@@ -32,6 +38,32 @@ int AddSource(int fd, short events, platform::sim::Task handler) {
   int id = TheQueue().nextSourceId++;
   TheQueue().sources[id] = {fd, events, std::move(handler)};
   return id;
+}
+
+// Turns the timers that are due into tasks; true when there was one.
+bool QueueDueTimers() {
+  const Clock::time_point now = Clock::now();
+  bool any = false;
+  auto& timers = TheQueue().timers;
+  for (auto timer = timers.begin(); timer != timers.end();) {
+    if (timer->second > now) {
+      ++timer;
+      continue;
+    }
+    TheQueue().tasks.push_back(timer->first);
+    timer = timers.erase(timer);
+    any = true;
+  }
+  return any;
+}
+
+// The timeout cut to the time until the next timer is due.
+int UntilNextTimer(int timeoutMs) {
+  for (const auto& [callback, due] : TheQueue().timers) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+    timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, timeoutMs));
+  }
+  return timeoutMs;
 }
 
 // Polls the sources; runs the handlers of those that are ready.
@@ -68,6 +100,7 @@ namespace platform {
 
 void PumpMessages() {
   PollSources(0);
+  QueueDueTimers();
   // Until none is left, as a PeekMessage loop: tasks posted while dispatching run too.
   while (!TheQueue().tasks.empty()) {
     sim::Task task = std::move(TheQueue().tasks.front());
@@ -82,6 +115,12 @@ void SleepMs(unsigned milliseconds) {
   }
 }
 
+void StartTimer(unsigned milliseconds, TimerCallback callback) {
+  TheQueue().timers[callback] = Clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
+void StopTimer(TimerCallback callback) { TheQueue().timers.erase(callback); }
+
 namespace sim {
 
 void PostTask(Task task) { TheQueue().tasks.push_back(std::move(task)); }
@@ -94,7 +133,8 @@ void RemoveSource(int id) { TheQueue().sources.erase(id); }
 
 bool WaitForMessages(int timeoutMs) {
   if (!TheQueue().tasks.empty()) return true;
-  return PollSources(timeoutMs) || !TheQueue().tasks.empty();
+  const bool polled = PollSources(UntilNextTimer(timeoutMs));
+  return QueueDueTimers() || polled || !TheQueue().tasks.empty();
 }
 
 }  // namespace sim

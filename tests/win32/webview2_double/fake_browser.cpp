@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include <cwchar>
 #include <cwctype>
 #include <map>
 #include <string>
@@ -132,8 +133,8 @@ struct BrowserState {
 };
 using FakeBrowser = Fake<BrowserState>;
 
-void PostPageMessages(FakeBrowser* browser) {
-  for (const std::wstring& text : PageMessages()) {
+void PostPageMessages(FakeBrowser* browser, const std::vector<std::wstring>& messages = PageMessages()) {
+  for (const std::wstring& text : messages) {
     FakeBrowser::AddRef(browser);
     Post([browser, text] {
       for (void* handler : browser->state.messageHandlers) {
@@ -194,8 +195,12 @@ HRESULT __stdcall NavigateToString(FakeBrowser* self, const wchar_t* html) {
   return S_OK;
 }
 
+// The page's function that starts a page made ahead of its scene as that scene posts "ready".
+constexpr wchar_t kStartTakenScene[] = L"startTakenScene()";
+
 HRESULT __stdcall ExecuteScript(FakeBrowser* self, const wchar_t* script, void* handler) {
   Log("WebView.ExecuteScript " + Quoted(script) + (handler ? "" : " without handler"));
+  if (script && std::wcscmp(script, kStartTakenScene) == 0 && !Fails("script")) PostPageMessages(self, {L"ready"});
   if (!handler) return S_OK;
   CheckHandler(handler, abi::ICoreWebView2ExecuteScriptCompletedHandler::kIid, "script");
   AddRefOf(handler);
@@ -258,6 +263,7 @@ struct ControllerState : OffersAll {
   FakeBrowser* browser = NewFakeBrowser();
   BOOL visible = FALSE;
   RECT bounds{};
+  HWND parent = nullptr;
   ~ControllerState() { FakeBrowser::Release(browser); }
 };
 using FakeController = Fake<ControllerState>;
@@ -285,6 +291,12 @@ HRESULT __stdcall PutBounds(FakeController* self, RECT bounds) {
   return S_OK;
 }
 
+HRESULT __stdcall PutParentWindow(FakeController* self, HWND parent) {
+  Log(std::string("Controller.put_ParentWindow ") + (IsWindow(parent) ? "window" : "not-a-window"));
+  self->state.parent = parent;
+  return S_OK;
+}
+
 HRESULT __stdcall CloseController(FakeController*) {
   Log("Controller.Close");
   return S_OK;
@@ -304,6 +316,7 @@ FakeController* NewFakeController() {
     Put(made, Controller::put_IsVisible, &PutIsVisible);
     Put(made, Controller::get_Bounds, &GetBounds);
     Put(made, Controller::put_Bounds, &PutBounds);
+    Put(made, Controller::put_ParentWindow, &PutParentWindow);
     Put(made, Controller::Close, &CloseController);
     Put(made, Controller::get_CoreWebView2, &GetCoreWebView2);
     return made;
