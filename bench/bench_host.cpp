@@ -27,7 +27,8 @@ void StartHost() {
   char* title = nullptr;
   char* publisher = nullptr;
   char* hint = nullptr;
-  _nbInitPlugIn(0, &title, &publisher, &hint);
+  // A main window as the authoring host has, under which the plug-in parks its spare page.
+  _nbInitPlugIn(AddRectangle("veyra-bench", 800, 600), &title, &publisher, &hint);
   _nbRegisterPlugIn(nullptr, 0, 0, &RecordVariable);
   _nbRegisterInterfaceAccess(&test_host::AnswerInterfaceAccess);
 }

@@ -4,6 +4,10 @@
 //   start      VeyraCreate to "ready", against a bare page with the same script elements
 //   frame      ms per frame over 300 frames of a scene built with actions, against the same
 //              content written directly against three.js (bench/frame_baseline.html)
+//   spare      a second scene started from the spare page against one started cold; the first
+//              scene of a host; the spare's memory (PSS of the browser's processes) and its
+//              processor time while it waits, each against the same browser without it
+// The first three run with the spare page switched off, so that each start is a cold one.
 // Each prints RESULT lines; no figure passes or fails.
 #include <unistd.h>
 
@@ -20,11 +24,13 @@
 #include "actions/command.h"
 #include "bare_browser.h"
 #include "bench_host.h"
+#include "browser_processes.h"
 #include "catalogue/action_ids.h"
 #include "page/page_libraries.h"
 #include "platform/posix/sim.h"
 #include "scene/page_deploy.h"
 #include "scene/scene_api.h"
+#include "scene/spare_page.h"
 
 namespace bench {
 namespace {
@@ -142,24 +148,33 @@ double BareStartMs(platform::Window window, const std::string& folder, const std
   return ready ? ms : -1;
 }
 
+// A folder of this run holding the plug-in's library files at their paths on the public hosts,
+// for the baseline pages to load as the scenes do, from the page host; removed at exit.
+const std::string& LibraryFolder() {
+  static const std::string folder = [] {
+    const std::string made =
+        std::filesystem::temp_directory_path() / ("veyra-bench-" + std::to_string(getpid())) / "";
+    for (const page::LibraryFile& file : page::LibraryFiles()) {
+      const std::filesystem::path path = made + std::string(file.path.substr(1));
+      std::filesystem::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary) << file.bytes;
+    }
+    std::atexit([] { std::filesystem::remove_all(LibraryFolder()); });
+    return made;
+  }();
+  return folder;
+}
+
 bool SceneStart(int runs) {
   const platform::Window window = AddRectangle("Starting", 640, 480);
   if (PlugInStartMs() < 0) return false;  // the first one also starts Chromium
 
-  const std::string folder = std::filesystem::temp_directory_path() / ("veyra-bench-" + std::to_string(getpid())) / "";
-  std::filesystem::create_directories(folder);
+  const std::string& folder = LibraryFolder();
   int scripts = 0;
   std::ofstream(folder + "bare.html") << BarePageText(&scripts);
-
   // Besides the bare page, the ScenePage itself opened through the browser door alone: what
   // the plug-in adds on top of its own page.
   std::ofstream(folder + "scene.html") << scene::BuildServedScenePage();
-  // Both pages load the plug-in's library files from the folder, as the scenes do.
-  for (const page::LibraryFile& file : page::LibraryFiles()) {
-    const std::filesystem::path path = folder + std::string(file.path.substr(1));
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << file.bytes;
-  }
 
   std::vector<double> plugIn;
   std::vector<double> bare;
@@ -175,7 +190,6 @@ bool SceneStart(int runs) {
       (which == 0 ? plugIn : which == 1 ? bare : pageAlone).push_back(ms);
     }
   }
-  std::filesystem::remove_all(folder);
   const Summary p = Summarise(plugIn);
   const Summary b = Summarise(bare);
   const Summary s = Summarise(pageAlone);
@@ -264,12 +278,15 @@ double HandWrittenFrameMs(platform::Window window, const std::string& folder) {
 
 bool FrameCost(int rounds, const std::string& benchFolder) {
   const platform::Window window = AddRectangle("Frames", 480, 360);
+  // The hand-written page loads its two libraries by relative address, from the same folder.
+  std::filesystem::copy_file(benchFolder + "frame_baseline.html", LibraryFolder() + "frame_baseline.html",
+                             std::filesystem::copy_options::overwrite_existing);
   std::vector<double> plugIn;
   std::vector<double> hand;
   for (int round = 0; round < rounds; ++round) {
     const bool plugInFirst = round % 2 == 0;
-    const double first = plugInFirst ? PlugInFrameMs() : HandWrittenFrameMs(window, benchFolder);
-    const double second = plugInFirst ? HandWrittenFrameMs(window, benchFolder) : PlugInFrameMs();
+    const double first = plugInFirst ? PlugInFrameMs() : HandWrittenFrameMs(window, LibraryFolder());
+    const double second = plugInFirst ? HandWrittenFrameMs(window, LibraryFolder()) : PlugInFrameMs();
     if (first < 0 || second < 0) return false;
     plugIn.push_back(plugInFirst ? first : second);
     hand.push_back(plugInFirst ? second : first);
@@ -288,6 +305,103 @@ bool FrameCost(int rounds, const std::string& benchFolder) {
   return true;
 }
 
+// ---- spare page ------------------------------------------------------------------------------
+
+void SwitchSpare(bool on) {
+  if (on) {
+    unsetenv("VEYRA_NO_SPARE_PAGE");
+  } else {
+    setenv("VEYRA_NO_SPARE_PAGE", "1", 1);
+  }
+}
+
+// VeyraCreate to "ready" of the scene "Second", removed afterwards; -1 when it never came.
+double SecondSceneMs() {
+  Variables().erase("[SecondMsg]");
+  const auto start = Clock::now();
+  Exec(kCreate, {"Second", "[SecondMsg]"});
+  if (!PumpUntil([] { return Variables()["[SecondMsg]"].value == "ready"; })) return -1;
+  const double ms = Milliseconds(Variables()["[SecondMsg]"].writtenAt - start);
+  Exec(kDelete, {"Second"});
+  return ms;
+}
+
+// A spare made now, loaded and parked, its page settled.
+bool ReadySpare() {
+  SwitchSpare(true);
+  scene::ScheduleSparePage();
+  if (!PumpUntil([] { return scene::CurrentSpare() == scene::SpareState::kReady; })) return false;
+  PumpFor(std::chrono::milliseconds(500));
+  return true;
+}
+
+struct BrowserLoad {
+  double pssMb;
+  double corePercent;  // of one core, over the span
+};
+
+BrowserLoad MeasureBrowser(std::chrono::seconds span) {
+  const std::vector<pid_t> processes = test_host::BrowserProcessTree();
+  const long long ticksBefore = test_host::ProcessorTicks(processes);
+  const auto start = Clock::now();
+  PumpFor(span);
+  const double seconds = Milliseconds(Clock::now() - start) / 1000;
+  const long long ticks = test_host::ProcessorTicks(processes) - ticksBefore;
+  return {test_host::ProportionalSetKib(test_host::BrowserProcessTree()) / 1024.0,
+          100.0 * ticks / sysconf(_SC_CLK_TCK) / seconds};
+}
+
+bool SpareStart(int runs) {
+  // The first scene of a host: the browser starts with it.
+  scene::ShutdownSceneHosting();
+  platform::PumpMessages();
+  SwitchSpare(false);
+  AddRectangle("First", 640, 480);
+  AddRectangle("Second", 640, 480);
+  Variables().erase("[FirstMsg]");
+  const auto firstStart = Clock::now();
+  if (!CreateReadyScene("First", "[FirstMsg]")) return false;
+  const double firstMs = Milliseconds(Variables()["[FirstMsg]"].writtenAt - firstStart);
+  if (SecondSceneMs() < 0) return false;  // a warm-up of the cold path
+
+  std::vector<double> cold;
+  std::vector<double> warm;
+  for (int run = 0; run < 2 * runs; ++run) {
+    const bool warmRun = run % 2 == 1;
+    if (warmRun && !ReadySpare()) return false;
+    const double ms = SecondSceneMs();
+    SwitchSpare(false);
+    if (ms < 0) return false;
+    (warmRun ? warm : cold).push_back(ms);
+  }
+
+  // The spare's own cost: with no scene left, the browser with the parked spare and without it.
+  if (!ReadySpare()) return false;
+  Exec(kDelete, {"First"});
+  SwitchSpare(false);
+  PumpFor(std::chrono::seconds(1));
+  const BrowserLoad with = MeasureBrowser(std::chrono::seconds(5));
+  scene::ReleaseSparePage();
+  PumpFor(std::chrono::seconds(2));
+  const BrowserLoad without = MeasureBrowser(std::chrono::seconds(5));
+
+  const Summary c = Summarise(cold);
+  const Summary w = Summarise(warm);
+  Result("spare page: %d runs each; second scene VeyraCreate to ready from the spare median %.2f ms p99 %.2f ms; cold median %.1f ms; ratio %.4f (target <= 0.05, <= 20 ms)",
+         runs, w.median, w.p99, c.median, w.median / c.median);
+  Result("spare page: first scene of a host %.1f ms; browser PSS %.1f MB with the spare, %.1f MB without (+%.1f MB, target <= 50); browser processor time %.2f %% of a core with the spare, %.2f %% without (target <= 5 %% more)",
+         firstMs, with.pssMb, without.pssMb, with.pssMb - without.pssMb, with.corePercent, without.corePercent);
+  Row("second scene from the spare, VeyraCreate to ready", Ms(w.median), Ms(c.median) + " cold second scene", w.median / c.median,
+      "<= 0.05 (<= 20 ms)");
+  Row("first scene of a host (browser start included)", Ms(firstMs), Ms(c.median) + " cold second scene", firstMs / c.median, "-");
+  Row("browser PSS with a parked spare", Ms(with.pssMb, " MB"), Ms(without.pssMb, " MB") + " without it",
+      with.pssMb / without.pssMb, "<= +50 MB");
+  Row("browser processor time with a parked spare", Ms(with.corePercent, " % core"),
+      Ms(without.corePercent, " % core") + " without it", without.corePercent > 0 ? with.corePercent / without.corePercent : 0,
+      "<= +5 % core");
+  return true;
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -295,10 +409,12 @@ int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
   const std::string benchFolder = argc > 2 ? argv[2] : VEYRA_BENCH_SOURCE_DIR;
   bench::StartHost();
+  bench::SwitchSpare(false);
   bool ok = true;
   if (ok && (which == "all" || which == "roundtrip")) ok = bench::RoundTrip(2000);
   if (ok && (which == "all" || which == "start")) ok = bench::SceneStart(10);
   if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(3, benchFolder);
+  if (ok && (which == "all" || which == "spare")) ok = bench::SpareStart(10);
   scene::ShutdownSceneHosting();
   platform::PumpMessages();
   if (!ok) std::fprintf(stderr, "scene_bench: a measurement did not complete\n");

@@ -147,11 +147,21 @@ void SetBounds(Controller* controller, int width, int height) {
 // nothing to show, and hiding is not offered.
 void SetVisible(Controller*, bool) {}
 
-// Frozen, the page neither draws nor runs its timers; woken, it also gets focus back, which a
-// headless page loses to the windows made after it.
+// Parked, the page's window is minimized, so that nothing composites its frames, and the page is
+// frozen, so that it runs no frames or timers; woken, it runs again and counts as focused, as a
+// fresh page does.
 void SetParked(Controller* controller, bool parked) {
   const std::shared_ptr<Target>& target = controller->target;
   if (!target->usable()) return;
+  const std::string state = parked ? "minimized" : "normal";
+  target->connection->Send("Browser.getWindowForTarget", {{"targetId", target->targetId}}, "",
+                           [target, state](bool ok, const json& window) {
+                             if (!ok || !target->usable()) return;
+                             target->connection->Send("Browser.setWindowBounds",
+                                                      {{"windowId", window.value("windowId", 0)},
+                                                       {"bounds", {{"windowState", state}}}},
+                                                      "");
+                           });
   target->connection->Send("Page.setWebLifecycleState", {{"state", parked ? "frozen" : "active"}}, target->session);
   if (!parked) target->connection->Send("Emulation.setFocusEmulationEnabled", {{"enabled", true}}, target->session);
 }

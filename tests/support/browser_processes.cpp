@@ -1,0 +1,108 @@
+#include "browser_processes.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace test_host {
+namespace {
+
+struct ProcessEntry {
+  pid_t parent = 0;
+  std::string name;
+  std::vector<std::string> statFields;  // the fields after the name, state first
+};
+
+std::map<pid_t, ProcessEntry> AllProcesses() {
+  std::map<pid_t, ProcessEntry> processes;
+  DIR* proc = opendir("/proc");
+  if (!proc) return processes;
+  while (dirent* entry = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+    if (pid <= 0) continue;
+    std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid ...: the name may hold blanks, so the fields start after the last ')'.
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 2 > line.size()) continue;
+    ProcessEntry process;
+    process.name = line.substr(open + 1, close - open - 1);
+    std::istringstream fields(line.substr(close + 2));
+    for (std::string field; fields >> field;) process.statFields.push_back(field);
+    if (process.statFields.size() < 13) continue;
+    process.parent = static_cast<pid_t>(std::atoi(process.statFields[1].c_str()));
+    processes[pid] = std::move(process);
+  }
+  closedir(proc);
+  return processes;
+}
+
+bool IsBelow(const std::map<pid_t, ProcessEntry>& processes, pid_t pid, pid_t ancestor) {
+  for (int depth = 0; depth < 16 && pid > 1; ++depth) {
+    auto found = processes.find(pid);
+    if (found == processes.end()) return false;
+    pid = found->second.parent;
+    if (pid == ancestor) return true;
+  }
+  return false;
+}
+
+bool IsRenderer(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Chromium rewrites its command line into one text, the arguments separated by blanks.
+  return cmdline.find("--type=renderer") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<pid_t> BrowserProcessTree() {
+  const std::map<pid_t, ProcessEntry> processes = AllProcesses();
+  std::vector<pid_t> tree;
+  for (const auto& [pid, process] : processes) {
+    if (process.name.rfind("chrom", 0) == 0 && IsBelow(processes, pid, getpid())) tree.push_back(pid);
+  }
+  return tree;
+}
+
+std::vector<pid_t> RendererProcesses() {
+  std::vector<pid_t> renderers;
+  for (pid_t pid : BrowserProcessTree()) {
+    if (IsRenderer(pid)) renderers.push_back(pid);
+  }
+  return renderers;
+}
+
+long ProportionalSetKib(const std::vector<pid_t>& processes) {
+  long total = -1;
+  for (pid_t pid : processes) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+      if (line.rfind("Pss:", 0) != 0) continue;
+      total = (total < 0 ? 0 : total) + std::atol(line.c_str() + 4);
+      break;
+    }
+  }
+  return total;
+}
+
+long long ProcessorTicks(const std::vector<pid_t>& processes) {
+  const std::map<pid_t, ProcessEntry> all = AllProcesses();
+  long long ticks = 0;
+  for (pid_t pid : processes) {
+    auto found = all.find(pid);
+    if (found == all.end()) continue;
+    // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
+    ticks += std::atoll(found->second.statFields[11].c_str()) + std::atoll(found->second.statFields[12].c_str());
+  }
+  return ticks;
+}
+
+}  // namespace test_host

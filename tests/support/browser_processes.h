@@ -1,0 +1,21 @@
+// The browser processes this process started, read from /proc: for killing one of them in a
+// test and for the memory and processor time they use in a benchmark.
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+namespace test_host {
+
+// Every Chromium process below this one (browser, zygotes, GPU, utility, renderers).
+std::vector<pid_t> BrowserProcessTree();
+// Those of them that render pages.
+std::vector<pid_t> RendererProcesses();
+
+// Proportional set size of the processes together, in KiB (-1 when none could be read).
+long ProportionalSetKib(const std::vector<pid_t>& processes);
+// Processor time the processes have used so far, user and system, in clock ticks.
+long long ProcessorTicks(const std::vector<pid_t>& processes);
+
+}  // namespace test_host
