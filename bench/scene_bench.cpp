@@ -128,13 +128,15 @@ std::string BarePageText(int* scripts) {
   return text + "<script>chrome.webview.postMessage('ready');</script>\n</body>\n</html>\n";
 }
 
-double PlugInStartMs() {
-  Variables().erase("[StartMsg]");
+// VeyraCreate to "ready" of a scene over the rectangle, removed afterwards; -1 when it never came.
+double PlugInStartMs(const std::string& rect = "Starting") {
+  const std::string messageVar = "[" + rect + "Msg]";
+  Variables().erase(messageVar);
   const auto start = Clock::now();
-  Exec(kCreate, {"Starting", "[StartMsg]"});
-  if (!PumpUntil([] { return Variables()["[StartMsg]"].value == "ready"; })) return -1;
-  const double ms = Milliseconds(Variables()["[StartMsg]"].writtenAt - start);
-  Exec(kDelete, {"Starting"});
+  Exec(kCreate, {rect, messageVar});
+  if (!PumpUntil([&] { return Variables()[messageVar].value == "ready"; })) return -1;
+  const double ms = Milliseconds(Variables()[messageVar].writtenAt - start);
+  Exec(kDelete, {rect});
   return ms;
 }
 
@@ -315,17 +317,6 @@ void SwitchSpare(bool on) {
   }
 }
 
-// VeyraCreate to "ready" of the scene "Second", removed afterwards; -1 when it never came.
-double SecondSceneMs() {
-  Variables().erase("[SecondMsg]");
-  const auto start = Clock::now();
-  Exec(kCreate, {"Second", "[SecondMsg]"});
-  if (!PumpUntil([] { return Variables()["[SecondMsg]"].value == "ready"; })) return -1;
-  const double ms = Milliseconds(Variables()["[SecondMsg]"].writtenAt - start);
-  Exec(kDelete, {"Second"});
-  return ms;
-}
-
 // A spare made now, loaded and parked, its page settled.
 bool ReadySpare() {
   SwitchSpare(true);
@@ -362,14 +353,14 @@ bool SpareStart(int runs) {
   const auto firstStart = Clock::now();
   if (!CreateReadyScene("First", "[FirstMsg]")) return false;
   const double firstMs = Milliseconds(Variables()["[FirstMsg]"].writtenAt - firstStart);
-  if (SecondSceneMs() < 0) return false;  // a warm-up of the cold path
+  if (PlugInStartMs("Second") < 0) return false;  // a warm-up of the cold path
 
   std::vector<double> cold;
   std::vector<double> warm;
   for (int run = 0; run < 2 * runs; ++run) {
     const bool warmRun = run % 2 == 1;
     if (warmRun && !ReadySpare()) return false;
-    const double ms = SecondSceneMs();
+    const double ms = PlugInStartMs("Second");
     SwitchSpare(false);
     if (ms < 0) return false;
     (warmRun ? warm : cold).push_back(ms);

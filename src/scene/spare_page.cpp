@@ -180,6 +180,13 @@ void OnIdle() {
                             });
 }
 
+// Ends the spare's timer and state; its browser objects are already let go of.
+void StopSpare() {
+  platform::StopTimer(OnIdle);
+  TheSpare().timerRunning = false;
+  ClearSpare(TheSpare());
+}
+
 }  // namespace
 
 void ScheduleSparePage() {
@@ -211,21 +218,15 @@ bool TakeSparePage(SceneKey key, platform::Window window) {
 }
 
 void ReleaseSparePage() {
-  Spare& spare = TheSpare();
-  platform::StopTimer(OnIdle);
-  spare.timerRunning = false;
-  spare.webView.reset();
-  spare.controller.reset();
-  ClearSpare(spare);
+  TheSpare().webView.reset();
+  TheSpare().controller.reset();
+  StopSpare();
 }
 
 void ForgetSparePage() {
-  Spare& spare = TheSpare();
-  platform::StopTimer(OnIdle);
-  spare.timerRunning = false;
-  spare.webView.forget();
-  spare.controller.forget();
-  ClearSpare(spare);
+  TheSpare().webView.forget();
+  TheSpare().controller.forget();
+  StopSpare();
 }
 
 browser::WebView* SpareWebView() { return TheSpare().webView.get(); }

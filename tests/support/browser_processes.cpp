@@ -63,6 +63,14 @@ bool IsRenderer(pid_t pid) {
 
 }  // namespace
 
+std::vector<pid_t> BrowserProcesses() {
+  std::vector<pid_t> browsers;
+  for (const auto& [pid, process] : AllProcesses()) {
+    if (process.name.rfind("chrom", 0) == 0 && process.parent == getpid()) browsers.push_back(pid);
+  }
+  return browsers;
+}
+
 std::vector<pid_t> BrowserProcessTree() {
   const std::map<pid_t, ProcessEntry> processes = AllProcesses();
   std::vector<pid_t> tree;

@@ -8,6 +8,8 @@
 
 namespace test_host {
 
+// The Chromium processes this process started itself: the browsers.
+std::vector<pid_t> BrowserProcesses();
 // Every Chromium process below this one (browser, zygotes, GPU, utility, renderers).
 std::vector<pid_t> BrowserProcessTree();
 // Those of them that render pages.

@@ -34,11 +34,14 @@ log_lacks "Controller.put_IsVisible 0"
 log_lacks "put_ParentWindow"
 log_lacks "startTakenScene"
 
-# Every script fails: the taken spare is closed and the scene gets a browser of its own.
-WEBVIEW2_DOUBLE_FAIL=script run_script "$plugin" "${two_scenes%expect*}"
-log_count 3 "Environment.CreateCoreWebView2Controller parent=window"
-log_order 'WebView.ExecuteScript "startTakenScene()"' "Controller.Close"
-log_count 1 "Controller.Close"
-log_count 3 'WebView.Navigate "https://scene.veyra.example/index.html"'
-log_lacks "error:"
+# Every script fails, in its completion or at the call (the browser gone): the taken spare is
+# closed and the scene gets a browser of its own.
+for failure in script script-call; do
+  WEBVIEW2_DOUBLE_FAIL=$failure run_script "$plugin" "${two_scenes%expect*}"
+  log_count 3 "Environment.CreateCoreWebView2Controller parent=window"
+  log_order 'WebView.ExecuteScript "startTakenScene()"' "Controller.Close"
+  log_count 1 "Controller.Close"
+  log_count 3 'WebView.Navigate "https://scene.veyra.example/index.html"'
+  log_lacks "error:"
+done
 echo "webview2 spare: all cases passed"

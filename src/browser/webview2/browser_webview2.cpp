@@ -4,6 +4,7 @@
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
 #include "browser/webview2/environment_options.h"
+#include "browser/webview2/failed_scripts.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/user_data_folder.h"
 #include "browser/browser.h"
@@ -106,9 +107,10 @@ void NavigateToString(WebView* webView, const std::u16string& html) {
 void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {
   webview2::WebView* com = Com(webView);
   if (!com) return;
-  ScriptCompletedHandler* handler = done ? NewScriptHandler(std::move(done)) : nullptr;
-  com->slots->ExecuteScript(com, script.c_str(), handler);
+  ScriptCompletedHandler* handler = done ? NewScriptHandler(done) : nullptr;
+  const Hresult called = com->slots->ExecuteScript(com, script.c_str(), handler);
   ReleaseOf(handler);
+  if (!Succeeded(called)) ReportFailedScript(std::move(done));
 }
 
 }  // namespace browser

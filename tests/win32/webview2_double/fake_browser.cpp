@@ -200,6 +200,8 @@ constexpr wchar_t kStartTakenScene[] = L"startTakenScene()";
 
 HRESULT __stdcall ExecuteScript(FakeBrowser* self, const wchar_t* script, void* handler) {
   Log("WebView.ExecuteScript " + Quoted(script) + (handler ? "" : " without handler"));
+  // A browser that has gone away refuses the call itself; the handler is never invoked.
+  if (Fails("script-call")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   if (script && std::wcscmp(script, kStartTakenScene) == 0 && !Fails("script")) PostPageMessages(self, {L"ready"});
   if (!handler) return S_OK;
   CheckHandler(handler, abi::ICoreWebView2ExecuteScriptCompletedHandler::kIid, "script");
