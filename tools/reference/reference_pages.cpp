@@ -204,7 +204,7 @@ std::string IndexPage(const std::vector<Category>& categories) {
          "[reference.html](reference.html).\n\n"
       << "Examples are written one action a line: the action's name, then its parameters in order "
          "from slot 0 (the Rectangle object); a parameter with blanks stands in double quotes, `\"\"` "
-         "is the empty text and the bare word `null` a parameter left empty. `[PubDir]` stands for "
+         "is the empty text and the bare word `null` a null parameter. `[PubDir]` stands for "
          "the publication's folder. `waitfor`, `wait` and `rect` lines belong to the test host "
          "veyra-host, which rendered the pictures: in a publication, react to the message variable "
          "instead.\n\n"
