@@ -31,23 +31,25 @@ bool IsColourText(const char* text) {
   return digits == 6;
 }
 
-// A slot's text; for a null slot the fallback, or the empty text when there is none. An emptied
-// number or colour field (the dialog stores "") takes its default too; other empty texts are
-// values.
-const char* ValueOf(const char* slotText, const char* fallback = nullptr) {
+
+}  // namespace
+
+const char* SlotValue(const char* slotText, const char* fallback) {
   const bool emptiedField = slotText && *slotText == '\0' && fallback &&
                             (IsNumberText(fallback) || IsColourText(fallback));
   if (slotText && !emptiedField) return slotText;
   return fallback ? fallback : "";
 }
 
+namespace {
+
 void AppendArg(std::string& out, const Arg& arg, char* const* slots) {
   switch (arg.kind) {
-    case ArgKind::Slot: AppendTextLiteral(out, ValueOf(hostlink::SlotText(slots, arg.slot), arg.text)); break;
-    case ArgKind::SlotUrl: AppendTextLiteral(out, scene::PathToUrl(ValueOf(hostlink::SlotText(slots, arg.slot)))); break;
+    case ArgKind::Slot: AppendTextLiteral(out, SlotValue(hostlink::SlotText(slots, arg.slot), arg.text)); break;
+    case ArgKind::SlotUrl: AppendTextLiteral(out, scene::PathToUrl(SlotValue(hostlink::SlotText(slots, arg.slot)))); break;
     case ArgKind::Bare: out += arg.text; break;
     case ArgKind::Text: AppendTextLiteral(out, arg.text); break;
-    case ArgKind::SlotVerbatim: out += ValueOf(hostlink::SlotText(slots, arg.slot)); break;
+    case ArgKind::SlotVerbatim: out += SlotValue(hostlink::SlotText(slots, arg.slot)); break;
     case ArgKind::LenientSwitch: out += LenientSwitch(hostlink::SlotText(slots, arg.slot)) ? "true" : "false"; break;
     case ArgKind::StrictSwitch: out += StrictSwitch(hostlink::SlotText(slots, arg.slot)) ? "true" : "false"; break;
     case ArgKind::End: break;

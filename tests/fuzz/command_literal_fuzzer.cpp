@@ -67,7 +67,7 @@ struct Slots {
 std::string ExpectedValue(const actions::Arg& arg, const Slots& slots) {
   const char* slot = slots.Text(arg.slot);
   switch (arg.kind) {
-    case actions::ArgKind::Slot: return slot ? slot : (arg.text ? arg.text : "");
+    case actions::ArgKind::Slot: return actions::SlotValue(slot, arg.text);
     case actions::ArgKind::SlotUrl: return scene::PathToUrl(slot ? slot : "");
     case actions::ArgKind::Bare:
     case actions::ArgKind::Text: return arg.text;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/ascii.h"
+#include "scene/host_text.h"
 #include "scene/scene_api.h"
 #include "scene/virtual_hosts.h"
 
@@ -40,7 +41,7 @@ std::string WithSlashes(std::string text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path(reinterpret_cast<const char*>(data), size);
   const std::string url = scene::PathToUrl(path.c_str());  // the path as its C string: up to a NUL
-  const std::string given = path.c_str();
+  const std::string given = scene::HostTextToUtf8(path.c_str());  // UTF-8, or else the ANSI code page
 
   if (given.empty()) {
     Require(url.empty(), "an empty path gives an address");
