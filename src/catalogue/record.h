@@ -118,7 +118,7 @@ struct Notes {
   const char* example;   // the example line; nullptr: the record has no notes
   const char* after;     // lines that let the example finish before its picture is taken
   Picture picture;       // Drawn: the example changes what is drawn, and the reference shows it
-  Remark remarks[kMaxRemarks];
+  Remark remarks[kMaxRemarks] = {};
 };
 
 struct ActionRecord {
