@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The win32 tier: every tests/win32/*.test.sh under Wine, inside one virtual X display.
+# The win32 tier: every tests/win32/*.test.sh under Wine, inside one virtual X display, then the
+# publications through the real DLL over the relay runtime (publications.sh).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
@@ -21,5 +22,12 @@ for test in ./*.test.sh; do
   fi
 done
 wineserver -k 2>/dev/null
+if bash ./publications.sh; then
+  passed=$((passed + 1))
+  echo "ok   ./publications.sh"
+else
+  failed=$((failed + 1))
+  echo "FAIL ./publications.sh"
+fi
 echo "win32: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

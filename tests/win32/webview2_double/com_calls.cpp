@@ -1,5 +1,6 @@
 #include "com_calls.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace webview2_double {
@@ -9,7 +10,9 @@ constexpr int kMostSlots = 80;
 
 template <int index>
 void __stdcall UnexpectedSlot() {
-  Log("error: the plug-in called slot " + std::to_string(index) + ", which the double does not expect");
+  const std::string error = "error: the plug-in called slot " + std::to_string(index) + ", which the double does not expect";
+  Log(error);
+  std::fprintf(stderr, "%s\n", error.c_str());
   ExitProcess(3);
 }
 

@@ -27,13 +27,28 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
 
 }  // namespace
 
+namespace {
+SRWLOCK lastLoggedLock = SRWLOCK_INIT;  // the run watch reads it from its own thread
+std::string lastLogged = "none";
+}  // namespace
+
 void Log(const std::string& line) {
+  AcquireSRWLockExclusive(&lastLoggedLock);
+  lastLogged = line;
+  ReleaseSRWLockExclusive(&lastLoggedLock);
   const std::wstring path = Variable(L"WEBVIEW2_DOUBLE_LOG", L"");
   if (path.empty()) return;
   if (FILE* file = _wfopen(path.c_str(), L"ab")) {
     std::fprintf(file, "%s\n", line.c_str());
     std::fclose(file);
   }
+}
+
+std::string LastLogged() {
+  AcquireSRWLockShared(&lastLoggedLock);
+  std::string line = lastLogged;
+  ReleaseSRWLockShared(&lastLoggedLock);
+  return line;
 }
 
 std::string Quoted(const wchar_t* text) {

@@ -9,6 +9,7 @@ namespace webview2_double {
 
 // WEBVIEW2_DOUBLE_LOG: the log file, appended to. Without it nothing is written.
 void Log(const std::string& line);
+std::string LastLogged();  // the last line given to Log, "none" before any
 
 // UTF-16 text as a quoted UTF-8 log field; line breaks and quotes escaped.
 std::string Quoted(const wchar_t* text);

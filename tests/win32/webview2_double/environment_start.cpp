@@ -9,6 +9,7 @@
 #include "com_calls.h"
 #include "fake_browser.h"
 #include "message_queue.h"
+#include "run_watch.h"
 
 namespace webview2_double {
 namespace {
@@ -76,6 +77,7 @@ HRESULT PrepareUserDataFolder(const wchar_t* given) {
 }  // namespace
 
 HRESULT StartEnvironment(const wchar_t* userDataFolder, void* options, void* handler) {
+  WatchRun();
   LogOptions(options);
   if (!handler) return E_POINTER;
   CheckHandler(handler, Completed::kIid, "environment");
