@@ -68,6 +68,15 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
 using MessageHandler = std::function<void(const std::u16string* text)>;
 void AddMessageHandler(WebView* webView, MessageHandler handler);
 
+// The end of a page: its renderer process died or its whole browser went away, and nothing
+// sent to it will run again. Each handler is called once, from the pump, after the page's
+// unanswered scripts have failed (at the next pump when the page has already ended). The
+// objects stay valid until released; a new page needs a new controller (after kBrowserGone,
+// from a new environment).
+enum class PageEnd { kRendererGone, kBrowserGone };
+using PageEndHandler = std::function<void(PageEnd end)>;
+void AddPageEndHandler(WebView* webView, PageEndHandler handler);
+
 void Navigate(WebView* webView, const std::u16string& url);
 void NavigateToString(WebView* webView, const std::u16string& html);
 

@@ -12,9 +12,10 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   const int index = FindScene(rectName);
   if (index < 0) return false;
   const SceneKey key = KeyOf(index);
-  if (!Scenes()[index].ready) WaitUntilReady(key);
-  // The wait pumps messages: a nested action may have removed or re-created this scene.
-  if (!IsCurrent(key)) return false;
+  if (!Scenes()[index].ready && !Scenes()[index].ended) WaitUntilReady(key);
+  // The wait pumps messages: a nested action may have removed or re-created this scene, or
+  // its page may have ended.
+  if (!IsCurrent(key) || Scenes()[index].ended) return false;
   browser::WebView* webView = Scenes()[index].webView.get();
   if (!webView) return false;
 

@@ -34,7 +34,7 @@ template <typename Hand>
 bool LoadFileIntoScene(const char* rectName, const char* path, std::size_t maxBytes, const char* readFailed,
                        Hand hand) {
   const int index = FindScene(rectName);
-  if (index < 0 || !Scenes()[index].webView) return false;
+  if (index < 0 || !Scenes()[index].webView || Scenes()[index].ended) return false;
   std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
   if (!bytes || !hand(index, TextOf(*bytes))) {
     ShowSceneError(readFailed, platform::MessageIcon::Error);

@@ -18,7 +18,7 @@ ReadyWaitPause& Pause() {
 void WaitUntilReady(SceneKey key) {
   for (unsigned elapsed = 0; elapsed < kReadyWaitMs; elapsed += kReadyStepMs) {
     platform::PumpMessages();
-    if (!IsCurrent(key) || Scenes()[key.index].ready) return;
+    if (!IsCurrent(key) || Scenes()[key.index].ready || Scenes()[key.index].ended) return;
     Pause()(kReadyStepMs);
   }
 }

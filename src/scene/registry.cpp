@@ -17,6 +17,7 @@ void ClearSlot(SceneSlot& slot) {
   CopyName(slot.messageVar, nullptr);
   slot.ready = false;
   slot.pageServed = false;
+  slot.ended = false;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SceneSlot {
   char messageVar[kNameFieldBytes] = {};
   bool ready = false;
   bool pageServed = false;
+  bool ended = false;  // its page ended or its browser could not be made: nothing runs any more
   std::uint32_t generation = 0;  // counts the times the slot was taken; never reset
 };
 

@@ -3,6 +3,7 @@
 #include "base/utf.h"
 #include "hostlink/host_context.h"
 #include "scene/page_deploy.h"
+#include "scene/page_end.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
@@ -87,6 +88,7 @@ bool CreateRenderer(const char* rectName, const char* messageVar) {
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment) {
   BrowserRef<browser::Environment> arrived(environment);
   if (!ok || !arrived) {
+    if (IsCurrent(key)) Scenes()[key.index].ended = true;
     ShowEnvironmentFailure();
     return;
   }
@@ -98,6 +100,7 @@ void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browse
 void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser::Controller* controller) {
   BrowserRef<browser::Controller> arrived(controller);
   if (!ok || !arrived) {
+    if (IsCurrent(key)) Scenes()[key.index].ended = true;
     ShowEnvironmentFailure();
     return;
   }
@@ -120,6 +123,7 @@ void OnControllerCreated(SceneKey key, platform::Window window, bool ok, browser
   if (!webView) return;
   if (browser::CanMapHosts(webView)) MapDriveHosts(webView);
   browser::AddMessageHandler(webView, [key](const std::u16string* text) { OnWebMessage(key, text); });
+  browser::AddPageEndHandler(webView, [key, webView](browser::PageEnd end) { OnPageEnded(key, webView, end); });
   slot.pageServed = OpenScenePage(webView);
 }
 

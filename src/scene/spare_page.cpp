@@ -7,6 +7,7 @@
 
 #include "hostlink/host_context.h"
 #include "scene/page_deploy.h"
+#include "scene/page_end.h"
 #include "scene/renderer.h"
 #include "scene/shared_environment.h"
 #include "scene/web_message.h"
@@ -135,6 +136,17 @@ void OnSpareMessage(const std::shared_ptr<MessageRoute>& route, const std::u16st
   }
 }
 
+// The spare's page ended: a parked spare is dropped, a taken one is its scene's.
+void OnSparePageEnded(const std::shared_ptr<MessageRoute>& route, const browser::WebView* webView,
+                      browser::PageEnd end) {
+  if (route->scene) {
+    OnPageEnded(*route->scene, webView, end);
+    return;
+  }
+  if (end == browser::PageEnd::kBrowserGone) SharedEnvironment().reset();
+  if (route == TheSpare().route) DropSpare();
+}
+
 void OnSpareController(std::uint32_t generation, bool ok, browser::Controller* controller) {
   BrowserRef<browser::Controller> arrived(controller);
   Spare& spare = TheSpare();
@@ -160,6 +172,9 @@ void OnSpareController(std::uint32_t generation, bool ok, browser::Controller* c
   browser::SetVisible(spare.controller.get(), false);
   spare.route = std::make_shared<MessageRoute>();
   browser::AddMessageHandler(webView, [route = spare.route](const std::u16string* text) { OnSpareMessage(route, text); });
+  browser::AddPageEndHandler(webView, [route = spare.route, webView](browser::PageEnd end) {
+    OnSparePageEnded(route, webView, end);
+  });
   spare.pageServed = OpenScenePage(webView);
 }
 

@@ -14,6 +14,10 @@ void OnWebMessage(SceneKey key, const std::u16string* text) {
     slot.ready = true;
     ScheduleSparePage();
   }
+  WriteMessageVariable(slot, message);
+}
+
+void WriteMessageVariable(const SceneSlot& slot, const std::string& message) {
   if (slot.messageVar[0] == '\0') return;
   const std::string variable = slot.messageVar;  // the host may remove the scene meanwhile
   hostlink::SetHostVariable(variable.c_str(), message.c_str());

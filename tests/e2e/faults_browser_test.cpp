@@ -1,13 +1,17 @@
-// Browser faults: Chromium killed under a live scene, and a page that never posts "ready".
+// Browser faults: a scene's renderer crashed, Chromium killed under a live scene, and a page
+// that never posts "ready".
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "browser/chromium/browser_objects.h"
 #include "catalogue/action_ids.h"
 #include "faults_actions.h"
 #include "platform/posix/sim.h"
+#include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene_host.h"
 
@@ -37,27 +41,50 @@ void KillBrowserUnderALiveScene() {
   for (pid_t pid : browsers) kill(pid, SIGKILL);
 }
 
-TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneActionsReturnAndTheSceneIsDeleted) {
+TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneIsToldAndTheSceneIsMadeAgain) {
+  AddRectangle("Rectangle2", 200, 100);
+  ASSERT_TRUE(CreateReadyScene("Rectangle2", "[Msg2]"));
   ASSERT_NO_FATAL_FAILURE(KillBrowserUnderALiveScene());
-  // The scene is ready, so no action waits; their values never come.
-  for (int i = 0; i < 3; ++i) {
-    Act(kGetPosition, {"Rectangle1", "box1", "[Gone]"});
-    PumpFor(std::chrono::milliseconds(500));
-  }
+  // Every scene of that browser is told, once; its actions fail at once and write nothing.
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[SceneMsg]", "error:scene_ended:browser"); }));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg2]", "error:scene_ended:browser"); }));
+  EXPECT_EQ(Evaluate("Rectangle1", "1 + 1"), "<not run>");
+  Act(kGetPosition, {"Rectangle1", "box1", "[Gone]"});
+  PumpFor(std::chrono::milliseconds(300));
   EXPECT_TRUE(Variables()["[Gone]"].empty());
+  EXPECT_EQ(Variables()["[SceneMsg]"].back(), "error:scene_ended:browser");
+  EXPECT_EQ(std::count(Variables()["[SceneMsg]"].begin(), Variables()["[SceneMsg]"].end(), "error:scene_ended:browser"), 1);
 
-  Act(kDelete, {"Rectangle1"});
-  EXPECT_EQ(scene::FindScene("Rectangle1"), -1);
-}
-
-TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneThenTheSceneIsMadeAgain) {
-  ASSERT_NO_FATAL_FAILURE(KillBrowserUnderALiveScene());
-  PumpFor(std::chrono::milliseconds(500));
-  Act(kDelete, {"Rectangle1"});
+  // Created again over the same rectangle, without a removal first.
   Act(kCreate, {"Rectangle1", "[SceneMsg2]"});
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[SceneMsg2]", "ready"); }));
   Act(kCreateBox, {"Rectangle1", "box2"});
   EXPECT_EQ(Evaluate("Rectangle1", "getPosition('box2')"), "0.000,0.000,0.000");
+  Act(kDelete, {"Rectangle2"});
+  EXPECT_EQ(scene::FindScene("Rectangle2"), -1);
+}
+
+TEST_F(BrowserFaults, ASceneWhosePageCrashedIsToldItsScriptsFailAndItIsMadeAgain) {
+  AddRectangle("Crashing", 200, 150);
+  AddRectangle("Neighbour", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Crashing", "[CrashMsg]"));
+  ASSERT_TRUE(CreateReadyScene("Neighbour", "[NeighbourMsg]"));
+  // A script that never ends is waiting when the renderer goes.
+  ASSERT_TRUE(scene::ExecuteJS("Crashing", "new Promise(() => {}).then(() => 1)", "[Pending]"));
+  const chromium::Target& target = *scene::Scenes()[scene::FindScene("Crashing")].webView.get()->target;
+  bool crashAnswered = false;
+  target.connection->Send("Page.crash", nlohmann::json::object(), target.session,
+                          [&crashAnswered](bool, const nlohmann::json&) { crashAnswered = true; });
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[CrashMsg]", "error:scene_ended:renderer"); }));
+  EXPECT_TRUE(crashAnswered);  // failed with the page, not left waiting
+  EXPECT_EQ(Evaluate("Crashing", "2 + 2"), "<not run>");
+  EXPECT_EQ(Evaluate("Neighbour", "2 + 2"), "4");
+  EXPECT_TRUE(Variables()["[NeighbourMsg]"].back() == "ready");
+
+  Act(kCreate, {"Crashing", "[CrashMsg2]"});
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[CrashMsg2]", "ready"); }));
+  EXPECT_EQ(Evaluate("Crashing", "3 + 3"), "6");
+  EXPECT_EQ(std::count(Variables()["[CrashMsg]"].begin(), Variables()["[CrashMsg]"].end(), "error:scene_ended:renderer"), 1);
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {

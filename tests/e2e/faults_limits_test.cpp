@@ -27,7 +27,7 @@ std::string NameOfLength(const std::string& stem, std::size_t length) {
   return name.substr(0, length);
 }
 
-TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndALongerNameFindsItsSceneByTheCutName) {
+TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndALongerNameFindsItsSceneByThem) {
   const std::string edge = NameOfLength("Rect", 63);
   const std::string past = NameOfLength("Long", 64);
   AddRectangle(edge, 160, 120);
@@ -37,11 +37,18 @@ TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndALongerNameFindsItsScene
 
   EXPECT_EQ(Evaluate(edge, "'edge'"), "edge");
   EXPECT_EQ(std::string(scene::Scenes()[scene::FindScene(edge.c_str())].rectName), edge);
-  // The 64-character scene is stored under its first 63 characters; its whole name finds it.
-  ASSERT_GE(scene::FindScene(past.c_str()), 0);
-  EXPECT_EQ(std::string(scene::Scenes()[scene::FindScene(past.c_str())].rectName), past.substr(0, 63));
+  // The 64-character scene is stored under its first 63 characters and found by its whole name.
+  const int slot = scene::FindScene(past.c_str());
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(std::string(scene::Scenes()[slot].rectName), past.substr(0, 63));
   EXPECT_EQ(Evaluate(past, "'past'"), "past");
-  EXPECT_EQ(Evaluate(past.substr(0, 63), "'past'"), "past");
+  // Created again, it replaces itself in its own slot.
+  ASSERT_TRUE(CreateReadyScene(past, "[PastMsg2]"));
+  EXPECT_EQ(scene::FindScene(past.c_str()), slot);
+  EXPECT_EQ(Evaluate(past, "'again'"), "again");
+  int live = 0;
+  for (const scene::SceneSlot& s : scene::Scenes()) live += s.rectWindow != 0;
+  EXPECT_EQ(live, 2);
 }
 
 TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {

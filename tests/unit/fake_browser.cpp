@@ -63,6 +63,12 @@ void PostPageMessage(browser::WebView* webView, std::optional<std::u16string> te
   });
 }
 
+void EndPage(browser::WebView* webView, browser::PageEnd end) {
+  platform::sim::PostTask([webView, end] {
+    for (const browser::PageEndHandler& handler : webView->endHandlers) handler(end);
+  });
+}
+
 void FinishScript(browser::WebView* webView, std::size_t index, bool ok, const std::u16string& json) {
   browser::ScriptDone done = webView->scripts.at(index).done;
   if (!done) return;
@@ -122,6 +128,7 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
 }
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) { webView->handlers.push_back(std::move(handler)); }
+void AddPageEndHandler(WebView* webView, PageEndHandler handler) { webView->endHandlers.push_back(std::move(handler)); }
 void Navigate(WebView* webView, const std::u16string& url) { webView->navigations.push_back(url); }
 void NavigateToString(WebView* webView, const std::u16string& html) { webView->documents.push_back(html); }
 

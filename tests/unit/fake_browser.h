@@ -40,6 +40,7 @@ struct WebView {
   Controller* controller = nullptr;
   std::vector<std::pair<std::u16string, std::u16string>> mappings;  // host, folder
   std::vector<MessageHandler> handlers;
+  std::vector<PageEndHandler> endHandlers;
   std::vector<std::u16string> navigations;  // URLs
   std::vector<std::u16string> documents;    // texts of NavigateToString
   std::vector<ScriptRun> scripts;
@@ -88,6 +89,9 @@ void CompleteController(std::size_t index, bool ok);
 
 // A page message at the next pump: a string, or std::nullopt for one that is not a string.
 void PostPageMessage(browser::WebView* webView, std::optional<std::u16string> text);
+
+// The page's end at the next pump, told to every end handler.
+void EndPage(browser::WebView* webView, browser::PageEnd end);
 
 // The value of script `index` of a browser at the next pump.
 void FinishScript(browser::WebView* webView, std::size_t index, bool ok, const std::u16string& json);

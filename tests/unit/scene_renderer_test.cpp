@@ -287,7 +287,7 @@ TEST_F(SceneRenderer, WithoutMessageVariableTheSceneStillBecomesReady) {
   EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowser) {
+TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowserAndItsActionsFailAtOnce) {
   fake::Fake().autoComplete = false;
   AddRectangle("Rectangle1");
   ASSERT_TRUE(scene::CreateRenderer("Rectangle1", "[Msg]"));
@@ -297,6 +297,9 @@ TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowser) {
   EXPECT_EQ(scene::FindScene("Rectangle1"), 0);
   EXPECT_FALSE(scene::Scenes()[0].webView);
   EXPECT_TRUE(platform::sim::MessageLog().empty());  // silent
+  CountRounds([](int) {});
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle1", "1", "[R]"));
+  EXPECT_EQ(Rounds(), 0);  // no ready wait for a browser that will not come
 
   // The next scene starts an environment of its own; its controller fails.
   AddRectangle("Rectangle2");
@@ -307,6 +310,9 @@ TEST_F(SceneRenderer, FailedCompletionsLeaveTheSlotTakenWithoutBrowser) {
   platform::PumpMessages();
   EXPECT_FALSE(scene::Scenes()[1].webView);
   EXPECT_TRUE(scene::SharedEnvironment());
+  const int rounds = Rounds();
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle2", "1", "[R]"));
+  EXPECT_EQ(Rounds(), rounds);
 }
 
 TEST_F(SceneRenderer, AFailedEnvironmentWithAReasonShowsItInOneBoxHoweverManyScenesWaited) {

@@ -79,12 +79,15 @@ std::vector<DeclaredInterface> OurDeclarations() {
       Declare<WebView, WebViewSlots>(
           "ICoreWebView2",
           {VEYRA_SLOT(WebViewSlots, Navigate), VEYRA_SLOT(WebViewSlots, NavigateToString),
-           VEYRA_SLOT(WebViewSlots, ExecuteScript), VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
+           VEYRA_SLOT(WebViewSlots, add_ProcessFailed), VEYRA_SLOT(WebViewSlots, ExecuteScript),
+           VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
       Declare<WebView3, WebView3Slots>(
           "ICoreWebView2_3", {VEYRA_SLOT(WebView3Slots, SetVirtualHostNameToFolderMapping)}),
       Declare<WebMessageEventArgs, WebMessageEventArgsSlots>(
           "ICoreWebView2WebMessageReceivedEventArgs",
           {VEYRA_SLOT(WebMessageEventArgsSlots, TryGetWebMessageAsString)}),
+      Declare<ProcessFailedEventArgs, ProcessFailedEventArgsSlots>(
+          "ICoreWebView2ProcessFailedEventArgs", {VEYRA_SLOT(ProcessFailedEventArgsSlots, get_ProcessFailedKind)}),
       Declare<EnvironmentOptions, EnvironmentOptionsSlots>(
           "ICoreWebView2EnvironmentOptions",
           {VEYRA_SLOT(EnvironmentOptionsSlots, get_AdditionalBrowserArguments),
@@ -102,6 +105,8 @@ std::vector<DeclaredInterface> OurDeclarations() {
           {VEYRA_SLOT(ControllerCompletedHandlerSlots, Invoke)}),
       Declare<WebMessageHandler, WebMessageHandlerSlots>(
           "ICoreWebView2WebMessageReceivedEventHandler", {VEYRA_SLOT(WebMessageHandlerSlots, Invoke)}),
+      Declare<ProcessFailedHandler, ProcessFailedHandlerSlots>(
+          "ICoreWebView2ProcessFailedEventHandler", {VEYRA_SLOT(ProcessFailedHandlerSlots, Invoke)}),
       Declare<ScriptCompletedHandler, ScriptCompletedHandlerSlots>(
           "ICoreWebView2ExecuteScriptCompletedHandler", {VEYRA_SLOT(ScriptCompletedHandlerSlots, Invoke)}),
   };
@@ -344,7 +349,7 @@ TEST_F(WebView2Abi, LoaderExportsHaveTheTablesNamesAndArguments) {
   }
 }
 
-TEST_F(WebView2Abi, TokenAndAccessKindHaveTheTablesValues) {
+TEST_F(WebView2Abi, TokenAccessKindAndProcessFailedKindHaveTheTablesValues) {
   std::smatch match;
   static const std::regex accessPattern(R"(DENY (\d+), ALLOW (\d+), DENY_CORS (\d+))");
   ASSERT_TRUE(std::regex_search(table_->text, match, accessPattern));
@@ -352,6 +357,11 @@ TEST_F(WebView2Abi, TokenAndAccessKindHaveTheTablesValues) {
   EXPECT_EQ(static_cast<int>(HostResourceAccessKind::kAllow), std::stoi(match[2]));
   EXPECT_EQ(static_cast<int>(HostResourceAccessKind::kDenyCors), std::stoi(match[3]));
   EXPECT_EQ(sizeof(HostResourceAccessKind), 4u);
+  static const std::regex failedPattern(R"(BROWSER_PROCESS_EXITED (\d+),\s+RENDER_PROCESS_EXITED (\d+),)");
+  ASSERT_TRUE(std::regex_search(table_->text, match, failedPattern));
+  EXPECT_EQ(static_cast<int>(ProcessFailedKind::kBrowserProcessExited), std::stoi(match[1]));
+  EXPECT_EQ(static_cast<int>(ProcessFailedKind::kRenderProcessExited), std::stoi(match[2]));
+  EXPECT_EQ(sizeof(ProcessFailedKind), 4u);
   EXPECT_EQ(sizeof(EventRegistrationToken), 8u);
   EXPECT_EQ(sizeof(Rect), 16u);
   EXPECT_EQ(sizeof(Guid), 16u);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,10 @@ struct Target {
   std::string sceneName;  // the host window's name, printed with the page's console
   bool closed = false;    // Close was called
   bool detached = false;  // the session ended (target gone or browser quit)
-  bool crashed = false;   // its renderer died: the page answers nothing any more
+  std::optional<browser::PageEnd> end;  // set when the page's renderer or browser went away
   std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
   std::vector<browser::MessageHandler> messageHandlers;
+  std::vector<browser::PageEndHandler> endHandlers;
   unsigned documentNumber = 0;  // of the latest NavigateToString
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
@@ -36,12 +38,15 @@ struct Target {
   Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held
   std::unique_ptr<PumpTimer> heldTimer;  // wakes the pump at the earliest deadline of those
 
-  bool usable() const { return !closed && !detached && !crashed && connection->alive(); }
+  bool usable() const { return !closed && !detached && !end && connection->alive(); }
   ~Target();  // closes the target when nobody closed it
 };
 
-// Routes the session's events to the target: page messages, paused requests, the detach.
+// Routes the session's events to the target: page messages, paused requests, the page's end.
 void ListenToTarget(const std::shared_ptr<Target>& target);
+
+// Tells one end handler of a target whose page has ended (see browser::AddPageEndHandler).
+void PostPageEnd(const browser::PageEndHandler& handler, browser::PageEnd end);
 
 // Starts a Chromium process with the extra browser arguments and connects to it.
 std::shared_ptr<DevToolsConnection> LaunchBrowser(const std::string& browserArguments);

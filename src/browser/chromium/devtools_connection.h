@@ -53,6 +53,8 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   // session's unanswered commands fail when it is detached.
   void SetSessionHandler(const std::string& session, EventHandler handler);
   void RemoveSession(const std::string& session);
+  // Fails the session's unanswered commands now (its page is gone; Chromium answers late).
+  void FailSession(const std::string& session) { FailPending(&session); }
 
  private:
   using Clock = std::chrono::steady_clock;

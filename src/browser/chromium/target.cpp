@@ -20,7 +20,25 @@ void DeliverPageMessage(const Target& target, const std::string& payload) {
   }
 }
 
+// The renderer died (crashed, killed, out of memory) or its session was taken away: the
+// target's unanswered commands fail, then its end handlers are told, once. A crashed target's
+// late replies (Chromium answers them only when it reloads the page) find nothing waiting.
+void EndPage(Target& target, browser::PageEnd end) {
+  if (target.end || target.closed) return;
+  target.end = end;
+  target.connection->FailSession(target.session);
+  for (const browser::PageEndHandler& handler : target.endHandlers) PostPageEnd(handler, end);
+}
+
+bool IsRendererGone(const std::string& method) {
+  return method == "Inspector.targetCrashed" || method == "Inspector.detached";
+}
+
 }  // namespace
+
+void PostPageEnd(const browser::PageEndHandler& handler, browser::PageEnd end) {
+  platform::sim::PostTask([handler, end] { handler(end); });
+}
 
 Target::~Target() {
   connection->RemoveSession(session);
@@ -40,11 +58,12 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
       ServePausedRequest(*self, params);
     } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
       DeliverPageMessage(*self, params.value("payload", ""));
-    } else if (method == "Inspector.targetCrashed") {
-      self->crashed = true;
+    } else if (IsRendererGone(method)) {
+      EndPage(*self, browser::PageEnd::kRendererGone);
     } else if (method == "Target.detachedFromTarget") {
       self->detached = true;
       self->connection->RemoveSession(self->session);
+      EndPage(*self, self->connection->alive() ? browser::PageEnd::kRendererGone : browser::PageEnd::kBrowserGone);
     } else if (ConsoleShown()) {
       if (std::optional<std::string> line = ConsoleLine(method, params)) PrintConsoleLine(self->sceneName, *line);
     }

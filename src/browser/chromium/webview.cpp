@@ -63,6 +63,12 @@ void AddMessageHandler(WebView* webView, MessageHandler handler) {
   webView->target->messageHandlers.push_back(std::move(handler));
 }
 
+void AddPageEndHandler(WebView* webView, PageEndHandler handler) {
+  const std::shared_ptr<Target>& target = webView->target;
+  if (target->end) chromium::PostPageEnd(handler, *target->end);
+  target->endHandlers.push_back(std::move(handler));
+}
+
 void Navigate(WebView* webView, const std::u16string& url) {
   const std::shared_ptr<Target>& target = webView->target;
   target->ownNavigation = base::WideToUtf8(url);  // the one main frame document a scene host answers

@@ -13,6 +13,18 @@ namespace browser {
 
 using namespace webview2;
 
+namespace {
+
+// Registers an event handler made for this call; the browser keeps a reference of its own.
+template <typename Add, typename Handler>
+void AddEventHandler(webview2::WebView* com, Add WebViewSlots::*add, Handler* handler) {
+  EventRegistrationToken token{};
+  (com->slots->*add)(com, handler, &token);
+  ReleaseOf(handler);
+}
+
+}  // namespace
+
 void AddRef(Environment* object) { AddRefOf(Com(object)); }
 void AddRef(Controller* object) { AddRefOf(Com(object)); }
 void AddRef(WebView* object) { AddRefOf(Com(object)); }
@@ -88,12 +100,15 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
 }
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) {
-  webview2::WebView* com = Com(webView);
-  if (!com) return;
-  WebMessageHandler* comHandler = NewWebMessageHandler(std::move(handler));
-  EventRegistrationToken token{};
-  com->slots->add_WebMessageReceived(com, comHandler, &token);
-  ReleaseOf(comHandler);
+  if (webview2::WebView* com = Com(webView)) {
+    AddEventHandler(com, &WebViewSlots::add_WebMessageReceived, NewWebMessageHandler(std::move(handler)));
+  }
+}
+
+void AddPageEndHandler(WebView* webView, PageEndHandler handler) {
+  if (webview2::WebView* com = Com(webView)) {
+    AddEventHandler(com, &WebViewSlots::add_ProcessFailed, NewProcessFailedHandler(std::move(handler)));
+  }
 }
 
 void Navigate(WebView* webView, const std::u16string& url) {

@@ -14,6 +14,11 @@ namespace {
 using EnvironmentHandler = ComObject<EnvironmentCompletedHandler, browser::EnvironmentDone>;
 using ControllerHandler = ComObject<ControllerCompletedHandler, browser::ControllerDone>;
 using MessageHandler = ComObject<WebMessageHandler, browser::MessageHandler>;
+struct PageEndOnce {
+  browser::PageEndHandler handler;
+  bool told = false;
+};
+using FailureHandler = ComObject<ProcessFailedHandler, PageEndOnce>;
 using ScriptHandler = ComObject<ScriptCompletedHandler, browser::ScriptDone>;
 
 // A created object reaches the door with a reference of its own: the browser keeps the one
@@ -53,6 +58,22 @@ Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessage
   return kOk;
 }
 
+Hresult VEYRA_STDCALL OnProcessFailed(ProcessFailedHandler* self, WebView*, ProcessFailedEventArgs* args) {
+  PageEndOnce& once = FailureHandler::Of(self)->payload;
+  ProcessFailedKind kind{};
+  if (!args || !Succeeded(args->slots->get_ProcessFailedKind(args, &kind))) return kOk;
+  if (kind != ProcessFailedKind::kBrowserProcessExited && kind != ProcessFailedKind::kRenderProcessExited) return kOk;
+  if (once.told) return kOk;
+  once.told = true;
+  base::NoThrow([&] {
+    if (once.handler) {
+      once.handler(kind == ProcessFailedKind::kBrowserProcessExited ? browser::PageEnd::kBrowserGone
+                                                                     : browser::PageEnd::kRendererGone);
+    }
+  });
+  return kOk;
+}
+
 Hresult VEYRA_STDCALL OnScriptResult(ScriptCompletedHandler* self, Hresult result, InText json) {
   const browser::ScriptDone& done = ScriptHandler::Of(self)->payload;
   const bool ok = Succeeded(result) && json;
@@ -65,6 +86,7 @@ Hresult VEYRA_STDCALL OnScriptResult(ScriptCompletedHandler* self, Hresult resul
 constexpr EnvironmentCompletedHandlerSlots kEnvironmentSlots{EnvironmentHandler::kUnknownSlots, &OnEnvironment};
 constexpr ControllerCompletedHandlerSlots kControllerSlots{ControllerHandler::kUnknownSlots, &OnController};
 constexpr WebMessageHandlerSlots kMessageSlots{MessageHandler::kUnknownSlots, &OnWebMessage};
+constexpr ProcessFailedHandlerSlots kFailureSlots{FailureHandler::kUnknownSlots, &OnProcessFailed};
 constexpr ScriptCompletedHandlerSlots kScriptSlots{ScriptHandler::kUnknownSlots, &OnScriptResult};
 
 }  // namespace
@@ -79,6 +101,10 @@ ControllerCompletedHandler* NewControllerHandler(browser::ControllerDone done) {
 
 WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler) {
   return new MessageHandler(&kMessageSlots, std::move(handler));
+}
+
+ProcessFailedHandler* NewProcessFailedHandler(browser::PageEndHandler handler) {
+  return new FailureHandler(&kFailureSlots, PageEndOnce{std::move(handler)});
 }
 
 ScriptCompletedHandler* NewScriptHandler(browser::ScriptDone done) {

@@ -11,6 +11,8 @@ namespace webview2 {
 EnvironmentCompletedHandler* NewEnvironmentHandler(browser::EnvironmentDone done);
 ControllerCompletedHandler* NewControllerHandler(browser::ControllerDone done);
 WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler);
+// Tells `handler` once, when a failure ends the page (the browser or the page's renderer exited).
+ProcessFailedHandler* NewProcessFailedHandler(browser::PageEndHandler handler);
 ScriptCompletedHandler* NewScriptHandler(browser::ScriptDone done);
 
 }  // namespace webview2

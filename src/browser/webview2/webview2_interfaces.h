@@ -55,6 +55,10 @@ struct EventRegistrationToken {
 
 enum class HostResourceAccessKind : std::int32_t { kDeny = 0, kAllow = 1, kDenyCors = 2 };
 
+// Which process failed, and how; only the first two end the page. The others (an unresponsive
+// renderer, a frame's renderer, helper and GPU processes) leave it running.
+enum class ProcessFailedKind : std::int32_t { kBrowserProcessExited = 0, kRenderProcessExited = 1 };
+
 // A slot that the backend never calls. Its real signature is of no concern here.
 using Placeholder = void(VEYRA_STDCALL*)();
 
@@ -70,10 +74,12 @@ struct Controller;
 struct WebView;
 struct WebView3;
 struct WebMessageEventArgs;
+struct ProcessFailedEventArgs;
 struct EnvironmentOptions;
 struct EnvironmentCompletedHandler;
 struct ControllerCompletedHandler;
 struct WebMessageHandler;
+struct ProcessFailedHandler;
 struct ScriptCompletedHandler;
 
 // --- Interfaces the backend calls ------------------------------------------------------------
@@ -110,7 +116,9 @@ struct WebViewSlots {
   Placeholder settingsAndSourceSlots[2];
   Hresult(VEYRA_STDCALL* Navigate)(WebView* self, InText uri);
   Hresult(VEYRA_STDCALL* NavigateToString)(WebView* self, InText html);
-  Placeholder navigationEventSlots[22];  // add_NavigationStarting .. RemoveScriptToExecuteOnDocumentCreated
+  Placeholder navigationEventSlots[18];  // add_NavigationStarting .. remove_PermissionRequested
+  Hresult(VEYRA_STDCALL* add_ProcessFailed)(WebView* self, ProcessFailedHandler* handler, EventRegistrationToken* token);
+  Placeholder documentScriptSlots[3];     // remove_ProcessFailed .. RemoveScriptToExecuteOnDocumentCreated
   Hresult(VEYRA_STDCALL* ExecuteScript)(WebView* self, InText script, ScriptCompletedHandler* handler);
   Placeholder previewAndPostSlots[4];    // CapturePreview .. PostWebMessageAsString
   Hresult(VEYRA_STDCALL* add_WebMessageReceived)(WebView* self, WebMessageHandler* handler,
@@ -141,6 +149,15 @@ struct WebMessageEventArgsSlots {
 struct WebMessageEventArgs {
   static constexpr Guid kIid{0x0f99a40c, 0xe962, 0x4207, {0x9e, 0x92, 0xe3, 0xd5, 0x42, 0xef, 0xf8, 0x49}};
   const WebMessageEventArgsSlots* slots;
+};
+
+struct ProcessFailedEventArgsSlots {
+  UnknownSlots<ProcessFailedEventArgs> unknown;
+  Hresult(VEYRA_STDCALL* get_ProcessFailedKind)(ProcessFailedEventArgs* self, ProcessFailedKind* kind);
+};
+struct ProcessFailedEventArgs {
+  static constexpr Guid kIid{0x8155a9a4, 0x1474, 0x4a86, {0x8c, 0xae, 0x15, 0x1b, 0x0f, 0xa6, 0xb8, 0xca}};
+  const ProcessFailedEventArgsSlots* slots;
 };
 
 // --- Interfaces the backend implements (every slot) --------------------------------------------
@@ -186,6 +203,15 @@ struct WebMessageHandlerSlots {
 struct WebMessageHandler {
   static constexpr Guid kIid{0x57213f19, 0x00e6, 0x49fa, {0x8e, 0x07, 0x89, 0x8e, 0xa0, 0x1e, 0xcb, 0xd2}};
   const WebMessageHandlerSlots* slots;
+};
+
+struct ProcessFailedHandlerSlots {
+  UnknownSlots<ProcessFailedHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(ProcessFailedHandler* self, WebView* sender, ProcessFailedEventArgs* args);
+};
+struct ProcessFailedHandler {
+  static constexpr Guid kIid{0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
+  const ProcessFailedHandlerSlots* slots;
 };
 
 struct ScriptCompletedHandlerSlots {

@@ -93,6 +93,17 @@ bool Fails(const char* step) {
 
 std::wstring ScriptResult() { return Variable(L"WEBVIEW2_DOUBLE_RESULT", L"null"); }
 
+int ProcessFailedKind() {
+  const std::wstring setting = Variable(L"WEBVIEW2_DOUBLE_PROCESS_FAILED", L"");
+  return setting.empty() ? -1 : std::stoi(setting);
+}
+
+std::wstring ProcessFailedScript() {
+  const std::wstring setting = Variable(L"WEBVIEW2_DOUBLE_PROCESS_FAILED", L"");
+  const std::size_t colon = setting.find(L':');
+  return colon == std::wstring::npos ? L"" : setting.substr(colon + 1);
+}
+
 std::vector<std::wstring> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", L"ready"), L'|'); }
 
 }  // namespace webview2_double

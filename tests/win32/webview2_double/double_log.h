@@ -23,6 +23,12 @@ bool Fails(const char* step);
 // WEBVIEW2_DOUBLE_RESULT: the JSON text every script answers; "null" when not set.
 std::wstring ScriptResult();
 
+// WEBVIEW2_DOUBLE_PROCESS_FAILED: "KIND" or "KIND:TEXT", the process failure kind (a
+// COREWEBVIEW2_PROCESS_FAILED_KIND number) raised once, at the first script that starts with
+// TEXT (any script without it); the kind is -1 when not set.
+int ProcessFailedKind();
+std::wstring ProcessFailedScript();
+
 // WEBVIEW2_DOUBLE_MESSAGES: the page messages posted after each navigation, separated by "|";
 // "<not-a-string>" stands for a message that is not a string. "ready" when not set.
 constexpr wchar_t kNotAString[] = L"<not-a-string>";

@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <map>
@@ -18,6 +19,10 @@ namespace Browser = abi::ICoreWebView2_3;  // the one vtable of the browser, ICo
 namespace Controller = abi::ICoreWebView2Controller;
 namespace Environment = abi::ICoreWebView2Environment;
 namespace MessageArgs = abi::ICoreWebView2WebMessageReceivedEventArgs;
+namespace FailureArgs = abi::ICoreWebView2ProcessFailedEventArgs;
+
+constexpr int kBrowserProcessExited = 0;
+constexpr int kRenderProcessExited = 1;
 
 constexpr std::size_t kMostNavigateToStringBytes = 2 * 1024 * 1024;
 
@@ -111,6 +116,37 @@ FakeMessageArgs* NewMessageArgs(const std::wstring& text) {
   return args;
 }
 
+// --- Process failures --------------------------------------------------------------------------
+
+struct FailureState : OffersAll {
+  static constexpr const char* kName = "ProcessFailedEventArgs";
+  static constexpr const abi::Iid* kAnswers[] = {&FailureArgs::kIid, &abi::kUnknownIid};
+  int kind = 0;
+};
+using FakeFailureArgs = Fake<FailureState>;
+
+HRESULT __stdcall GetProcessFailedKind(FakeFailureArgs* self, std::int32_t* kind) {
+  *kind = self->state.kind;
+  return S_OK;
+}
+
+FakeFailureArgs* NewFailureArgs(int kind) {
+  static const Vtable slots = [] {
+    Vtable made = FakeFailureArgs::Slots(FailureArgs::kSlotCount);
+    Put(made, FailureArgs::get_ProcessFailedKind, &GetProcessFailedKind);
+    return made;
+  }();
+  auto* args = new FakeFailureArgs{slots.data()};
+  args->state.kind = kind;
+  return args;
+}
+
+// Counts the exits of the browser process; an environment belongs to the one it was made in.
+int& BrowserProcessExits() {
+  static int exits = 0;
+  return exits;
+}
+
 // --- The browser -------------------------------------------------------------------------------
 
 struct BrowserState {
@@ -126,12 +162,55 @@ struct BrowserState {
     return offered;
   }
   std::vector<void*> messageHandlers;
+  std::vector<void*> failureHandlers;
   std::map<std::wstring, std::wstring> folders;  // lowercase host -> folder ending in a backslash
-  ~BrowserState() {
-    for (void* handler : messageHandlers) ReleaseOf(handler);
-  }
+  ~BrowserState();
 };
 using FakeBrowser = Fake<BrowserState>;
+
+std::vector<FakeBrowser*>& LiveBrowsers() {
+  static std::vector<FakeBrowser*> browsers;
+  return browsers;
+}
+
+BrowserState::~BrowserState() {
+  for (void* handler : messageHandlers) ReleaseOf(handler);
+  for (void* handler : failureHandlers) ReleaseOf(handler);
+  std::vector<FakeBrowser*>& live = LiveBrowsers();
+  live.erase(std::remove_if(live.begin(), live.end(), [this](FakeBrowser* each) { return &each->state == this; }),
+             live.end());
+}
+
+void PostProcessFailed(FakeBrowser* browser, int kind) {
+  FakeBrowser::AddRef(browser);
+  Post([browser, kind] {
+    for (void* handler : browser->state.failureHandlers) {
+      FakeFailureArgs* args = NewFailureArgs(kind);
+      const HRESULT result =
+          CallSlot<HRESULT>(handler, abi::ICoreWebView2ProcessFailedEventHandler::Invoke, browser, args);
+      Log("deliver process failed kind=" + std::to_string(kind) + " returned=" + HresultName(result));
+      FakeFailureArgs::Release(args);
+    }
+    FakeBrowser::Release(browser);
+  });
+}
+
+// Raises the failure the test asked for at the first script it names; true when the page is gone.
+bool FailProcessAtScript(FakeBrowser* browser, const wchar_t* script) {
+  static bool raised = false;
+  const int kind = ProcessFailedKind();
+  const std::wstring named = ProcessFailedScript();
+  if (raised || kind < 0 || !script || std::wcsncmp(script, named.c_str(), named.size()) != 0) return false;
+  raised = true;
+  Log("process failure kind=" + std::to_string(kind));
+  if (kind == kBrowserProcessExited) {
+    ++BrowserProcessExits();
+    for (FakeBrowser* each : LiveBrowsers()) PostProcessFailed(each, kind);
+  } else {
+    PostProcessFailed(browser, kind);
+  }
+  return kind == kBrowserProcessExited || kind == kRenderProcessExited;
+}
 
 void PostPageMessages(FakeBrowser* browser, const std::vector<std::wstring>& messages = PageMessages()) {
   for (const std::wstring& text : messages) {
@@ -200,6 +279,10 @@ constexpr wchar_t kStartTakenScene[] = L"startTakenScene()";
 
 HRESULT __stdcall ExecuteScript(FakeBrowser* self, const wchar_t* script, void* handler) {
   Log("WebView.ExecuteScript " + Quoted(script) + (handler ? "" : " without handler"));
+  if (FailProcessAtScript(self, script)) {
+    Log("script left unanswered: the page is gone");
+    return S_OK;
+  }
   // A browser that has gone away refuses the call itself; the handler is never invoked.
   if (Fails("script-call")) return HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
   if (script && std::wcscmp(script, kStartTakenScene) == 0 && !Fails("script")) PostPageMessages(self, {L"ready"});
@@ -229,6 +312,15 @@ HRESULT __stdcall AddWebMessageReceived(FakeBrowser* self, void* handler, std::i
   return S_OK;
 }
 
+HRESULT __stdcall AddProcessFailed(FakeBrowser* self, void* handler, std::int64_t* token) {
+  CheckHandler(handler, abi::ICoreWebView2ProcessFailedEventHandler::kIid, "process failed");
+  AddRefOf(handler);
+  self->state.failureHandlers.push_back(handler);
+  *token = static_cast<std::int64_t>(self->state.failureHandlers.size());
+  Log("WebView.add_ProcessFailed token=" + std::to_string(*token));
+  return S_OK;
+}
+
 HRESULT __stdcall SetVirtualHostNameToFolderMapping(FakeBrowser* self, const wchar_t* host, const wchar_t* folder,
                                                     std::int32_t access) {
   std::string line = "WebView3.SetVirtualHostNameToFolderMapping host=" + Quoted(host) + " folder=" + Quoted(folder) +
@@ -251,10 +343,13 @@ FakeBrowser* NewFakeBrowser() {
     Put(made, abi::ICoreWebView2::NavigateToString, &NavigateToString);
     Put(made, abi::ICoreWebView2::ExecuteScript, &ExecuteScript);
     Put(made, abi::ICoreWebView2::add_WebMessageReceived, &AddWebMessageReceived);
+    Put(made, abi::ICoreWebView2::add_ProcessFailed, &AddProcessFailed);
     Put(made, Browser::SetVirtualHostNameToFolderMapping, &SetVirtualHostNameToFolderMapping);
     return made;
   }();
-  return new FakeBrowser{slots.data()};
+  auto* browser = new FakeBrowser{slots.data()};
+  LiveBrowsers().push_back(browser);
+  return browser;
 }
 
 // --- Controller --------------------------------------------------------------------------------
@@ -331,15 +426,18 @@ FakeController* NewFakeController() {
 struct EnvironmentState : OffersAll {
   static constexpr const char* kName = "Environment";
   static constexpr const abi::Iid* kAnswers[] = {&Environment::kIid, &abi::kUnknownIid};
+  int browserProcess = BrowserProcessExits();
 };
 using FakeEnvironment = Fake<EnvironmentState>;
 
-HRESULT __stdcall CreateCoreWebView2Controller(FakeEnvironment*, HWND parent, void* handler) {
+HRESULT __stdcall CreateCoreWebView2Controller(FakeEnvironment* self, HWND parent, void* handler) {
   Log(std::string("Environment.CreateCoreWebView2Controller parent=") + (IsWindow(parent) ? "window" : "not-a-window"));
   CheckHandler(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::kIid, "controller");
+  const bool browserGone = self->state.browserProcess != BrowserProcessExits();
+  if (browserGone) Log("Environment's browser process has exited");
   AddRefOf(handler);
-  Post([handler] {
-    FakeController* controller = Fails("controller") ? nullptr : NewFakeController();
+  Post([handler, browserGone] {
+    FakeController* controller = Fails("controller") || browserGone ? nullptr : NewFakeController();
     const HRESULT result =
         CallSlot<HRESULT>(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke,
                           controller ? S_OK : E_FAIL, static_cast<void*>(controller));

@@ -3,7 +3,10 @@
 // logged; completions and page messages are posted to the calling thread's message queue.
 // The browser behaves as the runtime documents: NavigateToString refuses more than 2 MB of
 // content (counted as UTF-8), a relative mapping folder is resolved against the program's
-// folder, and a navigation to a mapped host shows the file there or nothing.
+// folder, and a navigation to a mapped host shows the file there or nothing. A process failure
+// (set by the test, raised at the first script) is told to the failed browser's handlers, or,
+// when the browser process exited, to every browser's; then the script goes unanswered, and
+// an environment made before it makes no more controllers.
 #pragma once
 
 #include <windows.h>
