@@ -43,8 +43,8 @@ using EnvironmentDone = std::function<void(bool ok, Environment* environment)>;
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done);
 
 // Why the browser behind a failed environment or controller creation could not start or
-// stopped, for the author, told once: empty afterwards, and empty when the creation failed for
-// another reason or from a backend whose failures stay silent (WebView2).
+// stopped, for the author, told once: empty afterwards, and empty when the backend kept no
+// reason.
 std::u16string TakeEnvironmentFailure();
 
 // Starts creating one controller over a parent window.

@@ -26,10 +26,15 @@ void RequestController(browser::Environment* environment, SceneKey key, platform
 }
 
 // A browser that could not start, or ended while scenes were created, says why, once however
-// many scenes waited for it.
+// many scenes waited for it; failures that arrive while the box is up (it pumps on Windows)
+// are the same story and show nothing.
 void ShowEnvironmentFailure() {
+  static bool showing = false;
   const std::u16string failure = browser::TakeEnvironmentFailure();
-  if (!failure.empty()) ShowSceneError(base::WideToUtf8(failure).c_str(), platform::MessageIcon::Error);
+  if (failure.empty() || showing) return;
+  showing = true;
+  ShowSceneError(base::WideToUtf8(failure).c_str(), platform::MessageIcon::Error);
+  showing = false;
 }
 
 }  // namespace

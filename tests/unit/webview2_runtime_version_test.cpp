@@ -1,5 +1,6 @@
-// Whether a registered runtime folder names a runtime new enough for the version we target
-// (its build, the third number, at least that of "124.0.2478.35"); anything malformed is none.
+// Whether a registered runtime folder names a runtime new enough for the version we target:
+// its whole version, four numbers compared in order, at least "124.0.2478.35"; anything
+// malformed is none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace {
 
-TEST(WebView2RuntimeVersion, BuildOfTheFolderDecides) {
+TEST(WebView2RuntimeVersion, TheWholeVersionOfTheFolderDecides) {
   const struct {
     const char16_t* folder;
     bool serves;
@@ -17,9 +18,14 @@ TEST(WebView2RuntimeVersion, BuildOfTheFolderDecides) {
       {u"C:\\EdgeWebView\\Application\\124.0.2478.35\\", true},   // a trailing separator
       {u"C:\\EdgeWebView\\Application\\125.0.2535.51", true},
       {u"C:\\EdgeWebView\\Application\\130.0.10000.1", true},     // a longer build
+      {u"C:\\EdgeWebView\\Application\\200.0.999.1", true},       // a later major, any build
+      {u"C:\\EdgeWebView\\Application\\124.1.0.0", true},         // a later minor
       {u"124.0.2478.35", true},                                   // the version alone
+      {u"C:\\EdgeWebView\\Application\\124.0.2478.34", false},    // the patch counts
       {u"C:\\EdgeWebView\\Application\\124.0.2477.99", false},
-      {u"C:\\EdgeWebView\\Application\\200.0.999.1", false},      // the build counts, not the major
+      {u"C:\\EdgeWebView\\Application\\1.0.9999.0", false},       // a build beyond, an old major
+      {u"C:\\EdgeWebView\\Application\\0.0.2478.0", false},
+      {u"C:\\EdgeWebView\\Application\\123.9.9999.9999", false},
       {u"C:\\EdgeWebView\\Application\\124.0.2478", false},       // three numbers
       {u"C:\\EdgeWebView\\Application\\124.0.2478.80.1", false},  // five numbers
       {u"C:\\EdgeWebView\\Application\\124.0.x.80", false},

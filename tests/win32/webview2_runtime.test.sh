@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the real VeyraPlugin.nbp finds a runtime without WebView2Loader.dll: the installed runtime
-# registered per machine or per user (32-bit view), its client library's entry, the per-user
-# data folder; a runtime older than the targeted build, or none usable, gives the runtime message.
+# registered per machine or per user (32-bit view, a plain or an expandable text), its client
+# library's entry, the per-user data folder; a runtime older than the targeted version (all
+# four numbers count), or none usable, gives the runtime message.
 set -euo pipefail
 source "$(dirname "$0")/webview2_double/double_env.sh"
 bare=$(make_folder bare bare "$WIN32_BUILD/VeyraPlugin.nbp")
@@ -13,7 +14,7 @@ refusal='rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
 expectbox "WebView2 Runtime required.*"'
 
-# registrations (hive:version[:without-library], blank for none) | outcome
+# registrations (hive:version[:option], blank for none; options as install_runtime takes them) | outcome
 while IFS='|' read -r registrations outcome; do
   echo "case: ${registrations:-no runtime} -> $outcome"
   unregister_runtimes
@@ -43,6 +44,11 @@ HKLM:124.0.2400.1 HKCU:124.0.2478.80|ready
 HKLM:124.0.2477.99|refused
 HKCU:90.0.818.66|refused
 HKLM:124.0.2478.80:without-library|refused
+HKLM:1.0.9999.0|refused
+HKCU:0.0.2478.0|refused
+HKLM:124.0.2478.34|refused
+HKLM:200.0.999.1|ready
+HKCU:124.0.2478.80:expand|ready
 CASES
 
 # The loader, when it is there, comes first; the environment is asked for with our user data

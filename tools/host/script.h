@@ -9,6 +9,7 @@
 //   expect [Position] 0.000,0.000,0.000   pump until the variable holds the text; exit non-zero
 //                                      when it does not within 5000 ms (or a given timeout)
 //   expectbox "Max scenes reached."    exit non-zero unless a message box showed that text
+//   expectbox "Max scenes*" 2          ... unless exactly that many message boxes showed it
 //   poll [X] 3.000 10000 VeyraGetPosX Rectangle1 player [X]
 //                                      run the action every 100 ms until the variable holds the text
 //   print [Position]                   print name=value
@@ -17,7 +18,7 @@
 //
 // Words are separated by blanks; "double quotes" hold blanks, with \" \\ \n \r \t inside.
 // The bare word null is a null slot; "" is the empty text. A text ending in * matches by
-// prefix in waitfor and expect. [PubDir] in any parameter becomes the script's folder.
+// prefix in waitfor, expect and expectbox. [PubDir] in any parameter becomes the script's folder.
 #pragma once
 
 #include <optional>

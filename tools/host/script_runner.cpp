@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -130,11 +131,11 @@ bool RunLine(Context& context, const script::Line& line) {
     return false;
   }
   if (directive == "expectbox") {
-    if (!NeedWords(line, 2, "expectbox TEXT")) return false;
-    for (const std::string& text : context.boxes) {
-      if (script::Matches(text, w[1].text)) return true;
-    }
-    Fail(line, "no message box showed \"" + w[1].text + "\"");
+    if (!NeedWords(line, 2, "expectbox TEXT [COUNT]")) return false;
+    const long shown = std::count_if(context.boxes.begin(), context.boxes.end(),
+                                     [&](const std::string& text) { return script::Matches(text, w[1].text); });
+    if (w.size() > 2 ? shown == IntArg(w, 2, 0) : shown > 0) return true;
+    Fail(line, std::to_string(shown) + " message boxes showed \"" + w[1].text + "\"");
     return false;
   }
   if (directive == "print") {

@@ -3,10 +3,9 @@
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
-#include "browser/webview2/environment_options.h"
-#include "browser/webview2/failed_scripts.h"
+#include "browser/webview2/pump_work.h"
 #include "browser/webview2/runtime_entry.h"
-#include "browser/webview2/user_data_folder.h"
+#include "browser/webview2/runtime_start.h"
 #include "browser/browser.h"
 
 namespace browser {
@@ -37,26 +36,30 @@ bool RuntimeAvailable() {
   return RuntimeInstalled();
 }
 
-// Without a runtime nothing starts and `done` is never called, as for a start the runtime
-// refuses: the scene then waits its ready wait out.
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
   EnsureComApartment();
-  const std::u16string userData = UserDataFolder();
-  EnvironmentOptions* options = NewEnvironmentOptions(browserArguments);
-  EnvironmentCompletedHandler* handler = NewEnvironmentHandler(std::move(done));
-  StartEnvironment(userData.empty() ? nullptr : userData.c_str(), options, handler);
-  ReleaseOf(handler);
-  ReleaseOf(options);
+  StartEnvironment(browserArguments, std::move(done));
 }
 
-std::u16string TakeEnvironmentFailure() { return {}; }
+std::u16string TakeEnvironmentFailure() { return TakeStartFailure(); }
 
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
-  if (!environment) return;
-  ControllerCompletedHandler* handler = NewControllerHandler(std::move(done));
+  const auto finish = [done](Hresult result, webview2::Controller* controller) {
+    if (!controller) {
+      NoteControllerFailure(result);
+      done(false, nullptr);
+      return;
+    }
+    AddRefOf(controller);
+    done(true, Door(controller));
+  };
   webview2::Environment* com = Com(environment);
-  com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
+  if (!com) return;
+  ControllerCompletedHandler* handler = NewControllerHandler(finish);
+  const Hresult started = com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
   ReleaseOf(handler);
+  // A refused request never completes: its failure is told from the pump, as a completion's.
+  if (!Succeeded(started)) RunFromPump([finish, started] { finish(started, nullptr); });
 }
 
 WebView* GetWebView(Controller* controller) {
@@ -125,7 +128,8 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
   ScriptCompletedHandler* handler = done ? NewScriptHandler(done) : nullptr;
   const Hresult called = com->slots->ExecuteScript(com, script.c_str(), handler);
   ReleaseOf(handler);
-  if (!Succeeded(called)) ReportFailedScript(std::move(done));
+  // A browser that has gone away refuses the call; the completion still reports it, later.
+  if (!Succeeded(called) && done) RunFromPump([done] { done(false, std::u16string()); });
 }
 
 }  // namespace browser

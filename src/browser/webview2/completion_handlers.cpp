@@ -6,13 +6,12 @@
 
 #include "base/no_throw.h"
 #include "browser/webview2/com_object.h"
-#include "browser/webview2/door_objects.h"
 
 namespace webview2 {
 namespace {
 
-using EnvironmentHandler = ComObject<EnvironmentCompletedHandler, browser::EnvironmentDone>;
-using ControllerHandler = ComObject<ControllerCompletedHandler, browser::ControllerDone>;
+using EnvironmentHandler = ComObject<EnvironmentCompletedHandler, Completed<Environment>>;
+using ControllerHandler = ComObject<ControllerCompletedHandler, Completed<Controller>>;
 using MessageHandler = ComObject<WebMessageHandler, browser::MessageHandler>;
 struct PageEndOnce {
   browser::PageEndHandler handler;
@@ -21,14 +20,12 @@ struct PageEndOnce {
 using FailureHandler = ComObject<ProcessFailedHandler, PageEndOnce>;
 using ScriptHandler = ComObject<ScriptCompletedHandler, browser::ScriptDone>;
 
-// A created object reaches the door with a reference of its own: the browser keeps the one
-// it passed in. No callback lets an exception unwind into the runtime.
-template <typename Done, typename Interface>
-Hresult Deliver(const Done& done, Hresult result, Interface* created) {
+// No callback lets an exception unwind into the runtime.
+template <typename Interface>
+Hresult Deliver(const Completed<Interface>& done, Hresult result, Interface* created) {
   const bool ok = Succeeded(result) && created;
-  if (ok) AddRefOf(created);
   base::NoThrow([&] {
-    if (done) done(ok, ok ? Door(created) : nullptr);
+    if (done) done(ok ? kOk : Succeeded(result) ? kNullPointer : result, ok ? created : nullptr);
   });
   return ok ? kOk : kFail;
 }
@@ -91,11 +88,11 @@ constexpr ScriptCompletedHandlerSlots kScriptSlots{ScriptHandler::kUnknownSlots,
 
 }  // namespace
 
-EnvironmentCompletedHandler* NewEnvironmentHandler(browser::EnvironmentDone done) {
+EnvironmentCompletedHandler* NewEnvironmentHandler(Completed<Environment> done) {
   return new EnvironmentHandler(&kEnvironmentSlots, std::move(done));
 }
 
-ControllerCompletedHandler* NewControllerHandler(browser::ControllerDone done) {
+ControllerCompletedHandler* NewControllerHandler(Completed<Controller> done) {
   return new ControllerHandler(&kControllerSlots, std::move(done));
 }
 

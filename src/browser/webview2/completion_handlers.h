@@ -3,13 +3,20 @@
 // the caller.
 #pragma once
 
+#include <functional>
+
 #include "browser/webview2/webview2_interfaces.h"
 #include "browser/browser.h"
 
 namespace webview2 {
 
-EnvironmentCompletedHandler* NewEnvironmentHandler(browser::EnvironmentDone done);
-ControllerCompletedHandler* NewControllerHandler(browser::ControllerDone done);
+// What a creation completed with: a success with the object, borrowed (the receiver adds a
+// reference to keep it), or a failure code and nullptr (E_POINTER for a success without one).
+template <typename Interface>
+using Completed = std::function<void(Hresult result, Interface* created)>;
+
+EnvironmentCompletedHandler* NewEnvironmentHandler(Completed<Environment> done);
+ControllerCompletedHandler* NewControllerHandler(Completed<Controller> done);
 WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler);
 // Tells `handler` once, when a failure ends the page (the browser or the page's renderer exited).
 ProcessFailedHandler* NewProcessFailedHandler(browser::PageEndHandler handler);

@@ -1,13 +1,22 @@
-// The installed Evergreen runtime, found without WebView2Loader.dll: its version folder from
-// the registry (per machine, then per user, in the 32-bit view) and its client library there.
+// The installed Evergreen runtimes, found without WebView2Loader.dll: each version folder
+// recorded in the registry (per machine, then per user, in the 32-bit view) and its client
+// library there.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "browser/webview2/webview2_interfaces.h"
 
 namespace webview2 {
 
-// The client library's environment entry, or nullptr while no runtime new enough is
-// registered or its library cannot be loaded; a miss is tried again on the next call.
-CreateEnvironmentInternalFunction InstalledRuntimeEntry();
+struct InstalledRuntime {
+  std::u16string folder;  // the runtime's version folder
+  CreateEnvironmentInternalFunction entry;
+};
+
+// The registered runtimes new enough whose client library loads and exports the environment
+// entry, per machine first; read afresh on every call.
+std::vector<InstalledRuntime> InstalledRuntimes();
 
 }  // namespace webview2

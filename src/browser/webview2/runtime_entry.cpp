@@ -7,22 +7,39 @@
 
 namespace webview2 {
 
-bool RuntimeInstalled() {
-  if (const LoaderExports* loader = Loader()) {
-    char16_t* version = nullptr;
-    const bool available = Succeeded(loader->getAvailableBrowserVersion(nullptr, &version)) && version;
-    CoTaskMemFree(version);
-    return available;
-  }
-  return InstalledRuntimeEntry() != nullptr;
+namespace {
+
+// The loader's exports when it is there and finds a runtime.
+const LoaderExports* LoaderWithRuntime() {
+  const LoaderExports* loader = Loader();
+  if (!loader) return nullptr;
+  char16_t* version = nullptr;
+  const bool available = Succeeded(loader->getAvailableBrowserVersion(nullptr, &version)) && version;
+  CoTaskMemFree(version);
+  return available ? loader : nullptr;
 }
 
-void StartEnvironment(InText userDataFolder, EnvironmentOptions* options, EnvironmentCompletedHandler* handler) {
-  if (const LoaderExports* loader = Loader()) {
-    loader->createEnvironment(nullptr, userDataFolder, options, handler);
-  } else if (CreateEnvironmentInternalFunction entry = InstalledRuntimeEntry()) {
-    entry(kCheckRunningInstance, kInstalledRuntime, userDataFolder, options, handler);
+}  // namespace
+
+bool RuntimeInstalled() { return LoaderWithRuntime() || !InstalledRuntimes().empty(); }
+
+std::vector<RuntimeWay> RuntimeWays() {
+  std::vector<RuntimeWay> ways;
+  if (const LoaderExports* loader = LoaderWithRuntime()) {
+    const CreateEnvironmentFunction create = loader->createEnvironment;
+    ways.push_back({kLoaderFileName, [create](InText userData, EnvironmentOptions* options,
+                                              EnvironmentCompletedHandler* handler) {
+                      return create(nullptr, userData, options, handler);
+                    }});
   }
+  for (const InstalledRuntime& runtime : InstalledRuntimes()) {
+    const CreateEnvironmentInternalFunction entry = runtime.entry;
+    ways.push_back({runtime.folder, [entry](InText userData, EnvironmentOptions* options,
+                                            EnvironmentCompletedHandler* handler) {
+                      return entry(kCheckRunningInstance, kInstalledRuntime, userData, options, handler);
+                    }});
+  }
+  return ways;
 }
 
 }  // namespace webview2

@@ -1,17 +1,26 @@
-// The way into the WebView2 runtime: WebView2Loader.dll when it is found (beside the plug-in or
-// on the search path), otherwise the installed runtime's client library.
+// The ways into the WebView2 runtime, in the order they are tried: WebView2Loader.dll when it
+// is found (beside the plug-in or on the search path), then each installed runtime's client
+// library.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "browser/webview2/webview2_interfaces.h"
 
 namespace webview2 {
 
-// True when a runtime can serve us: the loader reports a version, or, without the loader, an
-// installed runtime new enough is registered and its client library loads.
+// True when a runtime can serve us: the loader reports a version, or an installed runtime new
+// enough is registered and its client library loads.
 bool RuntimeInstalled();
 
-// Starts creating an environment whose completion arrives through the message loop. With no
-// way into a runtime nothing starts, and the handler is never called.
-void StartEnvironment(InText userDataFolder, EnvironmentOptions* options, EnvironmentCompletedHandler* handler);
+struct RuntimeWay {
+  std::u16string name;  // for the author: the loader's file name or the runtime's folder
+  // Starts an environment creation whose completion arrives through the message loop.
+  std::function<Hresult(InText userDataFolder, EnvironmentOptions* options, EnvironmentCompletedHandler* handler)>
+      start;
+};
+std::vector<RuntimeWay> RuntimeWays();
 
 }  // namespace webview2

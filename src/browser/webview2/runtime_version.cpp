@@ -4,13 +4,13 @@
 
 namespace webview2 {
 
-std::optional<unsigned long> VersionBuild(std::u16string_view version) {
-  unsigned long numbers[4] = {};
-  int count = 0;
+std::optional<Version> ParseVersion(std::u16string_view version) {
+  Version numbers{};
+  std::size_t count = 0;
   bool inNumber = false;
   for (char16_t c : version) {
     if (c >= u'0' && c <= u'9') {
-      if (count == 4) return std::nullopt;
+      if (count == numbers.size()) return std::nullopt;
       const unsigned long digit = static_cast<unsigned long>(c - u'0');
       if (numbers[count] > (0xFFFFFFFFul - digit) / 10) return std::nullopt;
       numbers[count] = numbers[count] * 10 + digit;
@@ -22,8 +22,8 @@ std::optional<unsigned long> VersionBuild(std::u16string_view version) {
       return std::nullopt;
     }
   }
-  if (!inNumber || count != 3) return std::nullopt;
-  return numbers[2];
+  if (!inNumber || count != numbers.size() - 1) return std::nullopt;
+  return numbers;
 }
 
 std::u16string_view FolderVersion(std::u16string_view folder) {
@@ -33,8 +33,8 @@ std::u16string_view FolderVersion(std::u16string_view folder) {
 }
 
 bool ServesTargetVersion(std::u16string_view folder) {
-  const std::optional<unsigned long> installed = VersionBuild(FolderVersion(folder));
-  const std::optional<unsigned long> wanted = VersionBuild(kTargetCompatibleBrowserVersion);
+  const std::optional<Version> installed = ParseVersion(FolderVersion(folder));
+  const std::optional<Version> wanted = ParseVersion(kTargetCompatibleBrowserVersion);
   return installed && wanted && *installed >= *wanted;
 }
 

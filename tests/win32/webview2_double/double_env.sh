@@ -29,13 +29,26 @@ make_folder() {
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
 # Registers a runtime version folder for a hive (HKLM per machine, HKCU per user) in the 32-bit
-# view, with the runtime client double in it unless "without-library" follows.
-install_runtime() {  # hive, version [without-library]
-  local folder
-  folder="$(mktemp -d "$scratch/runtime.XXXX")/$2"
+# view, with the runtime client double in it. Options: without-library (the folder holds no
+# client library), fail=STEP (that runtime's double fails STEP, see double_log.h), expand (the
+# folder is registered as REG_EXPAND_SZ through %VEYRA_RUNTIME_BASE%, which the double's
+# programs get in their environment).
+install_runtime() {  # hive, version [option]
+  local base folder option=${3:-} type=REG_SZ
+  base=$(mktemp -d "$scratch/runtime.XXXX")
+  folder="$base/$2"
   mkdir -p "$folder/EBWebView/x86"
-  [ "${3:-}" = without-library ] || cp "$DOUBLE_BUILD/EmbeddedBrowserWebView.dll" "$folder/EBWebView/x86/"
-  wine reg add "$1\\$runtime_key" /v EBWebView /t REG_SZ /d "$(windows_path "$folder")" /f /reg:32 >/dev/null 2>&1 ||
+  [ "$option" = without-library ] || cp "$DOUBLE_BUILD/EmbeddedBrowserWebView.dll" "$folder/EBWebView/x86/"
+  case "$option" in fail=*) printf '%s' "${option#fail=}" >"$folder/EBWebView/x86/double-fail.txt" ;; esac
+  local data
+  data=$(windows_path "$folder")
+  if [ "$option" = expand ]; then
+    export VEYRA_RUNTIME_BASE
+    VEYRA_RUNTIME_BASE=$(windows_path "$base")
+    data="%VEYRA_RUNTIME_BASE%\\$2"
+    type=REG_EXPAND_SZ
+  fi
+  wine reg add "$1\\$runtime_key" /v EBWebView /t "$type" /d "$data" /f /reg:32 >/dev/null 2>&1 ||
     fail "could not register the runtime in $1"
 }
 

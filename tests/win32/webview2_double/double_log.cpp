@@ -25,6 +25,28 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
   return parts;
 }
 
+// The steps named in double-fail.txt beside the DLL (or program) this code is part of.
+std::wstring StepsOfThisModule() {
+  HMODULE self = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCWSTR>(&StepsOfThisModule), &self)) {
+    return L"";
+  }
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(self, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return L"";
+  std::wstring file(path, length);
+  file = file.substr(0, file.find_last_of(L'\\') + 1) + L"double-fail.txt";
+  std::wstring steps;
+  if (FILE* stream = _wfopen(file.c_str(), L"rb")) {
+    for (int c; (c = std::fgetc(stream)) != EOF;) {
+      if (c > ' ') steps += static_cast<wchar_t>(c);
+    }
+    std::fclose(stream);
+  }
+  return steps;
+}
+
 }  // namespace
 
 namespace {
@@ -85,7 +107,7 @@ std::string HresultName(long result) {
 
 bool Fails(const char* step) {
   const std::wstring wanted(step, step + std::char_traits<char>::length(step));
-  for (const std::wstring& name : Split(Variable(L"WEBVIEW2_DOUBLE_FAIL", L""), L',')) {
+  for (const std::wstring& name : Split(Variable(L"WEBVIEW2_DOUBLE_FAIL", L"") + L"," + StepsOfThisModule(), L',')) {
     if (name == wanted) return true;
   }
   return false;

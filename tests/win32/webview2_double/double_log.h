@@ -15,9 +15,12 @@ std::string LastLogged();  // the last line given to Log, "none" before any
 std::string Quoted(const wchar_t* text);
 std::string HresultName(long result);
 
-// WEBVIEW2_DOUBLE_FAIL: names of the steps that fail (version, environment, controller,
-// mapping, script; default-user-data: the default user data folder beside the program cannot
-// be written), separated by commas.
+// WEBVIEW2_DOUBLE_FAIL, and the file double-fail.txt beside the double's own DLL: names of the
+// steps that fail, separated by commas. version: no runtime is found; start-refused: the
+// environment entry returns ERROR_FILE_NOT_FOUND; start-silent: it returns S_OK and never
+// completes; environment: the completion reports E_FAIL; controller: the controller completion
+// reports E_FAIL; controller-refused: the controller request returns E_FAIL; mapping, script;
+// default-user-data: the default user data folder beside the program cannot be written.
 bool Fails(const char* step);
 
 // WEBVIEW2_DOUBLE_RESULT: the JSON text every script answers; "null" when not set.

@@ -81,6 +81,14 @@ HRESULT StartEnvironment(const wchar_t* userDataFolder, void* options, void* han
   LogOptions(options);
   if (!handler) return E_POINTER;
   CheckHandler(handler, Completed::kIid, "environment");
+  if (Fails("start-refused")) {
+    Log("environment start refused: ERROR_FILE_NOT_FOUND");
+    return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+  }
+  if (Fails("start-silent")) {
+    Log("environment start accepted, never completed");
+    return S_OK;
+  }
   const HRESULT folderResult = PrepareUserDataFolder(userDataFolder);
   AddRefOf(handler);
   Post([handler, folderResult] {

@@ -433,6 +433,10 @@ using FakeEnvironment = Fake<EnvironmentState>;
 HRESULT __stdcall CreateCoreWebView2Controller(FakeEnvironment* self, HWND parent, void* handler) {
   Log(std::string("Environment.CreateCoreWebView2Controller parent=") + (IsWindow(parent) ? "window" : "not-a-window"));
   CheckHandler(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::kIid, "controller");
+  if (Fails("controller-refused")) {
+    Log("controller request refused: E_FAIL");
+    return E_FAIL;
+  }
   const bool browserGone = self->state.browserProcess != BrowserProcessExits();
   if (browserGone) Log("Environment's browser process has exited");
   AddRefOf(handler);
