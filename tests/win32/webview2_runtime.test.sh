@@ -17,11 +17,7 @@ expectbox "WebView2 Runtime required.*"'
 # registrations (hive:version[:option], blank for none; options as install_runtime takes them) | outcome
 while IFS='|' read -r registrations outcome; do
   echo "case: ${registrations:-no runtime} -> $outcome"
-  unregister_runtimes
-  for registration in $registrations; do
-    IFS=: read -r hive version library <<<"$registration"
-    install_runtime "$hive" "$version" "$library"
-  done
+  register_only $registrations
   case "$outcome" in
     ready)
       run_script "$bare" "$ready"

@@ -46,11 +46,7 @@ CASES
 # registrations (hive:version[:option]) | loader failure (blank: no loader) | starts of the runtime entry | outcome
 while IFS='|' read -r registrations loader_failure starts outcome; do
   echo "case: $registrations, loader ${loader_failure:-absent} -> $outcome"
-  unregister_runtimes
-  for registration in $registrations; do
-    IFS=: read -r hive version option <<<"$registration"
-    install_runtime "$hive" "$version" "$option"
-  done
+  register_only $registrations
   folder=$bare
   [ -z "$loader_failure" ] || folder=$(loader_failing "$loader_failure")
   case "$outcome" in
@@ -71,9 +67,7 @@ CASES
 
 # The whole text when every way fails, the loader by its deadline: one line per way, in the
 # order tried.
-unregister_runtimes
-install_runtime HKLM 124.0.2478.80 fail=environment
-install_runtime HKCU 125.0.2535.51 fail=start-refused
+register_only HKLM:124.0.2478.80:fail=environment HKCU:125.0.2535.51:fail=start-refused
 escaped() { windows_path "$(ls -dt "$scratch"/runtime.*/"$1" | head -1)" | sed 's/\\/\\\\/g'; }
 first=$(escaped 124.0.2478.80)
 second=$(escaped 125.0.2535.51)

@@ -52,6 +52,16 @@ install_runtime() {  # hive, version [option]
     fail "could not register the runtime in $1"
 }
 
+# Replaces every registration with the given ones, each hive:version[:option].
+register_only() {
+  unregister_runtimes
+  local registration hive version option
+  for registration in "$@"; do
+    IFS=: read -r hive version option <<<"$registration"
+    install_runtime "$hive" "$version" "$option"
+  done
+}
+
 # Runs a Windows program with a fresh call log; the double's settings come from the caller.
 run_logged() {
   rm -f "$scratch/log.txt"
