@@ -26,6 +26,11 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+long TimesWritten(const std::string& variable, const std::string& value) {
+  const std::vector<std::string>& values = Variables()[variable];
+  return std::count(values.begin(), values.end(), value);
+}
+
 // A live scene whose Chromium is killed; returns with the box's position read once.
 void KillBrowserUnderALiveScene() {
   AddRectangle("Rectangle1", 320, 200);
@@ -53,7 +58,7 @@ TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneIsToldAndTheSceneIsMadeAgain)
   PumpFor(std::chrono::milliseconds(300));
   EXPECT_TRUE(Variables()["[Gone]"].empty());
   EXPECT_EQ(Variables()["[SceneMsg]"].back(), "error:scene_ended:browser");
-  EXPECT_EQ(std::count(Variables()["[SceneMsg]"].begin(), Variables()["[SceneMsg]"].end(), "error:scene_ended:browser"), 1);
+  EXPECT_EQ(TimesWritten("[SceneMsg]", "error:scene_ended:browser"), 1);
 
   // Created again over the same rectangle, without a removal first.
   Act(kCreate, {"Rectangle1", "[SceneMsg2]"});
@@ -84,7 +89,7 @@ TEST_F(BrowserFaults, ASceneWhosePageCrashedIsToldItsScriptsFailAndItIsMadeAgain
   Act(kCreate, {"Crashing", "[CrashMsg2]"});
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[CrashMsg2]", "ready"); }));
   EXPECT_EQ(Evaluate("Crashing", "3 + 3"), "6");
-  EXPECT_EQ(std::count(Variables()["[CrashMsg]"].begin(), Variables()["[CrashMsg]"].end(), "error:scene_ended:renderer"), 1);
+  EXPECT_EQ(TimesWritten("[CrashMsg]", "error:scene_ended:renderer"), 1);
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {

@@ -56,7 +56,8 @@ void CreateController(Environment* environment, platform::Window parent, Control
   webview2::Environment* com = Com(environment);
   if (!com) return;
   ControllerCompletedHandler* handler = NewControllerHandler(finish);
-  const Hresult started = com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
+  const Hresult started =
+      com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
   ReleaseOf(handler);
   // A refused request never completes: its failure is told from the pump, as a completion's.
   if (!Succeeded(started)) RunFromPump([finish, started] { finish(started, nullptr); });

@@ -117,7 +117,8 @@ struct WebViewSlots {
   Hresult(VEYRA_STDCALL* Navigate)(WebView* self, InText uri);
   Hresult(VEYRA_STDCALL* NavigateToString)(WebView* self, InText html);
   Placeholder navigationEventSlots[18];  // add_NavigationStarting .. remove_PermissionRequested
-  Hresult(VEYRA_STDCALL* add_ProcessFailed)(WebView* self, ProcessFailedHandler* handler, EventRegistrationToken* token);
+  Hresult(VEYRA_STDCALL* add_ProcessFailed)(WebView* self, ProcessFailedHandler* handler,
+                                            EventRegistrationToken* token);
   Placeholder documentScriptSlots[3];     // remove_ProcessFailed .. RemoveScriptToExecuteOnDocumentCreated
   Hresult(VEYRA_STDCALL* ExecuteScript)(WebView* self, InText script, ScriptCompletedHandler* handler);
   Placeholder previewAndPostSlots[4];    // CapturePreview .. PostWebMessageAsString
