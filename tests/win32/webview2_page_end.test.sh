@@ -26,7 +26,7 @@ expect [Position] \"1.000,2.000,3.000\"" ;;
 expect [Other] "1.000,2.000,3.000"' ;;
     *) neighbour="waitfor [Msg2] $other 10000" ;;
   esac
-  WEBVIEW2_DOUBLE_PROCESS_FAILED=$kind WEBVIEW2_DOUBLE_RESULT='"1.000,2.000,3.000"' run_script "$plugin" "
+  VEYRA_NO_SPARE_PAGE=1 WEBVIEW2_DOUBLE_PROCESS_FAILED=$kind:getPosition WEBVIEW2_DOUBLE_RESULT='"1.000,2.000,3.000"' run_script "$plugin" "
 rect Rectangle1 320 240
 rect Rectangle2 200 100
 VeyraCreate Rectangle1 [SceneMsg]
@@ -57,4 +57,25 @@ done <<'CASES'
 2|none|none|1|2
 3|none|none|1|2
 CASES
+# With the spare page on: a browser process that exits takes the parked spare with it; the
+# scene made again starts from a new environment instead of taking the dead spare.
+VEYRA_NO_SPARE_PAGE=0 WEBVIEW2_DOUBLE_PROCESS_FAILED=0:getPosition WEBVIEW2_DOUBLE_RESULT='"1.000,2.000,3.000"' \
+run_script "$plugin" '
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+wait 2500
+VeyraGetPosition Rectangle1 box1 [Position]
+waitfor [SceneMsg] error:scene_ended:browser 10000
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+VeyraGetPosition Rectangle1 box1 [Position]
+expect [Position] "1.000,2.000,3.000"'
+log_order "Controller.put_IsVisible 0" "process failure kind=0"  # the spare, parked
+log_count 2 "deliver process failed kind=0 returned=S_OK"  # the scene's browser and the spare's
+log_count 2 "Controller.Close"
+log_count 2 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=$user_data"
+log_lacks 'WebView.ExecuteScript "startTakenScene()"'
+log_lacks "Environment's browser process has exited"
+log_lacks "error:"
 echo "webview2 page end: all cases passed"
