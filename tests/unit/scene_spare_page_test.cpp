@@ -171,6 +171,52 @@ TEST_F(SparePage, DeadSpareIsDroppedAndTheSceneStartsItsOwnBrowser) {
   }
 }
 
+TEST_F(SparePage, AParkedSpareWhosePageEndsIsDropped) {
+  browser::WebView* parked = ReadySpare();
+  ASSERT_NE(parked, nullptr);
+  fake::EndPage(parked, browser::PageEnd::kRendererGone);
+  platform::PumpMessages();
+  EXPECT_EQ(parked->controller->closeCalls, 1);
+  EXPECT_EQ(scene::CurrentSpare(), SpareState::kNone);
+  AddRectangle("Second", 300, 200);
+  ASSERT_TRUE(scene::CreateRenderer("Second", "[SecondMsg]"));
+  EXPECT_EQ(fake::Fake().controllerRequests.size(), 3u) << "a browser of its own";
+  EXPECT_EQ(WritesOf("[FirstMsg]"), std::vector<std::string>{"ready"});
+}
+
+TEST_F(SparePage, ATakenSparesEndIsItsScenes) {
+  browser::WebView* taken = ReadySpare();
+  ASSERT_NE(taken, nullptr);
+  AddRectangle("Third", 300, 200);
+  ASSERT_TRUE(scene::CreateRenderer("Third", "[ThirdMsg]"));
+  ASSERT_EQ(SceneWebView("Third"), taken);
+  fake::FinishScript(taken, taken->scripts.size() - 1, true, u"null");
+  fake::PostPageMessage(taken, std::u16string(u"ready"));
+  platform::PumpMessages();
+  fake::EndPage(taken, browser::PageEnd::kRendererGone);
+  platform::PumpMessages();
+  EXPECT_EQ(WritesOf("[ThirdMsg]"), (std::vector<std::string>{"ready", "error:scene_ended:renderer"}));
+  EXPECT_TRUE(scene::Scenes()[scene::FindScene("Third")].ended);
+}
+
+TEST_F(SparePage, ATakenSpareThatDiedBeforeItsSceneStartedIsReplacedNotEnded) {
+  browser::WebView* spare = ReadySpare();
+  ASSERT_NE(spare, nullptr);
+  AddRectangle("Second", 300, 200);
+  ASSERT_TRUE(scene::CreateRenderer("Second", "[SecondMsg]"));
+  ASSERT_EQ(SceneWebView("Second"), spare);
+  // Its start fails and its end follows, as a backend reports a page that died.
+  fake::FinishScript(spare, spare->scripts.size() - 1, false, u"");
+  fake::EndPage(spare, browser::PageEnd::kRendererGone);
+  platform::PumpMessages();
+  platform::PumpMessages();
+  EXPECT_EQ(fake::Fake().controllerRequests.size(), 3u) << "a browser of its own";
+  ASSERT_NE(SceneWebView("Second"), nullptr);
+  EXPECT_NE(SceneWebView("Second"), spare);
+  EXPECT_FALSE(scene::Scenes()[scene::FindScene("Second")].ended);
+  EXPECT_TRUE(WritesOf("[SecondMsg]").empty());
+}
+
 TEST_F(SparePage, NoneIsMadeWhereNoneMayBe) {
   const struct {
     const char* when;
