@@ -10,6 +10,7 @@
 // From the relay: first `token TOKEN`, then
 //   done ID ok [TEXT] | done ID fail [REASON]    (TEXT: a script's value as JSON)
 //   message CID string TEXT | message CID other  (a page message)
+//   ended CID renderer|browser                   (the page ended: its renderer or browser went)
 //   fatal REASON                                 (the relay cannot go on)
 #pragma once
 

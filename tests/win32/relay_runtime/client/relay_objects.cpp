@@ -19,6 +19,7 @@ namespace Browser = abi::ICoreWebView2_3;  // ICoreWebView2's slots first
 namespace Controller = abi::ICoreWebView2Controller;
 namespace Environment = abi::ICoreWebView2Environment;
 namespace MessageArgs = abi::ICoreWebView2WebMessageReceivedEventArgs;
+namespace FailureArgs = abi::ICoreWebView2ProcessFailedEventArgs;
 
 constexpr std::size_t kMostNavigateToStringBytes = 2 * 1024 * 1024;
 constexpr HRESULT kInvalidState = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
@@ -85,8 +86,10 @@ struct Page {
   bool closed = false;
   void* webView = nullptr;  // not counted: the web view outlives its page's messages
   std::vector<void*> messageHandlers;
+  std::vector<void*> failureHandlers;
   ~Page() {
     for (void* handler : messageHandlers) webview2_double::ReleaseOf(handler);
+    for (void* handler : failureHandlers) webview2_double::ReleaseOf(handler);
   }
 };
 std::map<std::string, std::weak_ptr<Page>> pages;
@@ -131,6 +134,39 @@ void DeliverMessage(const Fields& fields) {  // message CID string TEXT | messag
     MessageObject* args = NewMessage(isString, isString ? fields[3] : "");
     CallSlot<HRESULT>(handler, abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, page->webView, args);
     MessageObject::Release(args);
+  }
+}
+
+// --- Process failures --------------------------------------------------------------------------
+
+struct FailureState {
+  static constexpr const abi::Iid* kAnswers[] = {&FailureArgs::kIid, &abi::kUnknownIid};
+  std::int32_t kind = 0;
+};
+using FailureObject = Object<FailureState>;
+
+HRESULT __stdcall GetProcessFailedKind(FailureObject* self, std::int32_t* kind) {
+  EnterCall("ProcessFailedEventArgs.get_ProcessFailedKind");
+  if (!kind) return E_POINTER;
+  *kind = self->state.kind;
+  return S_OK;
+}
+
+// The page's end as the runtime reports it: BROWSER_PROCESS_EXITED 0, RENDER_PROCESS_EXITED 1.
+void DeliverEnd(const Fields& fields) {  // ended CID renderer|browser
+  static const Vtable slots = [] {
+    Vtable made = FailureObject::Slots(FailureArgs::kSlotCount);
+    Put(made, FailureArgs::get_ProcessFailedKind, &GetProcessFailedKind);
+    return made;
+  }();
+  const auto found = pages.find(fields.at(1));
+  const std::shared_ptr<Page> page = found == pages.end() ? nullptr : found->second.lock();
+  if (!page || page->closed) return;
+  for (void* handler : std::vector<void*>(page->failureHandlers)) {
+    auto* args = new FailureObject{slots.data()};
+    args->state.kind = fields.at(2) == "browser" ? 0 : 1;
+    CallSlot<HRESULT>(handler, abi::ICoreWebView2ProcessFailedEventHandler::Invoke, page->webView, args);
+    FailureObject::Release(args);
   }
 }
 
@@ -186,6 +222,15 @@ HRESULT __stdcall AddWebMessageReceived(BrowserObject* self, void* handler, std:
   return S_OK;
 }
 
+HRESULT __stdcall AddProcessFailed(BrowserObject* self, void* handler, std::int64_t* token) {
+  EnterCall("WebView.add_ProcessFailed");
+  if (!handler || !token) return E_INVALIDARG;
+  webview2_double::AddRefOf(handler);
+  self->state.page->failureHandlers.push_back(handler);
+  *token = static_cast<std::int64_t>(self->state.page->failureHandlers.size());
+  return S_OK;
+}
+
 // A relative folder is the program's folder's, as the runtime resolves it.
 std::wstring AbsoluteFolder(const std::wstring& folder) {
   const bool absolute = (folder.size() >= 3 && folder[1] == L':' && (folder[2] == L'\\' || folder[2] == L'/')) ||
@@ -215,6 +260,7 @@ BrowserObject* NewBrowser(const std::shared_ptr<Page>& page) {
     Put(made, abi::ICoreWebView2::NavigateToString, &NavigateToString);
     Put(made, abi::ICoreWebView2::ExecuteScript, &ExecuteScript);
     Put(made, abi::ICoreWebView2::add_WebMessageReceived, &AddWebMessageReceived);
+    Put(made, abi::ICoreWebView2::add_ProcessFailed, &AddProcessFailed);
     Put(made, Browser::SetVirtualHostNameToFolderMapping, &SetVirtualHostNameToFolderMapping);
     return made;
   }();
@@ -368,6 +414,10 @@ std::string ExpectAnswer(const char* call, Answer answer) {
 void OnRelayLine(const Fields& fields) {
   if (fields[0] == "message" && fields.size() >= 3) {
     DeliverMessage(fields);
+    return;
+  }
+  if (fields[0] == "ended" && fields.size() >= 3) {
+    DeliverEnd(fields);
     return;
   }
   if (fields[0] != "done" || fields.size() < 3) Fatal("the relay sent an unknown line: " + fields[0]);

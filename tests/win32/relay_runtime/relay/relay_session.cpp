@@ -68,6 +68,9 @@ void CreateController(const Fields& f) {  // controller ID CID WIDTH HEIGHT NAME
           sendLine({"message", page, "other"});
         }
       });
+      browser::AddPageEndHandler(made.webView, [page](browser::PageEnd end) {
+        sendLine({"ended", page, end == browser::PageEnd::kBrowserGone ? "browser" : "renderer"});
+      });
     } else {
       platform::sim::DestroyHostWindow(made.window);
       pages.erase(page);
