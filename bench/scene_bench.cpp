@@ -317,11 +317,14 @@ void SwitchSpare(bool on) {
   }
 }
 
-// A spare made now, loaded and parked, its page settled.
-bool ReadySpare() {
+// A spare made now at the size of the rectangle `sizedLike`, loaded and parked, its page settled.
+bool ReadySpare(platform::Window sizedLike) {
   SwitchSpare(true);
-  scene::ScheduleSparePage();
-  if (!PumpUntil([] { return scene::CurrentSpare() == scene::SpareState::kReady; })) return false;
+  scene::ScheduleSparePage(sizedLike);
+  if (!PumpUntil([] { return scene::CurrentSpare() == scene::SpareState::kReady; })) {
+    std::fprintf(stderr, "the spare page never became ready\n");
+    return false;
+  }
   PumpFor(std::chrono::milliseconds(500));
   return true;
 }
@@ -347,43 +350,52 @@ bool SpareStart(int runs) {
   scene::ShutdownSceneHosting();
   platform::PumpMessages();
   SwitchSpare(false);
-  AddRectangle("First", 640, 480);
+  const platform::Window first = AddRectangle("First", 640, 480);
   AddRectangle("Second", 640, 480);
+  AddRectangle("Resized", 480, 360);  // a second scene of another size: the spare is resized
   Variables().erase("[FirstMsg]");
   const auto firstStart = Clock::now();
   if (!CreateReadyScene("First", "[FirstMsg]")) return false;
   const double firstMs = Milliseconds(Variables()["[FirstMsg]"].writtenAt - firstStart);
   if (PlugInStartMs("Second") < 0) return false;  // a warm-up of the cold path
 
-  std::vector<double> cold;
-  std::vector<double> warm;
-  for (int run = 0; run < 2 * runs; ++run) {
-    const bool warmRun = run % 2 == 1;
-    if (warmRun && !ReadySpare()) return false;
-    const double ms = PlugInStartMs("Second");
+  // Cold, warm, warm at another size, in turn.
+  std::vector<double> samples[3];
+  for (int run = 0; run < 3 * runs; ++run) {
+    const int kind = run % 3;
+    if (kind > 0 && !ReadySpare(first)) return false;
+    const double ms = PlugInStartMs(kind == 2 ? "Resized" : "Second");
     SwitchSpare(false);
-    if (ms < 0) return false;
-    (warmRun ? warm : cold).push_back(ms);
+    if (ms < 0) {
+      std::fprintf(stderr, "a second scene (kind %d) never became ready\n", kind);
+      return false;
+    }
+    samples[kind].push_back(ms);
   }
 
-  // The spare's own cost: with no scene left, the browser with the parked spare and without it.
-  if (!ReadySpare()) return false;
+  // The spare's own cost: with no scene left and the closed pages' processes gone, the browser
+  // without a spare, then with one parked.
   Exec(kDelete, {"First"});
+  PumpFor(std::chrono::seconds(3));
+  const BrowserLoad without = MeasureBrowser(std::chrono::seconds(5));
+  if (!ReadySpare(first)) return false;
   SwitchSpare(false);
-  PumpFor(std::chrono::seconds(1));
+  PumpFor(std::chrono::seconds(2));
   const BrowserLoad with = MeasureBrowser(std::chrono::seconds(5));
   scene::ReleaseSparePage();
-  PumpFor(std::chrono::seconds(2));
-  const BrowserLoad without = MeasureBrowser(std::chrono::seconds(5));
 
-  const Summary c = Summarise(cold);
-  const Summary w = Summarise(warm);
+  const Summary c = Summarise(samples[0]);
+  const Summary w = Summarise(samples[1]);
+  const Summary r = Summarise(samples[2]);
   Result("spare page: %d runs each; second scene VeyraCreate to ready from the spare median %.2f ms p99 %.2f ms; cold median %.1f ms; ratio %.4f (target <= 0.05, <= 20 ms)",
          runs, w.median, w.p99, c.median, w.median / c.median);
+  Result("spare page: a second scene of another size from the spare median %.2f ms p99 %.2f ms; ratio to cold %.4f",
+         r.median, r.p99, r.median / c.median);
   Result("spare page: first scene of a host %.1f ms; browser PSS %.1f MB with the spare, %.1f MB without (+%.1f MB, target <= 50); browser processor time %.2f %% of a core with the spare, %.2f %% without (target <= 5 %% more)",
          firstMs, with.pssMb, without.pssMb, with.pssMb - without.pssMb, with.corePercent, without.corePercent);
   Row("second scene from the spare, VeyraCreate to ready", Ms(w.median), Ms(c.median) + " cold second scene", w.median / c.median,
       "<= 0.05 (<= 20 ms)");
+  Row("  (same, the rectangle of another size)", Ms(r.median), Ms(c.median) + " cold second scene", r.median / c.median, "-");
   Row("first scene of a host (browser start included)", Ms(firstMs), Ms(c.median) + " cold second scene", firstMs / c.median, "-");
   Row("browser PSS with a parked spare", Ms(with.pssMb, " MB"), Ms(without.pssMb, " MB") + " without it",
       with.pssMb / without.pssMb, "<= +50 MB");

@@ -38,6 +38,7 @@ struct Spare {
   std::shared_ptr<MessageRoute> route;
   std::optional<Claim> claim;  // a scene waiting for the spare that is still loading
   bool timerRunning = false;
+  platform::Window sizedLike = 0;  // the window whose client size the next spare takes
 };
 
 Spare& TheSpare() {
@@ -167,7 +168,9 @@ void OnSpareController(std::uint32_t generation, bool ok, browser::Controller* c
   }
   int width = 0;
   int height = 0;
-  platform::GetClientSize(hostlink::Host().mainWindow, &width, &height);
+  if (!platform::GetClientSize(spare.sizedLike, &width, &height)) {
+    platform::GetClientSize(hostlink::Host().mainWindow, &width, &height);
+  }
   browser::SetBounds(spare.controller.get(), width, height);
   browser::SetVisible(spare.controller.get(), false);
   spare.route = std::make_shared<MessageRoute>();
@@ -204,8 +207,9 @@ void StopSpare() {
 
 }  // namespace
 
-void ScheduleSparePage() {
+void ScheduleSparePage(platform::Window sizedLike) {
   if (!MaySpare()) return;
+  TheSpare().sizedLike = sizedLike;
   TheSpare().timerRunning = true;
   platform::StartTimer(kIdleBeforeSpareMs, OnIdle);
 }

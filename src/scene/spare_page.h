@@ -8,8 +8,10 @@
 
 namespace scene {
 
-// A scene said "ready": a spare is made once the host has been idle for a while after it.
-void ScheduleSparePage();
+// A scene said "ready": a spare is made once the host has been idle for a while after it, at
+// the size of that scene's rectangle, which the next scene's most likely has too (a page
+// resized when it is taken costs more than all the rest of the taking).
+void ScheduleSparePage(platform::Window sizedLike);
 // The host is busy: a spare that is due waits for the next idle stretch.
 void PostponeSparePage();
 

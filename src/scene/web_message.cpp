@@ -12,7 +12,7 @@ void OnWebMessage(SceneKey key, const std::u16string* text) {
   SceneSlot& slot = Scenes()[key.index];
   if (message == "ready") {
     slot.ready = true;
-    ScheduleSparePage();
+    ScheduleSparePage(slot.rectWindow);
   }
   WriteMessageVariable(slot, message);
 }

@@ -121,11 +121,12 @@ TEST_F(SparePageE2e, ScenesWithAndWithoutASpareGiveTheSameResultsMessagesAndPict
 
 TEST_F(SparePageE2e, TakenSpareHasTheRectanglesSize) {
   ASSERT_NO_FATAL_FAILURE(StartFirstScene());
-  // Smaller and larger than the main window the spare is made under.
+  // Each spare is made at the size of the scene before it: first the same size, then smaller,
+  // then larger.
   const struct {
     int width;
     int height;
-  } sizes[] = {{200, 120}, {1100, 700}};
+  } sizes[] = {{320, 240}, {200, 120}, {1100, 700}};
   int run = 0;
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.width);

@@ -83,7 +83,9 @@ TEST_F(SparePage, IsMadeAfterAnIdleSecondHiddenUnderTheMainWindowAndParkedOnceRe
   ASSERT_NE(spare, nullptr);
   EXPECT_EQ(scene::CurrentSpare(), SpareState::kLoading);
   EXPECT_FALSE(spare->controller->visible);
-  EXPECT_EQ(spare->controller->width, 800);
+  // The size of the scene whose "ready" it followed, the size the next one most likely has.
+  EXPECT_EQ(spare->controller->width, 640);
+  EXPECT_EQ(spare->controller->height, 480);
   EXPECT_EQ(spare->navigations, std::vector<std::u16string>{base::Utf8ToWide(scene::kPageUrl)});
 
   fake::PostPageMessage(spare, std::u16string(u"ready"));

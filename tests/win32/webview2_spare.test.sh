@@ -19,8 +19,9 @@ expect [Position] "1.000,2.000,3.000"'
 
 WEBVIEW2_DOUBLE_RESULT='"1.000,2.000,3.000"' run_script "$plugin" "$two_scenes"
 log_count 2 "Environment.CreateCoreWebView2Controller parent=window"
-log_count 1 "Controller.put_Bounds 0,0,800,600"
-log_order "Controller.put_Bounds 0,0,800,600" "Controller.put_IsVisible 0"
+# The spare takes the size of the scene whose "ready" it followed, and is hidden.
+log_count 2 "Controller.put_Bounds 0,0,320,240"
+log_has "Controller.put_IsVisible 0"
 log_count 1 "Controller.put_ParentWindow window"
 log_order "Controller.put_ParentWindow window" "Controller.put_Bounds 0,0,200,100"
 log_order "Controller.put_Bounds 0,0,200,100" 'WebView.ExecuteScript "startTakenScene()"'
