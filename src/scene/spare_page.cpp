@@ -1,5 +1,6 @@
 #include "scene/spare_page.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -32,7 +33,6 @@ struct Spare {
   std::uint32_t generation = 0;  // counts the spares started; a completion of an older one is stale
   bool starting = false;         // a controller was asked for and the page has not said "ready"
   bool ready = false;
-  bool pageServed = false;
   BrowserRef<browser::Controller> controller;
   BrowserRef<browser::WebView> webView;
   std::shared_ptr<MessageRoute> route;
@@ -62,7 +62,6 @@ void ClearSpare(Spare& spare) {
   ++spare.generation;
   spare.starting = false;
   spare.ready = false;
-  spare.pageServed = false;
   spare.route.reset();
   spare.claim.reset();
 }
@@ -178,7 +177,7 @@ void OnSpareController(std::uint32_t generation, bool ok, browser::Controller* c
   browser::AddPageEndHandler(webView, [route = spare.route, webView](browser::PageEnd end) {
     OnSparePageEnded(route, webView, end);
   });
-  spare.pageServed = OpenScenePage(webView);
+  OpenScenePage(webView);  // the taking deploys the page again and learns then whether it is served
 }
 
 bool MaySpare() {
