@@ -20,6 +20,7 @@ constexpr UINT_PTR kConnectTimer = 1;
 constexpr UINT kConnectMs = 60000;
 constexpr wchar_t kWindowClass[] = L"VeyraRelayLink";
 constexpr wchar_t kRelayProgram[] = L"veyra-wine-relay";
+constexpr wchar_t kTokenVariable[] = L"VEYRA_RELAY_TOKEN";
 
 struct Link {
   HWND window = nullptr;
@@ -152,17 +153,22 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The relay is a Linux program beside this library; Wine runs it detached, with the Unix
-// environment, so the port and token go on its command line.
+// The relay is a Linux program beside this library; Wine runs it detached, with this process's
+// environment turned into its Unix one. The port goes on its command line, the token in its
+// environment, which other users cannot read.
 bool StartRelayProcess(unsigned port, std::string* error) {
   const std::wstring program = ModuleFolder() + kRelayProgram;
-  std::wstring command = L"\"" + program + L"\" " + std::to_wstring(port) + L" " + Wide(link.token);
+  std::wstring command = L"\"" + program + L"\" " + std::to_wstring(port);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    *error = "cannot start " + Utf8(program) + " (" + std::to_string(GetLastError()) + ")";
+  SetEnvironmentVariableW(kTokenVariable, Wide(link.token).c_str());
+  const BOOL started =
+      CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+  const DWORD startError = GetLastError();
+  SetEnvironmentVariableW(kTokenVariable, nullptr);
+  if (!started) {
+    *error = "cannot start " + Utf8(program) + " (" + std::to_string(startError) + ")";
     return false;
   }
   CloseHandle(process.hThread);

@@ -1,7 +1,8 @@
-// veyra-wine-relay PORT TOKEN: started by the relay runtime's client library under Wine. It
-// connects to 127.0.0.1:PORT, proves TOKEN, then plays the client's requests on the Chromium
-// backend until the connection closes. Wine starts it detached, with nowhere for its output:
-// VEYRA_RELAY_LOG names a file for its stderr (the pages' console with VEYRA_CONSOLE).
+// veyra-wine-relay PORT: started by the relay runtime's client library under Wine, with the
+// token in VEYRA_RELAY_TOKEN. It connects to 127.0.0.1:PORT, proves the token, then plays the
+// client's requests on the Chromium backend until the connection closes. Wine starts it
+// detached, with nowhere for its output: VEYRA_RELAY_LOG names a file for its stderr (the
+// pages' console with VEYRA_CONSOLE).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -83,18 +84,21 @@ int main(int argc, char** argv) {
   // Wine hands on its X display; headless Chromium given one gets no WebGL context.
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  const int port = argc == 3 ? std::atoi(argv[1]) : 0;
-  if (port <= 0 || port > 65535) {
-    std::fprintf(stderr, "usage: veyra-wine-relay PORT TOKEN\n");
+  const int port = argc == 2 ? std::atoi(argv[1]) : 0;
+  const char* given = std::getenv("VEYRA_RELAY_TOKEN");
+  if (port <= 0 || port > 65535 || !given || !*given) {
+    std::fprintf(stderr, "usage: VEYRA_RELAY_TOKEN=TOKEN veyra-wine-relay PORT\n");
     return 2;
   }
+  const std::string token = given;
+  unsetenv("VEYRA_RELAY_TOKEN");  // not for the browser it starts
   peer = Connect(port);
   if (peer < 0) {
     std::fprintf(stderr, "veyra-wine-relay: cannot connect to port %d\n", port);
     return 1;
   }
   relay::StartSession(&SendLine);
-  SendLine({"token", argv[2]});
+  SendLine({"token", token});
   platform::sim::AddReadSource(peer, &Receive);
   while (!ended) {
     platform::sim::WaitForMessages(1000);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The relay runtime's client library called directly: a script runs through the relay and
+# Chromium and answers through the message pump; a call out of the runtime's order or on a
+# slot it does not play ends the process with exit code 3, naming it.
+set -euo pipefail
+source "$(dirname "$0")/wine_env.sh"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+relay="$root/build/linux/veyra-wine-relay"
+[ -x "$relay" ] || { echo "FAIL: no $relay (build the linux preset)"; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$WIN32_BUILD/tests/win32/relay_runtime/client/EmbeddedBrowserWebView.dll" "$scratch/"
+ln -s "$relay" "$scratch/veyra-wine-relay"
+dll="Z:${scratch//\//\\}\\EmbeddedBrowserWebView.dll"
+probe="$WIN32_BUILD/tests/win32/relay_runtime/probe/relay_order_probe.exe"
+
+failed=0
+while IFS='|' read -r case status text; do
+  set +e
+  output=$(timeout 120 wine "$probe" "$dll" "$case" 2>&1 | tr -d '\r')  # pipefail: wine's status
+  seen=$?
+  set -e
+  if [ "$seen" = "$status" ] && grep -qF -- "$text" <<<"$output"; then
+    echo "ok   $case: exit $seen, \"$text\""
+  else
+    echo "FAIL $case: exit $seen (expected $status), expected \"$text\" in:"
+    sed 's/^/     /' <<<"$output"
+    failed=1
+  fi
+done <<'CASES'
+script|0|result 2
+close-twice|3|the plug-in called Controller.Close twice
+after-close|3|the plug-in called Controller.put_Bounds on a closed controller
+unexpected-slot|3|called slot 7, which the double does not expect
+CASES
+exit "$failed"
