@@ -21,8 +21,8 @@ constexpr char16_t kSuffix[] = u".html";
 
 // The document file each slot's scene shows; empty for none.
 std::array<std::u16string, kSceneSlotCount>& Shown() {
-  static std::array<std::u16string, kSceneSlotCount> shown;
-  return shown;
+  static auto* shown = new std::array<std::u16string, kSceneSlotCount>;  // used at unload too
+  return *shown;
 }
 
 bool IsShown(const std::u16string& name) { return std::find(Shown().begin(), Shown().end(), name) != Shown().end(); }

@@ -23,8 +23,8 @@ void ClearSlot(SceneSlot& slot) {
 }  // namespace
 
 SceneTable& Scenes() {
-  static SceneTable table;
-  return table;
+  static SceneTable* table = new SceneTable;  // never destroyed: the unload empties it
+  return *table;
 }
 
 SceneKey KeyOf(int index) { return {index, Scenes()[index].generation}; }

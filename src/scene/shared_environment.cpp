@@ -7,8 +7,9 @@
 namespace scene {
 
 BrowserRef<browser::Environment>& SharedEnvironment() {
-  static BrowserRef<browser::Environment> environment;
-  return environment;
+  // Never destroyed: the unload releases it after static objects are gone.
+  static auto* environment = new BrowserRef<browser::Environment>;
+  return *environment;
 }
 
 void ShutdownSceneHosting() {

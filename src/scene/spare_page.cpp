@@ -41,9 +41,10 @@ struct Spare {
   platform::Window sizedLike = 0;  // the window whose client size the next spare takes
 };
 
+// Never destroyed: the library's unload releases the spare after static objects are gone.
 Spare& TheSpare() {
-  static Spare spare;
-  return spare;
+  static Spare* spare = new Spare;
+  return *spare;
 }
 
 bool SpareSwitchedOff() {
