@@ -1,13 +1,14 @@
 # Embeds the page's library files into CPP as byte arrays, with a table of their paths.
-# LIBRARIES is a list of "<path on the public hosts>=<file under MODULES>".
+# LIBRARIES is a list of "<path on the public hosts>=<file under MODULES>=<actions joined by +>".
 set(arrays "")
 set(rows "")
 set(index 0)
 foreach(entry IN LISTS LIBRARIES)
-  string(FIND "${entry}" "=" split)
-  string(SUBSTRING "${entry}" 0 ${split} urlPath)
-  math(EXPR fileAt "${split} + 1")
-  string(SUBSTRING "${entry}" ${fileAt} -1 file)
+  string(REPLACE "=" ";" fields "${entry}")
+  list(GET fields 0 urlPath)
+  list(GET fields 1 file)
+  list(GET fields 2 actions)
+  string(REPLACE "+" "," actions "${actions}")
   file(READ ${MODULES}/${file} hex HEX)
   string(LENGTH "${hex}" digits)
   if(digits EQUAL 0)
@@ -17,7 +18,7 @@ foreach(entry IN LISTS LIBRARIES)
          "\\1\n" hex "${hex}")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(APPEND arrays "// ${file}\nconst unsigned char kFile${index}[] = {\n${bytes}};\n\n")
-  string(APPEND rows "      {\"${urlPath}\", Bytes(kFile${index}, sizeof kFile${index})},\n")
+  string(APPEND rows "      {\"${urlPath}\", Bytes(kFile${index}, sizeof kFile${index}), \"${actions}\"},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 

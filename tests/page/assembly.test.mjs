@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { builtPageText, launchBrowser, openScene } from './harness.mjs';
-import { libraryScripts, expectedIntegrity, packageFilePath } from '../../tools/page/library_scripts.mjs';
+import { libraries, libraryScripts, expectedIntegrity, packageFilePath } from '../../tools/page/library_scripts.mjs';
 
 const page = builtPageText();
 const START_CALL = 'initScene(0x1a1a2e);';
@@ -37,14 +37,19 @@ test('the head holds the style rules of the page', () => {
   assert.match(style, /canvas \{ display: block; width: 100%; height: 100%; \}/);
 });
 
-test('twelve library scripts in order, each with the digest of its package file', () => {
+test('the library scripts of the manifest in its order, each with the digest of its package file', () => {
   const elements = [...page.matchAll(/<script src="([^"]*)"([^>]*)><\/script>/g)];
+  assert.equal(elements.length, 12);
   assert.deepEqual(elements.map((m) => m[1]), libraryScripts.map((s) => s.url));
   elements.forEach((m, i) => {
     const script = libraryScripts[i];
     assert.ok(existsSync(packageFilePath(script.file)), `${script.path} is a file of the packages`);
     assert.equal(m[2], ` integrity="${expectedIntegrity(script)}" crossorigin="anonymous"`, script.path);
   });
+});
+
+test('every library of the manifest carries the digest of its package file', () => {
+  for (const library of libraries) assert.equal(library.integrity, expectedIntegrity(library), library.url);
 });
 
 let browser;

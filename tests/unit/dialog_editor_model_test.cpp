@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/editor_model.h"
 #include "dialogs/editor_templates.h"
+#include "page/page_text.h"
 
 namespace {
 
@@ -63,11 +62,7 @@ TEST(EditorTemplates, Line12LoadsThreeR128WithItsDigest) {
             "crossorigin=\"anonymous\"></script>");
   // The same element as the ScenePage's three.js core, whose digest the page tests check
   // against the published file.
-  std::ifstream head(VEYRA_SOURCE_DIR "/src/page/head.html");
-  ASSERT_TRUE(head.good());
-  std::stringstream pageHead;
-  pageHead << head.rdbuf();
-  EXPECT_NE(pageHead.str().find(line12 + "\n"), std::string::npos);
+  EXPECT_NE(page::ScenePageText().find(line12 + "\n"), std::string::npos);
 }
 
 TEST(EditorModes, FiltersExtensionsAndTemplatesByMode) {

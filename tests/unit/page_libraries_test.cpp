@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "page/page_libraries.h"
 #include "scene/page_deploy.h"
 
@@ -95,6 +97,27 @@ TEST(PageLibraries, TheServedPageDiffersFromThePageFromTextOnlyInTheLibraryHosts
     }
   }
   EXPECT_EQ(served, scene::BuildScenePage());
+}
+
+bool IsActionName(std::string_view name) {
+  for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id != 0 && name == entry.name) return true;
+  }
+  return false;
+}
+
+TEST(PageLibraries, EveryLibraryNamesTheActionsThatNeedItFromTheCatalogue) {
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    SCOPED_TRACE(file.path);
+    ASSERT_FALSE(file.actions.empty());
+    if (file.actions == "all") continue;
+    for (std::size_t at = 0; at <= file.actions.size();) {
+      const std::size_t comma = std::min(file.actions.find(',', at), file.actions.size());
+      EXPECT_TRUE(IsActionName(file.actions.substr(at, comma - at))) << file.actions;
+      at = comma + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The twelve library scripts of the ScenePage: public address, the file of the npm package that
-// is published byte-identically at that address, and the Subresource Integrity digest of it.
+// The library files of the ScenePage, from its manifest src/page/libraries.json: each one's public
+// address, the file of the npm package that is published byte-identically there, its Subresource
+// Integrity digest, how it loads (a script element of the head, or fetched by a loader) and the
+// actions that need it.
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -7,35 +9,24 @@ import path from 'node:path';
 
 export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
+export const manifestPath = path.join(repoRoot, 'src/page/libraries.json');
+export const manifest = JSON.parse(readFileSync(manifestPath, 'utf8'));
+
 export const HOST_A = 'https://cdnjs.cloudflare.com';
 export const HOST_B = 'https://cdn.jsdelivr.net';
 
-const examples = '/npm/three@0.128.0/examples/';
+export const libraries = manifest.libraries.map((entry) => {
+  const url = new URL(entry.url);
+  return { ...entry, host: url.origin, path: url.pathname };
+});
 
-// Maps a path on one of the two hosts to the package file it serves, or null.
+export const libraryScripts = libraries.filter((entry) => entry.loads === 'script');
+
+// The package file a public host serves at this path, or null when the manifest lists none.
 export function packageFileFor(host, urlPath) {
-  if (host === HOST_A && urlPath === '/ajax/libs/three.js/r128/three.min.js') return 'three/build/three.min.js';
-  if (host === HOST_A && urlPath === '/ajax/libs/cannon.js/0.6.2/cannon.min.js') return 'cannon/build/cannon.min.js';
-  if (host === HOST_B && urlPath.startsWith(examples) && !urlPath.includes('..')) {
-    return 'three/examples/' + urlPath.slice(examples.length);
-  }
-  return null;
+  const entry = libraries.find((library) => library.host === host && library.path === urlPath);
+  return entry ? entry.file : null;
 }
-
-export const libraryScripts = [
-  [HOST_A, '/ajax/libs/three.js/r128/three.min.js'],
-  [HOST_B, examples + 'js/loaders/GLTFLoader.js'],
-  [HOST_B, examples + 'js/loaders/OBJLoader.js'],
-  [HOST_B, examples + 'js/loaders/MTLLoader.js'],
-  [HOST_B, examples + 'js/loaders/DRACOLoader.js'],
-  [HOST_B, examples + 'js/loaders/STLLoader.js'],
-  [HOST_B, examples + 'js/loaders/PLYLoader.js'],
-  [HOST_B, examples + 'js/loaders/FBXLoader.js'],
-  [HOST_B, examples + 'js/libs/fflate.min.js'],
-  [HOST_B, examples + 'js/loaders/TDSLoader.js'],
-  [HOST_B, examples + 'js/loaders/SVGLoader.js'],
-  [HOST_A, '/ajax/libs/cannon.js/0.6.2/cannon.min.js'],
-].map(([host, urlPath]) => ({ host, path: urlPath, url: host + urlPath, file: packageFileFor(host, urlPath) }));
 
 export function packageFilePath(file) {
   return path.join(repoRoot, 'node_modules', file);
@@ -45,10 +36,6 @@ export function integrityOf(bytes) {
   return 'sha384-' + createHash('sha384').update(bytes).digest('base64');
 }
 
-export function expectedIntegrity(script) {
-  return integrityOf(readFileSync(packageFilePath(script.file)));
-}
-
-export function scriptElement(script) {
-  return `<script src="${script.url}" integrity="${expectedIntegrity(script)}" crossorigin="anonymous"></script>`;
+export function expectedIntegrity(library) {
+  return integrityOf(readFileSync(packageFilePath(library.file)));
 }

@@ -1,24 +1,22 @@
 #!/usr/bin/env node
-// Prints the twelve library script elements of the page head, digests computed from the installed
-// npm packages (run `npm install` first). With --write, replaces them in src/page/head.html.
+// Prints each library of src/page/libraries.json whose integrity differs from the digest of its
+// installed npm package file (run `npm ci` first). With --write, puts the digests into the manifest.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { libraryScripts, repoRoot, scriptElement } from './library_scripts.mjs';
+import { expectedIntegrity, libraries, manifestPath, repoRoot } from './library_scripts.mjs';
 
-const elements = libraryScripts.map(scriptElement);
-if (!process.argv.includes('--write')) {
-  console.log(elements.join('\n'));
-  process.exit(0);
+// The manifest keeps one library a line: each stale digest is replaced on its library's line.
+const lines = readFileSync(manifestPath, 'utf8').split('\n');
+const stale = libraries.filter((library) => library.integrity !== expectedIntegrity(library));
+for (const library of stale) {
+  console.log(`${library.url}: ${library.integrity} -> ${expectedIntegrity(library)}`);
+  const at = lines.findIndex((line) => line.includes(`"url": "${library.url}"`));
+  lines[at] = lines[at].replace(library.integrity, expectedIntegrity(library));
 }
-
-const headPath = path.join(repoRoot, 'src/page/head.html');
-const lines = readFileSync(headPath, 'utf8').split('\n');
-const first = lines.findIndex((line) => line.startsWith('<script src='));
-const count = lines.filter((line) => line.startsWith('<script src=')).length;
-if (first < 0 || count !== elements.length) {
-  console.error(`head.html: expected ${elements.length} library script lines, found ${count}`);
-  process.exit(1);
+const text = lines.join('\n');
+if (process.argv.includes('--write') && stale.length > 0) {
+  writeFileSync(manifestPath, text);
+  console.log(`updated ${stale.length} digests in ${path.relative(repoRoot, manifestPath)}`);
+} else if (stale.length === 0) {
+  console.log('every digest matches its package file');
 }
-lines.splice(first, count, ...elements);
-writeFileSync(headPath, lines.join('\n'));
-console.log(`updated ${elements.length} script elements in ${path.relative(repoRoot, headPath)}`);
