@@ -72,6 +72,12 @@ function floatOr(value, fallback) {
   return isNaN(f) || f === 0 ? fallback : f;
 }
 
+// A hexadecimal colour argument; only empty or unreadable text takes the fallback (000000 is black).
+function colourOr(text, fallback) {
+  var value = parseInt(text, 16);
+  return isNaN(value) ? fallback : value;
+}
+
 // A numeric argument with a default where zero is a value: only empty or unreadable text takes it.
 function numberOr(value, fallback) {
   var f = parseFloat(value);

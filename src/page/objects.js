@@ -125,25 +125,15 @@ function removeObject(n) {
   delete objects[n];
 }
 
+// The Clear action's reset (clearSceneState), and the overlay elements an author's script added
+// to the document removed too.
 function clearScene() {
-  for (var k in objects) scene.remove(objects[k]);
-  objects = nameMap();
-  anims = [];
-  moveAnims = [];
-  mixers = [];
-  camAnim = null;
-  while (scene.children.length > 0) scene.remove(scene.children[0]);
-  addStandardLights();
+  clearSceneState();
   var body = document.body;
   for (var i = body.children.length - 1; i >= 0; i--) {
     var el = body.children[i];
     if (el.tagName !== 'CANVAS' && el.tagName !== 'SCRIPT') body.removeChild(el);
   }
-  if (window._sc) {
-    try { scene.remove(window._sc); } catch (e) { /* an author's object that is no scene child */ }
-    window._sc = null;
-  }
-  window._sd = true;
 }
 
 function setPivot(n, px, py, pz) {

@@ -8,6 +8,9 @@ import { checkScene, launchBrowser, openScene } from './harness.mjs';
 import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
+// The model files of the e2e scripts and the reference's examples.
+const SAMPLES = path.join(repoRoot, 'tests/e2e/actions/files');
+
 let browser;
 let fixtures;
 before(async () => { fixtures = makeModelFixtures(); browser = await launchBrowser(); });
@@ -28,7 +31,8 @@ function recordLoadedState() {
 
 async function withDrive(body, { contentLength = true, library, mounts = {} } = {}) {
   const scene = await openScene(browser, { library });
-  const drive = await serveDrive(scene, { '/fixtures/': fixtures.dir, '/models/': MODELS, ...mounts }, { contentLength });
+  const mounted = { '/fixtures/': fixtures.dir, '/models/': MODELS, '/samples/': SAMPLES, ...mounts };
+  const drive = await serveDrive(scene, mounted, { contentLength });
   try {
     await scene.run(recordLoadedState);
     await checkScene(scene, () => body(scene, drive));
@@ -87,58 +91,58 @@ const modelFacts = (n) => {
   };
 };
 
-// format call, the "loading:" expectation, and what the loaded model must show.
+// format call and what the loaded model must show.
 const OWN_FIXTURES = [
   { title: 'glTF with a .bin and three clips', call: ['loadModel', 'gltf', '/fixtures/gltf/animated.gltf', '2'],
-    loading: true, scale: 2, clips: ['Spin', 'Hop', 'Grow'], material: { type: 'MeshStandardMaterial', color: 'ff7f00' } },
+    scale: 2, clips: ['Spin', 'Hop', 'Grow'], material: { type: 'MeshStandardMaterial', color: 'ff7f00' } },
   { title: 'GLB with three clips', call: ['loadModel', 'glb', '/fixtures/gltf/animated.glb', '1.5'],
-    loading: true, scale: 1.5, clips: ['Spin', 'Hop', 'Grow'] },
+    scale: 1.5, clips: ['Spin', 'Hop', 'Grow'] },
   { title: 'GLB without clips, scale "0" takes 1', call: ['loadModel', 'still', '/fixtures/gltf/static.glb', '0'],
-    loading: true, scale: 1, clips: null },
+    scale: 1, clips: null },
   { title: 'OBJ with MTL and texture', call: ['loadOBJ', 'obj', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '3'],
-    loading: false, scale: 3, clips: null, material: { type: 'MeshPhongMaterial', hasMap: true },
+    scale: 3, clips: null, material: { type: 'MeshPhongMaterial', hasMap: true },
     requested: '/fixtures/obj/checker.png' },
   { title: 'ASCII STL in a given colour', call: ['loadSTL', 'stla', '/fixtures/stl/cube_ascii.stl', '1', 'ff0000'],
-    loading: true, scale: 1, clips: null,
+    scale: 1, clips: null,
     material: { type: 'MeshPhongMaterial', color: 'ff0000', specular: 0x111111, shininess: 200 } },
   { title: 'binary STL in the default colour', call: ['loadSTL', 'stlb', '/fixtures/stl/cube_binary.stl', '', ''],
-    loading: true, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
+    scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
   { title: 'STL in an unreadable colour is black', call: ['loadSTL', 'stlz', '/fixtures/stl/cube_ascii.stl', '1', 'zz'],
-    loading: true, scale: 1, clips: null, material: { color: '000000' } },
+    scale: 1, clips: null, material: { color: '000000' } },
   { title: 'PLY of points alone still makes a mesh', call: ['loadPLY', 'plyp', '/fixtures/ply/corners.ply', '1', ''],
-    loading: false, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
+    scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: 'cccccc' } },
   { title: 'PLY with vertex colours ignores the colour argument', call: ['loadPLY', 'plyc', '/fixtures/ply/coloured.ply', '1', 'ff0000'],
-    loading: false, scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
+    scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
   { title: 'PLY whose colours are named diffuse_red, diffuse_green, diffuse_blue keeps them', call: ['loadPLY', 'plyd', '/fixtures/ply/diffuse_colours.ply', '1', ''],
-    loading: false, scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true }, firstColour: [1, 0, 0] },
+    scale: 1, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true }, firstColour: [1, 0, 0] },
   { title: 'binary PLY without colours', call: ['loadPLY', 'plyb', '/fixtures/ply/plain_binary.ply', '1', '00ff00'],
-    loading: false, scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: '00ff00', vertexColors: false } },
+    scale: 1, clips: null, material: { type: 'MeshPhongMaterial', color: '00ff00', vertexColors: false } },
   { title: 'ASCII FBX with two clips', call: ['loadFBX', 'fbxa', '/fixtures/fbx/cube_ascii.fbx', '0.5'],
-    loading: true, scale: 0.5, clips: ['Turn', 'Slide'] },
+    scale: 0.5, clips: ['Turn', 'Slide'] },
   { title: 'binary FBX with compressed arrays and two clips', call: ['loadFBX', 'fbxb', '/fixtures/fbx/cube_binary.fbx', '1'],
-    loading: true, scale: 1, clips: ['Turn', 'Slide'], material: { type: 'MeshPhongMaterial', color: '00cc00' } },
+    scale: 1, clips: ['Turn', 'Slide'], material: { type: 'MeshPhongMaterial', color: '00cc00' } },
   { title: '3DS with a texture beside it', call: ['load3DS', 'tds', '/fixtures/3ds/cube.3ds', '1'],
-    loading: false, scale: 1, clips: null, material: { hasMap: true }, requested: '/fixtures/3ds/checker.png' },
+    scale: 1, clips: null, material: { hasMap: true }, requested: '/fixtures/3ds/checker.png' },
 ];
 
 const OTHER_EXPORTERS = [
-  { call: ['loadModel', 'boxTextured', '/models/glTF2/BoxTextured-glTF-Binary/BoxTextured.glb', '1'], loading: true, clips: null, material: { hasMap: true } },
-  { call: ['loadModel', 'morphCube', '/models/glTF2/AnimatedMorphCube/glTF/AnimatedMorphCube.gltf', '1'], loading: true, clipCount: 1 },
-  { call: ['loadOBJ', 'box', '/models/OBJ/box.obj', '', '1'], loading: false, clips: null },
-  { call: ['loadOBJ', 'usemtl', '/models/OBJ/cube_usemtl.obj', '/models/OBJ/cube_usemtl.mtl', '1'], loading: false, clips: null },
-  { call: ['loadSTL', 'triangle', '/models/STL/triangle.stl', '1', ''], loading: true, clips: null },
-  { call: ['loadSTL', 'spider', '/models/STL/Spider_binary.stl', '1', ''], loading: true, clips: null },
-  { call: ['loadPLY', 'plyCube', '/models/PLY/cube.ply', '1', ''], loading: false, clips: null, material: { type: 'MeshPhongMaterial' } },
-  { call: ['loadPLY', 'plyBinary', '/models/PLY/cube_binary.ply', '1', ''], loading: false, clips: null },
-  { call: ['loadPLY', 'floatColour', '/models/PLY/float-color.ply', '1', ''], loading: false, clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
-  { call: ['loadFBX', 'compressed', '/models/FBX/boxWithCompressedCTypeArray.FBX', '1'], loading: true, clips: null },
-  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], loading: false, clips: null, requested: '/models/3DS/TEST.PNG' },
-  { call: ['load3DS', 'rotating', '/models/3DS/RotatingCube.3DS', '1'], loading: false, clips: null },
+  { call: ['loadModel', 'boxTextured', '/models/glTF2/BoxTextured-glTF-Binary/BoxTextured.glb', '1'], clips: null, material: { hasMap: true } },
+  { call: ['loadModel', 'morphCube', '/models/glTF2/AnimatedMorphCube/glTF/AnimatedMorphCube.gltf', '1'], clipCount: 1 },
+  { call: ['loadOBJ', 'box', '/models/OBJ/box.obj', '', '1'], clips: null },
+  { call: ['loadOBJ', 'usemtl', '/models/OBJ/cube_usemtl.obj', '/models/OBJ/cube_usemtl.mtl', '1'], clips: null },
+  { call: ['loadSTL', 'triangle', '/models/STL/triangle.stl', '1', ''], clips: null },
+  { call: ['loadSTL', 'spider', '/models/STL/Spider_binary.stl', '1', ''], clips: null },
+  { call: ['loadPLY', 'plyCube', '/models/PLY/cube.ply', '1', ''], clips: null, material: { type: 'MeshPhongMaterial' } },
+  { call: ['loadPLY', 'plyBinary', '/models/PLY/cube_binary.ply', '1', ''], clips: null },
+  { call: ['loadPLY', 'floatColour', '/models/PLY/float-color.ply', '1', ''], clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
+  { call: ['loadFBX', 'compressed', '/models/FBX/boxWithCompressedCTypeArray.FBX', '1'], clips: null },
+  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], clips: null, requested: '/models/3DS/TEST.PNG' },
+  { call: ['load3DS', 'rotating', '/models/3DS/RotatingCube.3DS', '1'], clips: null },
 ];
 
 function assertLoaded(messages, facts, c, drive) {
   const [fn, name, url] = c.call;
-  const expected = [...(c.loading ? [`loading:${name}:${drive.url(url)}`] : []), `loaded:${name}`];
+  const expected = [`loading:${name}:${drive.url(url)}`, `loaded:${name}`];
   assert.deepEqual(withoutProgress(messages), expected);
   assert.deepEqual(facts.loadedState, [true], 'one "loaded:", after the model is in the scene and the dictionary');
   assert.ok(facts.meshes > 0, 'at least one mesh');
@@ -308,7 +312,6 @@ describe('progress', () => {
 });
 
 describe('failures', () => {
-  const POSTS_LOADING = new Set(['loadModel', 'loadSTL', 'loadFBX']);
   const PREFIX = {
     loadModel: 'error:load_failed:', loadOBJ: 'error:obj_load_failed:', loadSTL: 'error:stl_load_failed:',
     loadPLY: 'error:ply_load_failed:', loadFBX: 'error:fbx_load_failed:', load3DS: 'error:3ds_load_failed:',
@@ -365,7 +368,7 @@ describe('failures', () => {
       assert.ok(error.startsWith(prefix), `${fn} ${url}: ${error}`);
       if (want instanceof RegExp) assert.match(error.slice(prefix.length), want, `${fn} ${url}`);
       else assert.equal(error.slice(prefix.length), want, `${fn} ${url}`);
-      assert.deepEqual(withoutProgress(messages).slice(0, -1), POSTS_LOADING.has(fn) ? [`loading:${name}:${drive.url(url)}`] : []);
+      assert.deepEqual(withoutProgress(messages).slice(0, -1), [`loading:${name}:${drive.url(url)}`]);
       assert.equal(await scene.run((n) => objectExists(n), name), 'false', `${fn} ${url} adds nothing`);
     }
     assert.equal(await scene.run(() => getObjectList()), '');
@@ -410,25 +413,25 @@ describe('failures', () => {
     assert.equal((await load(scene, drive, 'loadFBX', 'a', '/fixtures/fbx/cube_ascii.fbx', '1')).at(-1), 'loaded:a');
   }, { library: (url, bytes) => (url.endsWith('/fflate.min.js') ? null : bytes) }));
 
-  test('without the loader libraries each format posts only its own error', () => {
+  test('without the loader libraries each format posts "loading:" and its own error, fetching nothing', () => {
     const withheld = /examples\/js\/loaders\//;
     return withDrive(async (scene, drive) => {
       const cases = [
-        [['loadModel', 'g', '/fixtures/gltf/static.glb', '1'], ['error:GLTFLoader not available']],
-        [['loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1'], ['error:OBJLoader not available']],
-        [['loadSTL', 's', '/fixtures/stl/cube_binary.stl', '1', ''], null, 'error:STLLoader not available'],
-        [['loadPLY', 'p', '/fixtures/ply/coloured.ply', '1', ''], ['error:PLYLoader not available']],
-        [['loadFBX', 'f', '/fixtures/fbx/cube_binary.fbx', '1'], null, 'error:FBXLoader not available'],
-        [['load3DS', 't', '/fixtures/3ds/cube.3ds', '1'], ['error:TDSLoader not available']],
-        [['loadSVG', 'v', '/fixtures/svg/drawing.svg', '', '', ''], ['error:SVGLoader not available']],
+        [['loadModel', 'g', '/fixtures/gltf/static.glb', '1'], 'error:GLTFLoader not available'],
+        [['loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1'], 'error:OBJLoader not available'],
+        [['loadSTL', 's', '/fixtures/stl/cube_binary.stl', '1', ''], 'error:STLLoader not available'],
+        [['loadPLY', 'p', '/fixtures/ply/coloured.ply', '1', ''], 'error:PLYLoader not available'],
+        [['loadFBX', 'f', '/fixtures/fbx/cube_binary.fbx', '1'], 'error:FBXLoader not available'],
+        [['load3DS', 't', '/fixtures/3ds/cube.3ds', '1'], 'error:TDSLoader not available'],
+        [['loadSVG', 'v', '/fixtures/svg/drawing.svg', '', '', ''], 'error:SVGLoader not available'],
       ];
-      for (const [call, expected, afterLoading] of cases) {
+      for (const [call, error] of cases) {
         await scene.takeMessages();
         const values = call.map((a) => (a.startsWith('/') ? drive.url(a) : a));
         await scene.run(({ fn, values }) => { window[fn](...values.slice(1)); }, { fn: call[0], values });
-        await scene.page.waitForTimeout(100);
-        const want = expected || [`loading:${call[1]}:${values[2]}`, afterLoading];
-        assert.deepEqual(await scene.takeMessages(), want, call[0]);
+        // The test fails at the call, before any fetch: both messages are posted by then.
+        assert.deepEqual(await scene.takeMessages(), [`loading:${call[1]}:${values[2]}`, error], call[0]);
+        assert.equal(await scene.run((n) => objectExists(n), call[1]), 'false', `${call[0]} adds nothing`);
       }
       assert.deepEqual(drive.requests, [], 'nothing is fetched');
     }, { library: (url, bytes) => (withheld.test(url) ? null : bytes) });
@@ -444,13 +447,13 @@ describe('OBJ materials', () => {
 
   test('an MTL that fails posts "warn:mtl_failed:" and the OBJ loads without materials', () => withDrive(async (scene, drive) => {
     const messages = await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/none.mtl', '1');
-    assert.deepEqual(withoutProgress(messages), ['warn:mtl_failed:o', 'loaded:o']);
+    assert.deepEqual(withoutProgress(messages), [`loading:o:${drive.url('/fixtures/obj/cube.obj')}`, 'warn:mtl_failed:o', 'loaded:o']);
     assert.deepEqual(await scene.run(materialOf, 'o'), { name: 'checker', hasMap: false }, "the OBJ loader's own material");
   }));
 
   test('an empty MTL URL loads the OBJ alone, without a warning', () => withDrive(async (scene, drive) => {
     const messages = await load(scene, drive, 'loadOBJ', 'o', '/fixtures/obj/cube.obj', '', '1');
-    assert.deepEqual(withoutProgress(messages), ['loaded:o']);
+    assert.deepEqual(withoutProgress(messages), [`loading:o:${drive.url('/fixtures/obj/cube.obj')}`, 'loaded:o']);
     assert.deepEqual(drive.requests, ['/fixtures/obj/cube.obj']);
   }));
 
@@ -498,7 +501,7 @@ describe('SVG extrusion', () => {
 
   test('defaults: scale 0.01 flipped in y, own fill, grey for fill "none", depth 0.2', () => withDrive(async (scene, drive) => {
     assert.deepEqual(await load(scene, drive, 'loadSVG', 'd', '/fixtures/svg/drawing.svg', '0', '', ''),
-      ['progress:d:100', 'loaded:d']);
+      [`loading:d:${drive.url('/fixtures/svg/drawing.svg')}`, 'progress:d:100', 'loaded:d']);
     assert.deepEqual(await scene.run(drawingFacts, 'd'), {
       type: 'Group',
       scale: [0.01, -0.01, 0.01],

@@ -52,7 +52,8 @@ inline constexpr ActionRecord kModelsActions[] = {
       File("MTL Path (opt)", ""),
       Number("Scale", "1", "1")},
      Calls("loadOBJ"),
-     {"", "\"progress:<name>:<percent>\" while the OBJ file arrives; \"warn:mtl_failed:<name>\" when "
+     {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the OBJ file "
+      "arrives; \"warn:mtl_failed:<name>\" when "
       "the MTL file fails (the model then loads without it); \"loaded:<name>\" once the model is "
       "in the scene, or \"error:obj_load_failed:<name>:<error>\"; \"warn:file_failed:<name>:<url>\" for "
       "each texture that fails", "",
@@ -102,8 +103,8 @@ inline constexpr ActionRecord kModelsActions[] = {
       Number("Scale", "1", "1"),
       Text("Color (hex, if no vertex colors)", "cccccc", "cccccc")},
      Calls("loadPLY"),
-     {"", "\"progress:<name>:<percent>\" while the file arrives; \"loaded:<name>\", or "
-      "\"error:ply_load_failed:<name>:<error>\"", "",
+     {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file "
+      "arrives; \"loaded:<name>\", or \"error:ply_load_failed:<name>:<error>\"", "",
       "VeyraLoadPLY Rectangle1 scan \"[PubDir]models/coloured.ply\" 1 cccccc", "waitfor [SceneMsg] loaded:scan 20000",
       Picture::Drawn}},
     {kLoadFBX, "VeyraLoadFBX", "Load FBX model",
@@ -126,8 +127,8 @@ inline constexpr ActionRecord kModelsActions[] = {
       File("3DS File Path", "[PubDir]model.3ds"),
       Number("Scale", "1", "1")},
      Calls("load3DS"),
-     {"", "\"progress:<name>:<percent>\" while the file arrives; \"loaded:<name>\", or "
-      "\"error:3ds_load_failed:<name>:<error>\"; \"warn:file_failed:<name>:<url>\" for each texture "
+     {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file "
+      "arrives; \"loaded:<name>\", or \"error:3ds_load_failed:<name>:<error>\"; \"warn:file_failed:<name>:<url>\" for each texture "
       "that fails", "", "VeyraLoad3DS Rectangle1 chest \"[PubDir]models/cube.3ds\" 1",
       "waitfor [SceneMsg] loaded:chest 20000", Picture::Drawn}},
     {kLoadSVG, "VeyraLoadSVG", "Load SVG file",
@@ -140,8 +141,8 @@ inline constexpr ActionRecord kModelsActions[] = {
       Text("Color (hex, blank=use SVG)", ""),
       Number("Extrude Depth", "0.2", "0.2")},
      Calls("loadSVG"),
-     {"", "\"progress:<name>:<percent>\" while the file arrives; \"loaded:<name>\", or "
-      "\"error:svg_load_failed:<name>:<error>\"", "",
+     {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file "
+      "arrives; \"loaded:<name>\", or \"error:svg_load_failed:<name>:<error>\"", "",
       "VeyraLoadSVG Rectangle1 logo \"[PubDir]models/drawing.svg\" 0.02 \"\" 0.2",
       "waitfor [SceneMsg] loaded:logo 20000", Picture::Drawn}},
 };
