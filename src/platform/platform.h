@@ -2,10 +2,14 @@
 // platform/win32 (the real Win32 calls) and platform/posix (the Linux stand-in).
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,11 +34,68 @@ void ShowMessage(Window owner, const char* text, const char* title, MessageIcon 
 // --- Message pump and time ---------------------------------------------------------------------
 void PumpMessages();            // one round: dispatch every message that waits for this thread
 void SleepMs(unsigned milliseconds);
-// One-shot timers, run by the message pump of the thread that started them. Starting the timer
-// of a callback that is already waiting moves its time instead of adding a second one.
-using TimerCallback = void (*)();
-void StartTimer(unsigned milliseconds, TimerCallback callback);
-void StopTimer(TimerCallback callback);
+
+// --- The thread's message queue -----------------------------------------------------------------
+// Work for the message pump of the thread that adds it: run by PumpMessages or by the host's own
+// message loop (on Windows any loop that dispatches, a modal one too), never from inside the
+// call that adds it, so that completions reach their callers only from the pump.
+using Task = std::function<void()>;
+void PostTask(Task task);  // runs in the next round, after the tasks posted before it
+
+// One-shot timers. A timer's id names it until it has run or is stopped; 0 is none, and
+// stopping a timer that is not waiting does nothing.
+using TimerId = std::uint32_t;
+constexpr TimerId kNoTimer = 0;
+TimerId StartTimer(unsigned milliseconds, Task onExpired);  // kNoTimer when the system has none left
+void StopTimer(TimerId timer);
+
+// A timer an object owns: restarted by each Start, stopped when the object goes.
+class Timer {
+ public:
+  explicit Timer(Task onExpired) : onExpired_(std::move(onExpired)) {}
+  ~Timer() { Stop(); }
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  void Start(std::chrono::milliseconds delay) {  // a delay of 0 or less expires in the next round
+    Stop();
+    const auto ms = static_cast<unsigned>(std::clamp<long long>(delay.count(), 0, UINT32_MAX));
+    id_ = StartTimer(ms, [this] {
+      id_ = kNoTimer;
+      const Task task = onExpired_;  // the task may destroy this timer
+      task();
+    });
+  }
+  void Stop() {
+    StopTimer(id_);
+    id_ = kNoTimer;
+  }
+  bool running() const { return id_ != kNoTimer; }
+
+ private:
+  Task onExpired_;
+  TimerId id_ = kNoTimer;
+};
+
+#ifndef _WIN32
+// --- Linux only: the Chromium backend's needs, which the WebView2 backend does not have -------
+// Windows has no user for these (the runtime brings its own pipes and names no window), so
+// platform/win32 has none of them.
+
+// Watching a file descriptor: `onReady` runs from the pump each round the descriptor is
+// readable (or writable), until the watch is removed; a handler may remove its own watch.
+using WatchId = int;
+WatchId WatchReadable(int fd, Task onReady);
+WatchId WatchWritable(int fd, Task onReady);
+void StopWatching(WatchId watch);
+
+// The name of the rectangle a host window stands for (veyra-host names them); empty for none.
+std::string HostWindowName(Window window);
+
+// $TMPDIR, else /tmp: the first that this process can write in and whose path has at most
+// `maxBytes`; empty for none.
+std::string ShortTemporaryFolder(std::size_t maxBytes);
+#endif
 
 // --- Windows -----------------------------------------------------------------------------------
 bool IsWindow(Window window);

@@ -1,5 +1,6 @@
 #include "scene/spare_page.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +17,7 @@
 namespace scene {
 namespace {
 
-constexpr unsigned kIdleBeforeSpareMs = 1000;
+constexpr std::chrono::milliseconds kIdleBeforeSpare{1000};
 constexpr char16_t kStartTakenScene[] = u"startTakenScene()";
 
 // Where the spare's page messages go: nowhere until a scene takes it, then to that scene.
@@ -37,7 +38,6 @@ struct Spare {
   BrowserRef<browser::WebView> webView;
   std::shared_ptr<MessageRoute> route;
   std::optional<Claim> claim;  // a scene waiting for the spare that is still loading
-  bool timerRunning = false;
   platform::Window sizedLike = 0;  // the window whose client size the next spare takes
 };
 
@@ -188,7 +188,6 @@ bool MaySpare() {
 }
 
 void OnIdle() {
-  TheSpare().timerRunning = false;
   if (!MaySpare()) return;
   Spare& spare = TheSpare();
   spare.starting = true;
@@ -198,10 +197,15 @@ void OnIdle() {
                             });
 }
 
+// Never destroyed, as the spare's state.
+platform::Timer& IdleTimer() {
+  static auto* timer = new platform::Timer(OnIdle);
+  return *timer;
+}
+
 // Ends the spare's timer and state; its browser objects are already let go of.
 void StopSpare() {
-  platform::StopTimer(OnIdle);
-  TheSpare().timerRunning = false;
+  IdleTimer().Stop();
   ClearSpare(TheSpare());
 }
 
@@ -210,12 +214,11 @@ void StopSpare() {
 void ScheduleSparePage(platform::Window sizedLike) {
   if (!MaySpare()) return;
   TheSpare().sizedLike = sizedLike;
-  TheSpare().timerRunning = true;
-  platform::StartTimer(kIdleBeforeSpareMs, OnIdle);
+  IdleTimer().Start(kIdleBeforeSpare);
 }
 
 void PostponeSparePage() {
-  if (TheSpare().timerRunning) platform::StartTimer(kIdleBeforeSpareMs, OnIdle);
+  if (IdleTimer().running()) IdleTimer().Start(kIdleBeforeSpare);
 }
 
 bool TakeSparePage(SceneKey key, platform::Window window) {

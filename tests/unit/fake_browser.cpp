@@ -45,26 +45,26 @@ browser::Controller* NewController(browser::Environment* environment, platform::
 
 void CompleteEnvironment(std::size_t index, bool ok) {
   EnvironmentRequest request = Fake().environmentRequests.at(index);
-  platform::sim::PostTask([request, ok] {
+  platform::PostTask([request, ok] {
     request.done(ok, ok ? NewEnvironment(request.arguments) : nullptr);
   });
 }
 
 void CompleteController(std::size_t index, bool ok) {
   ControllerRequest request = Fake().controllerRequests.at(index);
-  platform::sim::PostTask([request, ok] {
+  platform::PostTask([request, ok] {
     request.done(ok, ok ? NewController(request.environment, request.parent) : nullptr);
   });
 }
 
 void PostPageMessage(browser::WebView* webView, std::optional<std::u16string> text) {
-  platform::sim::PostTask([webView, text] {
+  platform::PostTask([webView, text] {
     for (const browser::MessageHandler& handler : webView->handlers) handler(text ? &*text : nullptr);
   });
 }
 
 void EndPage(browser::WebView* webView, browser::PageEnd end) {
-  platform::sim::PostTask([webView, end] {
+  platform::PostTask([webView, end] {
     for (const browser::PageEndHandler& handler : webView->endHandlers) handler(end);
   });
 }
@@ -72,7 +72,7 @@ void EndPage(browser::WebView* webView, browser::PageEnd end) {
 void FinishScript(browser::WebView* webView, std::size_t index, bool ok, const std::u16string& json) {
   browser::ScriptDone done = webView->scripts.at(index).done;
   if (!done) return;
-  platform::sim::PostTask([done, ok, json] { done(ok, json); });
+  platform::PostTask([done, ok, json] { done(ok, json); });
 }
 
 }  // namespace fake
@@ -135,7 +135,7 @@ void NavigateToString(WebView* webView, const std::u16string& html) { webView->d
 void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {
   webView->scripts.push_back({script, done});
   if (Fake().autoScriptJson && done) {
-    platform::sim::PostTask([done, json = *Fake().autoScriptJson] { done(true, json); });
+    platform::PostTask([done, json = *Fake().autoScriptJson] { done(true, json); });
   }
 }
 

@@ -1,7 +1,7 @@
 // A scripted stand-in for the browser door (browser/browser.h) for the unit tests. It records
 // every call, keeps every object it made (so that tests can read reference counts after the
 // last release), and delivers completions and page messages only through the message queue
-// (platform::sim::PostTask), as the real backends do.
+// (platform::PostTask), as the real backends do.
 #pragma once
 
 #include <cstddef>

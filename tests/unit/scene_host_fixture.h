@@ -98,7 +98,7 @@ class SceneHostTest : public ::testing::Test {
   void CountRounds(std::function<void(int)> onRound) {
     ASSERT_EQ(pipe(roundPipe_), 0);
     ASSERT_EQ(write(roundPipe_[1], "x", 1), 1);  // never read: readable in every round
-    roundSource_ = platform::sim::AddReadSource(roundPipe_[0], [this, onRound] { onRound(++rounds_); });
+    roundSource_ = platform::WatchReadable(roundPipe_[0], [this, onRound] { onRound(++rounds_); });
   }
   int Rounds() const { return rounds_; }
 
@@ -110,7 +110,7 @@ class SceneHostTest : public ::testing::Test {
  private:
   void StopCountingRounds() {
     if (!roundSource_) return;
-    platform::sim::RemoveSource(roundSource_);
+    platform::StopWatching(roundSource_);
     close(roundPipe_[0]);
     close(roundPipe_[1]);
     roundSource_ = 0;

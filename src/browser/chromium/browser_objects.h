@@ -13,8 +13,8 @@
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/frame_tree.h"
 #include "browser/chromium/held_requests.h"
-#include "browser/chromium/pump_timer.h"
 #include "browser/browser.h"
+#include "platform/platform.h"
 
 namespace chromium {
 
@@ -36,7 +36,7 @@ struct Target {
   std::string ownNavigation;  // the address the plug-in last navigated the page to
   HeldRequests heldRequests;  // paused requests whose frame has not committed yet
   Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held
-  std::unique_ptr<PumpTimer> heldTimer;  // wakes the pump at the earliest deadline of those
+  std::unique_ptr<platform::Timer> heldTimer;  // wakes the pump at the earliest deadline of those
 
   bool usable() const { return !closed && !detached && !end && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "browser/chromium/browser_account.h"
-#include "platform/posix/private_folders.h"
+#include "platform/platform.h"
 
 extern char** environ;
 
@@ -198,11 +198,7 @@ std::vector<std::string> ChromiumCommandLine(const std::string& executable, cons
 }
 
 std::string UserDataBaseFolder() {
-  const std::size_t maxBase = kMaxUserDataFolderBytes - 1 - kUserDataNameBytes;
-  for (const std::string& base : platform::posix::TemporaryBaseFolders()) {
-    if (platform::posix::IsUsableFolder(base, maxBase)) return base;
-  }
-  return {};
+  return platform::ShortTemporaryFolder(kMaxUserDataFolderBytes - 1 - kUserDataNameBytes);
 }
 
 ChromiumProcess StartChromium(const std::string& executable, const std::string& browserArguments) {

@@ -5,7 +5,7 @@
 
 #include "browser/chromium/browser_objects.h"
 #include "browser/chromium/page_bridge.h"
-#include "platform/posix/sim.h"
+#include "platform/platform.h"
 
 namespace browser {
 namespace {
@@ -18,7 +18,7 @@ using nlohmann::json;
 constexpr DevToolsConnection::Answer kPromptly = DevToolsConnection::Answer::Promptly;
 
 void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> target) {
-  platform::sim::PostTask([done, target] {
+  platform::PostTask([done, target] {
     auto* controller = new Controller;
     controller->target = target;
     controller->webView = new WebView;
@@ -28,7 +28,7 @@ void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> targ
 }
 
 void PostControllerFailure(const ControllerDone& done, std::shared_ptr<DevToolsConnection> connection) {
-  platform::sim::PostTask([done, connection] {
+  platform::PostTask([done, connection] {
     chromium::TellFailedCreation(connection);
     done(false, nullptr);
   });
@@ -36,7 +36,7 @@ void PostControllerFailure(const ControllerDone& done, std::shared_ptr<DevToolsC
 
 // The rectangle the host window stands for, or the window's handle when it has no name.
 std::string SceneNameOf(platform::Window parent) {
-  const std::string name = platform::sim::HostWindowName(parent);
+  const std::string name = platform::HostWindowName(parent);
   if (!name.empty()) return name;
   char handle[32];
   std::snprintf(handle, sizeof handle, "window %#llx", static_cast<unsigned long long>(parent));

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "browser/chromium/devtools_json.h"
-#include "platform/posix/sim.h"
+#include "browser/chromium/duration_text.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxCommandBytes = (100u << 20) - 2;
 
 void PostFailure(DevToolsConnection::Reply reply) {
-  if (reply) platform::sim::PostTask([reply] { reply(false, nullptr); });
+  if (reply) platform::PostTask([reply] { reply(false, nullptr); });
 }
 
 }  // namespace

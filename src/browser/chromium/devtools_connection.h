@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "browser/chromium/pump_timer.h"
 #include "browser/chromium/transport.h"
+#include "platform/platform.h"
 
 namespace chromium {
 
@@ -75,7 +75,7 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   std::shared_ptr<Transport> transport_;
   EndHandler onEnd_;
   std::chrono::milliseconds silenceLimit_;
-  PumpTimer silenceTimer_;
+  platform::Timer silenceTimer_;
   Clock::time_point lastHeard_;
   bool alive_ = true;
   bool answeredOnce_ = false;

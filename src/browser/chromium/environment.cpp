@@ -14,7 +14,7 @@
 #include "browser/chromium/chromium_process.h"
 #include "browser/chromium/pipe_transport.h"
 #include "browser/chromium/settings.h"
-#include "platform/posix/sim.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -69,7 +69,7 @@ void Tell(const std::shared_ptr<DevToolsConnection>& connection, const std::stri
 
 // Completions are told from a task: a creation that comes before it runs joins them.
 void FinishWaiting(const std::shared_ptr<DevToolsConnection>& connection, const std::string& arguments, bool ok) {
-  platform::sim::PostTask([connection, arguments, ok] {
+  platform::PostTask([connection, arguments, ok] {
     if (!ok) {
       Tell(connection, "Chromium could not start: " +
                            (connection->alive() ? std::string("it refused the first command") : connection->endReason()));

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/posix/sim.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -72,14 +72,14 @@ std::unique_ptr<FileStreams> FileStreams::Open() {
   }
   std::unique_ptr<FileStreams> streams(new FileStreams(fd, ntohs(address.sin_port)));
   FileStreams* self = streams.get();
-  streams->listenSource_ = platform::sim::AddReadSource(fd, [self] { self->Accept(); });
+  streams->listenSource_ = platform::WatchReadable(fd, [self] { self->Accept(); });
   return streams;
 }
 
 FileStreams::FileStreams(int listenFd, int port) : listenFd_(listenFd), port_(port) {}
 
 FileStreams::~FileStreams() {
-  platform::sim::RemoveSource(listenSource_);
+  platform::StopWatching(listenSource_);
   close(listenFd_);
   while (!transfers_.empty()) Finish(transfers_.begin()->first);
 }
@@ -96,7 +96,7 @@ void FileStreams::Accept() {
     const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     auto transfer = std::make_unique<Transfer>();
-    transfer->source = platform::sim::AddReadSource(fd, [this, fd] { OnRequestBytes(fd); });
+    transfer->source = platform::WatchReadable(fd, [this, fd] { OnRequestBytes(fd); });
     transfers_[fd] = std::move(transfer);
   }
 }
@@ -130,8 +130,8 @@ void FileStreams::OnRequestBytes(int fd) {
     }
     offers_.erase(offered);
   }
-  platform::sim::RemoveSource(transfer.source);
-  transfer.source = platform::sim::AddWriteSource(fd, [this, fd] { OnWritable(fd); });
+  platform::StopWatching(transfer.source);
+  transfer.source = platform::WatchWritable(fd, [this, fd] { OnWritable(fd); });
 }
 
 void FileStreams::OnWritable(int fd) {
@@ -161,7 +161,7 @@ void FileStreams::OnWritable(int fd) {
 void FileStreams::Finish(int fd) {
   auto found = transfers_.find(fd);
   if (found == transfers_.end()) return;
-  platform::sim::RemoveSource(found->second->source);
+  platform::StopWatching(found->second->source);
   if (found->second->file >= 0) close(found->second->file);
   close(fd);
   transfers_.erase(found);

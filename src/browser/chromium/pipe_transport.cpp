@@ -7,8 +7,8 @@
 
 #include <deque>
 
-#include "browser/chromium/pump_timer.h"
-#include "platform/posix/sim.h"
+#include "browser/chromium/duration_text.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -29,7 +29,7 @@ class PipeTransport final : public Transport, public std::enable_shared_from_thi
     received_ = std::move(received);
     ended_ = std::move(ended);
     std::weak_ptr<PipeTransport> weak = shared_from_this();
-    readSource_ = platform::sim::AddReadSource(eventFd_, [weak] {
+    readSource_ = platform::WatchReadable(eventFd_, [weak] {
       if (std::shared_ptr<PipeTransport> self = weak.lock()) self->OnReadable();
     });
   }
@@ -44,8 +44,8 @@ class PipeTransport final : public Transport, public std::enable_shared_from_thi
   void Close() override {
     if (!open_) return;
     open_ = false;
-    if (readSource_) platform::sim::RemoveSource(readSource_);
-    if (writeSource_) platform::sim::RemoveSource(writeSource_);
+    if (readSource_) platform::StopWatching(readSource_);
+    if (writeSource_) platform::StopWatching(writeSource_);
     readSource_ = writeSource_ = 0;
     stallTimer_.Stop();
     close(commandFd_);
@@ -76,14 +76,14 @@ class PipeTransport final : public Transport, public std::enable_shared_from_thi
       }
     }
     if (outbox_.empty()) {
-      if (writeSource_) platform::sim::RemoveSource(writeSource_);
+      if (writeSource_) platform::StopWatching(writeSource_);
       writeSource_ = 0;
       stallTimer_.Stop();
       return;
     }
     if (!writeSource_) {
       std::weak_ptr<PipeTransport> weak = shared_from_this();
-      writeSource_ = platform::sim::AddWriteSource(commandFd_, [weak] {
+      writeSource_ = platform::WatchWritable(commandFd_, [weak] {
         if (std::shared_ptr<PipeTransport> self = weak.lock()) self->Flush();
       });
     }
@@ -95,11 +95,11 @@ class PipeTransport final : public Transport, public std::enable_shared_from_thi
   void Break() {
     broken_ = true;
     outbox_.clear();
-    if (writeSource_) platform::sim::RemoveSource(writeSource_);
+    if (writeSource_) platform::StopWatching(writeSource_);
     writeSource_ = 0;
     stallTimer_.Stop();
     std::weak_ptr<PipeTransport> weak = shared_from_this();
-    platform::sim::PostTask([weak] {
+    platform::PostTask([weak] {
       if (std::shared_ptr<PipeTransport> self = weak.lock()) self->End("");
     });
   }
@@ -139,7 +139,7 @@ class PipeTransport final : public Transport, public std::enable_shared_from_thi
   int commandFd_;
   int eventFd_;
   std::chrono::milliseconds stallLimit_;
-  PumpTimer stallTimer_;
+  platform::Timer stallTimer_;
   Received received_;
   Ended ended_;
   int readSource_ = 0;

@@ -6,7 +6,7 @@
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/request_server.h"
 #include "browser/chromium/settings.h"
-#include "platform/posix/sim.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -16,7 +16,7 @@ void DeliverPageMessage(const Target& target, const std::string& payload) {
   std::optional<std::u16string> text;
   if (!payload.empty() && payload[0] == 's') text = base::Utf8ToWide(payload.substr(1));
   for (const browser::MessageHandler& handler : target.messageHandlers) {
-    platform::sim::PostTask([handler, text] { handler(text ? &*text : nullptr); });
+    platform::PostTask([handler, text] { handler(text ? &*text : nullptr); });
   }
 }
 
@@ -37,7 +37,7 @@ bool IsRendererGone(const std::string& method) {
 }  // namespace
 
 void PostPageEnd(const browser::PageEndHandler& handler, browser::PageEnd end) {
-  platform::sim::PostTask([handler, end] { handler(end); });
+  platform::PostTask([handler, end] { handler(end); });
 }
 
 Target::~Target() {

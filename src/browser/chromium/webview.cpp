@@ -8,7 +8,7 @@
 #include "browser/chromium/request_server.h"
 #include "browser/chromium/script_value.h"
 #include "browser/chromium/settings.h"
-#include "platform/posix/sim.h"
+#include "platform/platform.h"
 
 namespace browser {
 namespace {
@@ -18,7 +18,7 @@ using nlohmann::json;
 
 void PostScriptDone(const ScriptDone& done, bool ok, const std::string& json) {
   if (!done) return;
-  platform::sim::PostTask([done, ok, text = base::Utf8ToWide(json)] { done(ok, text); });
+  platform::PostTask([done, ok, text = base::Utf8ToWide(json)] { done(ok, text); });
 }
 
 void ReleaseObjects(const std::shared_ptr<Target>& target, const std::string& group) {

@@ -3,10 +3,10 @@
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
-#include "browser/webview2/pump_work.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/runtime_start.h"
 #include "browser/browser.h"
+#include "platform/platform.h"
 
 namespace browser {
 
@@ -60,7 +60,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
       com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
   ReleaseOf(handler);
   // A refused request never completes: its failure is told from the pump, as a completion's.
-  if (!Succeeded(started)) RunFromPump([finish, started] { finish(started, nullptr); });
+  if (!Succeeded(started)) platform::PostTask([finish, started] { finish(started, nullptr); });
 }
 
 WebView* GetWebView(Controller* controller) {
@@ -130,7 +130,7 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
   const Hresult called = com->slots->ExecuteScript(com, script.c_str(), handler);
   ReleaseOf(handler);
   // A browser that has gone away refuses the call; the completion still reports it, later.
-  if (!Succeeded(called) && done) RunFromPump([done] { done(false, std::u16string()); });
+  if (!Succeeded(called) && done) platform::PostTask([done] { done(false, std::u16string()); });
 }
 
 }  // namespace browser

@@ -8,7 +8,6 @@
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
 #include "browser/webview2/environment_options.h"
-#include "browser/webview2/pump_work.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/user_data_folder.h"
 #include "platform/platform.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr Hresult kTimedOut = static_cast<Hresult>(0x800705B4);  // HRESULT_FROM_WIN32(ERROR_TIMEOUT)
 
+void OnDeadline();
+
 struct Start {
   std::vector<browser::EnvironmentDone> waiting;
   std::u16string arguments;
@@ -26,6 +27,7 @@ struct Start {
   std::vector<std::pair<std::u16string, Hresult>> failures;  // way, code
   unsigned attempt = 0;                                 // a completion of an earlier one is stale
   std::u16string untoldFailure;
+  platform::Timer deadline{OnDeadline};  // of the current way
 };
 
 Start& Current() {
@@ -59,11 +61,11 @@ void OnDeadline() { WayFailed(Current().attempt, kTimedOut); }
 // then wait for it too.
 void Finish(Environment* environment) {
   Start& start = Current();
-  platform::StopTimer(OnDeadline);
+  start.deadline.Stop();
   ++start.attempt;
   if (!environment) start.untoldFailure = FailureText(start.failures);
   AddRefOf(environment);  // held until delivered
-  RunFromPump([environment] {
+  platform::PostTask([environment] {
     std::vector<browser::EnvironmentDone> waiting;
     waiting.swap(Current().waiting);
     for (const browser::EnvironmentDone& done : waiting) {
@@ -79,7 +81,7 @@ void TryNextWay();
 void WayFailed(unsigned attempt, Hresult result) {
   Start& start = Current();
   if (attempt != start.attempt) return;
-  platform::StopTimer(OnDeadline);
+  start.deadline.Stop();
   start.failures.emplace_back(start.ways[start.next - 1].name, result);
   TryNextWay();
 }
@@ -107,7 +109,7 @@ void TryNextWay() {
       start.failures.emplace_back(way.name, started);
       continue;
     }
-    platform::StartTimer(kEnvironmentDeadlineMs, OnDeadline);
+    start.deadline.Start(std::chrono::milliseconds(kEnvironmentDeadlineMs));
     return;
   }
   Finish(nullptr);

@@ -14,19 +14,25 @@
 
 namespace {
 
-struct Source {
+struct Watch {
   int fd;
   short events;  // POLLIN or POLLOUT
-  platform::sim::Task handler;
+  platform::Task onReady;
 };
 
 using Clock = std::chrono::steady_clock;
 
+struct WaitingTimer {
+  Clock::time_point due;
+  platform::Task onExpired;
+};
+
 struct Queue {
-  std::deque<platform::sim::Task> tasks;
-  std::map<int, Source> sources;  // by id
-  int nextSourceId = 1;
-  std::map<platform::TimerCallback, Clock::time_point> timers;  // callback, when it is due
+  std::deque<platform::Task> tasks;
+  std::map<platform::WatchId, Watch> watches;
+  platform::WatchId nextWatchId = 1;
+  std::map<platform::TimerId, WaitingTimer> timers;  // by id, which grows with each start
+  platform::TimerId nextTimerId = 1;
 };
 
 Queue& TheQueue() {
@@ -34,44 +40,57 @@ Queue& TheQueue() {
   return *queue;
 }
 
-int AddSource(int fd, short events, platform::sim::Task handler) {
-  int id = TheQueue().nextSourceId++;
-  TheQueue().sources[id] = {fd, events, std::move(handler)};
+platform::WatchId AddWatch(int fd, short events, platform::Task onReady) {
+  const platform::WatchId id = TheQueue().nextWatchId++;
+  TheQueue().watches[id] = {fd, events, std::move(onReady)};
   return id;
 }
 
-// Turns the timers that are due into tasks; true when there was one.
-bool QueueDueTimers() {
-  const Clock::time_point now = Clock::now();
-  bool any = false;
+// The timer due earliest, no later than `by`, of those waiting.
+std::map<platform::TimerId, WaitingTimer>::iterator FirstDue(Clock::time_point by) {
   auto& timers = TheQueue().timers;
-  for (auto timer = timers.begin(); timer != timers.end();) {
-    if (timer->second > now) {
-      ++timer;
-      continue;
-    }
-    TheQueue().tasks.push_back(timer->first);
-    timer = timers.erase(timer);
-    any = true;
+  auto first = timers.end();
+  for (auto timer = timers.begin(); timer != timers.end(); ++timer) {
+    if (timer->second.due <= by && (first == timers.end() || timer->second.due < first->second.due)) first = timer;
   }
-  return any;
+  return first;
+}
+
+// Runs the first task waiting; false when none waits.
+bool RunNextTask() {
+  auto& tasks = TheQueue().tasks;
+  if (tasks.empty()) return false;
+  const platform::Task task = std::move(tasks.front());
+  tasks.pop_front();
+  task();
+  return true;
+}
+
+// Runs the timer due first by `by`; false when none is.
+bool RunNextTimer(Clock::time_point by) {
+  const auto due = FirstDue(by);
+  if (due == TheQueue().timers.end()) return false;
+  const platform::Task task = std::move(due->second.onExpired);
+  TheQueue().timers.erase(due);
+  task();
+  return true;
 }
 
 // The timeout cut to the time until the next timer is due.
 int UntilNextTimer(int timeoutMs) {
-  for (const auto& [callback, due] : TheQueue().timers) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+  for (const auto& [id, timer] : TheQueue().timers) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(timer.due - Clock::now()).count();
     timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, timeoutMs));
   }
   return timeoutMs;
 }
 
-// Polls the sources; runs the handlers of those that are ready.
-bool PollSources(int timeoutMs) {
+// Polls the watched descriptors; runs the handlers of those that are ready.
+bool PollWatches(int timeoutMs) {
   std::vector<pollfd> fds;
-  std::vector<int> ids;
-  for (auto& [id, source] : TheQueue().sources) {
-    fds.push_back({source.fd, source.events, 0});
+  std::vector<platform::WatchId> ids;
+  for (auto& [id, watch] : TheQueue().watches) {
+    fds.push_back({watch.fd, watch.events, 0});
     ids.push_back(id);
   }
   if (fds.empty()) {
@@ -85,10 +104,10 @@ bool PollSources(int timeoutMs) {
   bool any = false;
   for (std::size_t i = 0; i < fds.size(); ++i) {
     if (fds[i].revents == 0) continue;
-    auto found = TheQueue().sources.find(ids[i]);
-    if (found == TheQueue().sources.end()) continue;
-    platform::sim::Task handler = found->second.handler;  // a handler may remove its source
-    handler();
+    auto found = TheQueue().watches.find(ids[i]);
+    if (found == TheQueue().watches.end()) continue;
+    const platform::Task onReady = found->second.onReady;  // a handler may remove its watch
+    onReady();
     any = true;
   }
   return any;
@@ -99,13 +118,11 @@ bool PollSources(int timeoutMs) {
 namespace platform {
 
 void PumpMessages() {
-  PollSources(0);
-  QueueDueTimers();
-  // Until none is left, as a PeekMessage loop: tasks posted while dispatching run too.
-  while (!TheQueue().tasks.empty()) {
-    sim::Task task = std::move(TheQueue().tasks.front());
-    TheQueue().tasks.pop_front();
-    task();
+  PollWatches(0);
+  // Until none is left, as a PeekMessage loop: tasks posted while dispatching run too, and
+  // timers due when the round began (one started meanwhile waits for the next round).
+  const Clock::time_point roundStart = Clock::now();
+  while (RunNextTask() || RunNextTimer(roundStart)) {
   }
 }
 
@@ -115,26 +132,29 @@ void SleepMs(unsigned milliseconds) {
   }
 }
 
-void StartTimer(unsigned milliseconds, TimerCallback callback) {
-  TheQueue().timers[callback] = Clock::now() + std::chrono::milliseconds(milliseconds);
+void PostTask(Task task) { TheQueue().tasks.push_back(std::move(task)); }
+
+TimerId StartTimer(unsigned milliseconds, Task onExpired) {
+  TimerId id = TheQueue().nextTimerId++;
+  if (id == kNoTimer) id = TheQueue().nextTimerId++;  // after the ids have gone round
+  TheQueue().timers[id] = {Clock::now() + std::chrono::milliseconds(milliseconds), std::move(onExpired)};
+  return id;
 }
 
-void StopTimer(TimerCallback callback) { TheQueue().timers.erase(callback); }
+void StopTimer(TimerId timer) { TheQueue().timers.erase(timer); }
+
+WatchId WatchReadable(int fd, Task onReady) { return AddWatch(fd, POLLIN, std::move(onReady)); }
+
+WatchId WatchWritable(int fd, Task onReady) { return AddWatch(fd, POLLOUT, std::move(onReady)); }
+
+void StopWatching(WatchId watch) { TheQueue().watches.erase(watch); }
 
 namespace sim {
 
-void PostTask(Task task) { TheQueue().tasks.push_back(std::move(task)); }
-
-int AddReadSource(int fd, Task onReadable) { return AddSource(fd, POLLIN, std::move(onReadable)); }
-
-int AddWriteSource(int fd, Task onWritable) { return AddSource(fd, POLLOUT, std::move(onWritable)); }
-
-void RemoveSource(int id) { TheQueue().sources.erase(id); }
-
 bool WaitForMessages(int timeoutMs) {
   if (!TheQueue().tasks.empty()) return true;
-  const bool polled = PollSources(UntilNextTimer(timeoutMs));
-  return QueueDueTimers() || polled || !TheQueue().tasks.empty();
+  const bool polled = PollWatches(UntilNextTimer(timeoutMs));
+  return polled || !TheQueue().tasks.empty() || FirstDue(Clock::now()) != TheQueue().timers.end();
 }
 
 }  // namespace sim

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/platform.h"
+
 namespace platform::posix {
 
 bool IsUsableFolder(const std::string& path, std::size_t maxBytes) {
@@ -24,6 +26,21 @@ std::vector<std::string> TemporaryBaseFolders() {
   }
   return folders;
 }
+
+}  // namespace platform::posix
+
+namespace platform {
+
+std::string ShortTemporaryFolder(std::size_t maxBytes) {
+  for (const std::string& base : posix::TemporaryBaseFolders()) {
+    if (posix::IsUsableFolder(base, maxBytes)) return base;
+  }
+  return {};
+}
+
+}  // namespace platform
+
+namespace platform::posix {
 
 bool IsPrivateFolder(const std::string& path) {
   struct stat info;

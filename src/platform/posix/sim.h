@@ -3,7 +3,6 @@
 // Shared by the plug-in and veyra-host through the veyra-sys library.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,7 @@ namespace platform::sim {
 Window CreateHostWindow(int clientWidth, int clientHeight);
 void DestroyHostWindow(Window window);
 void SetHostWindowName(Window window, const std::string& name);  // the rectangle it stands for
-std::string HostWindowName(Window window);                       // empty when unnamed
+// (platform::HostWindowName reads it.)
 
 // --- Drive letters: C: is "/" until set otherwise ---------------------------------------------
 void SetDriveFolder(char upperLetter, const std::string& folder);  // empty folder removes it
@@ -39,12 +38,7 @@ struct MessageRecord {
 std::vector<MessageRecord> MessageLog();
 void ClearMessageLog();
 
-// --- The thread's message queue ----------------------------------------------------------------
-using Task = std::function<void()>;
-void PostTask(Task task);                       // dispatched by the next PumpMessages
-int AddReadSource(int fd, Task onReadable);      // onReadable runs inside PumpMessages
-int AddWriteSource(int fd, Task onWritable);     // onWritable runs inside PumpMessages
-void RemoveSource(int id);
-bool WaitForMessages(int timeoutMs);            // true when something waits to be dispatched
+// --- The thread's message queue (platform.h posts its tasks, timers and watches) -------------
+bool WaitForMessages(int timeoutMs);  // true when something waits to be dispatched
 
 }  // namespace platform::sim

@@ -53,16 +53,14 @@ void SetHostWindowName(Window window, const std::string& name) {
   if (found != Windows().windows.end()) found->second.name = name;
 }
 
+void DestroyHostWindow(Window window) { Windows().windows.erase(window); }
+
+}  // namespace sim
+
 std::string HostWindowName(Window window) {
   auto found = Windows().windows.find(window);
   return found == Windows().windows.end() ? std::string() : found->second.name;
 }
 
-void DestroyHostWindow(Window window) { Windows().windows.erase(window); }
-
-}  // namespace sim
-}  // namespace platform
-
-namespace platform {
 bool RegisterCommonControls() { return true; }
 }  // namespace platform

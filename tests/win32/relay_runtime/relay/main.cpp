@@ -37,10 +37,10 @@ void Flush() {
     outgoing.erase(0, static_cast<std::size_t>(count));
   }
   if (outgoing.empty() && writeSource) {
-    platform::sim::RemoveSource(writeSource);
+    platform::StopWatching(writeSource);
     writeSource = 0;
   } else if (!outgoing.empty() && !writeSource) {
-    writeSource = platform::sim::AddWriteSource(peer, &Flush);
+    writeSource = platform::WatchWritable(peer, &Flush);
   }
 }
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   }
   relay::StartSession(&SendLine);
   SendLine({"token", token});
-  platform::sim::AddReadSource(peer, &Receive);
+  platform::WatchReadable(peer, &Receive);
   while (!ended) {
     platform::sim::WaitForMessages(1000);
     platform::PumpMessages();
