@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh over small trees: one source file with one include each, under the
-# layer list of a small ARCHITECTURE.md, and a tree whose document has no layer list.
+# layer list of a small ARCHITECTURE.md, and a tree whose document has no layer list. The
+# backends' folders (browser/chromium, browser/webview2, platform/posix, platform/win32) take
+# includes from their own files only.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
 work=$(mktemp -d)
@@ -44,6 +46,23 @@ fail|catalogue/table.cpp|scene/scene_api.h
 fail|hostlink/slots.cpp|browser/browser.h
 fail|tools/thing.cpp|platform/platform.h
 fail|scene/registry.cpp|nowhere/thing.h
+pass|browser/chromium/controller.cpp|browser/chromium/browser_objects.h
+pass|browser/chromium/session/target.cpp|browser/chromium/browser_objects.h
+pass|browser/webview2/runtime_start.cpp|browser/webview2/door_objects.h
+pass|platform/posix/files.cpp|platform/posix/private_folders.h
+pass|platform/win32/files.cpp|platform/platform.h
+fail|scene/renderer.cpp|browser/chromium/browser_objects.h
+fail|host/entry/library_entry.cpp|browser/webview2/door_objects.h
+fail|browser/browser_ref.h|browser/chromium/browser_objects.h
+fail|browser/chromium/controller.cpp|browser/webview2/door_objects.h
+fail|browser/webview2/runtime_start.cpp|browser/chromium/transport.h
+fail|browser/chromium_tools/probe.cpp|browser/chromium/transport.h
+fail|browser/chromium/controller.cpp|platform/posix/sim.h
+fail|browser/webview2/runtime_start.cpp|platform/win32/timers.h
+fail|scene/registry.cpp|platform/posix/sim.h
+fail|platform/posix/files.cpp|platform/win32/files.h
+fail|platform/win32/files.cpp|platform/posix/private_folders.h
+fail|platform/platform.h|platform/posix/sim.h
 CASES
 
 tree="$work/no-list"
