@@ -37,7 +37,7 @@ struct Spare {
   BrowserRef<browser::Controller> controller;
   BrowserRef<browser::WebView> webView;
   std::shared_ptr<MessageRoute> route;
-  std::optional<Claim> claim;  // a scene waiting for the spare that is still loading
+  std::optional<Claim> claim;      // a scene waiting for the spare that is still loading
   platform::Window sizedLike = 0;  // the window whose client size the next spare takes
 };
 

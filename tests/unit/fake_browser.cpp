@@ -45,16 +45,13 @@ browser::Controller* NewController(browser::Environment* environment, platform::
 
 void CompleteEnvironment(std::size_t index, bool ok) {
   EnvironmentRequest request = Fake().environmentRequests.at(index);
-  platform::PostTask([request, ok] {
-    request.done(ok, ok ? NewEnvironment(request.arguments) : nullptr);
-  });
+  platform::PostTask([request, ok] { request.done(ok, ok ? NewEnvironment(request.arguments) : nullptr); });
 }
 
 void CompleteController(std::size_t index, bool ok) {
   ControllerRequest request = Fake().controllerRequests.at(index);
-  platform::PostTask([request, ok] {
-    request.done(ok, ok ? NewController(request.environment, request.parent) : nullptr);
-  });
+  platform::PostTask(
+      [request, ok] { request.done(ok, ok ? NewController(request.environment, request.parent) : nullptr); });
 }
 
 void PostPageMessage(browser::WebView* webView, std::optional<std::u16string> text) {

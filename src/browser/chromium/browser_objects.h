@@ -36,7 +36,7 @@ struct Target {
   std::string ownNavigation;  // the address the plug-in last navigated the page to
   HeldRequests heldRequests;  // paused requests whose frame has not committed yet
   Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held
-  std::unique_ptr<platform::Timer> heldTimer;  // wakes the pump at the earliest deadline of those
+  std::unique_ptr<platform::Timer> heldTimer;                // wakes the pump at the earliest deadline of those
 
   bool usable() const { return !closed && !detached && !end && connection->alive(); }
   ~Target();  // closes the target when nobody closed it

@@ -142,7 +142,8 @@ void RefuseOverdueRequests(Target& target);
 void WatchDeadlines(Target& target) {
   const std::optional<Clock::time_point> earliest = target.heldRequests.EarliestDeadline();
   if (!earliest) return;
-  if (!target.heldTimer) target.heldTimer = std::make_unique<platform::Timer>([&target] { RefuseOverdueRequests(target); });
+  if (!target.heldTimer)
+    target.heldTimer = std::make_unique<platform::Timer>([&target] { RefuseOverdueRequests(target); });
   // Rounded up, so that the timer does not fire just before the deadline it waits for.
   target.heldTimer->Start(std::chrono::ceil<std::chrono::milliseconds>(*earliest - Clock::now()));
   if (target.heldTimer->running()) return;
