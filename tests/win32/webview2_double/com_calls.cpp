@@ -1,5 +1,7 @@
 #include "com_calls.h"
 
+#include <objbase.h>
+
 #include <cstdio>
 #include <utility>
 
@@ -7,6 +9,8 @@ namespace webview2_double {
 namespace {
 
 constexpr int kMostSlots = 80;
+
+const char* currentCall = "none yet";
 
 template <int index>
 void __stdcall UnexpectedSlot() {
@@ -29,5 +33,15 @@ Vtable UnexpectedSlots(int count) {
   table.resize(static_cast<std::size_t>(count));
   return table;
 }
+
+wchar_t* TaskMemoryCopy(const wchar_t* text) {
+  const std::size_t size = (std::char_traits<wchar_t>::length(text) + 1) * sizeof(wchar_t);
+  auto* out = static_cast<wchar_t*>(CoTaskMemAlloc(size));
+  if (out) std::memcpy(out, text, size);
+  return out;
+}
+
+void EnterCall(const char* name) { currentCall = name; }
+const char* CurrentCall() { return currentCall; }
 
 }  // namespace webview2_double

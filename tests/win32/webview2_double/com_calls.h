@@ -1,6 +1,7 @@
-// The double's own view of COM, built from the generated slot table alone: a vtable is an
-// array of slot pointers indexed as the ABI table numbers them, and the plug-in's objects are
-// called through the slot indexes the table gives.
+// The WebView2 test runtimes' own view of COM (the double's and the relay runtime's), built
+// from the generated slot table alone: a vtable is an array of slot pointers indexed as the ABI
+// table numbers them, and the plug-in's objects are called through the slot indexes the table
+// gives.
 #pragma once
 
 #include <windows.h>
@@ -44,6 +45,13 @@ inline ULONG ReleaseOf(void* object) { return object ? CallSlot<ULONG>(object, a
 inline HRESULT QueryOf(void* object, const abi::Iid& iid, void** found) {
   return CallSlot<HRESULT>(object, abi::QueryInterface, reinterpret_cast<const GUID*>(&iid), found);
 }
+
+// Copies `text` into task memory, as the runtime hands texts out; null when memory is short.
+wchar_t* TaskMemoryCopy(const wchar_t* text);
+
+// The call being made into the runtime, named for a crash report.
+void EnterCall(const char* name);
+const char* CurrentCall();
 
 // Some IID that no handler implements.
 constexpr abi::Iid kForeignIid{0x3f1c62d0, 0x5b7e, 0x4a09, {0x8d, 0x21, 0x6e, 0x90, 0x14, 0xc7, 0xab, 0x53}};

@@ -9,19 +9,9 @@
 // an environment made before it makes no more controllers.
 #pragma once
 
-#include <windows.h>
-
-#include <string>
-
 namespace webview2_double {
 
 // A new environment with one reference for the caller.
 void* NewFakeEnvironment();
-
-// Copies `text` into task memory, as the runtime hands texts out.
-wchar_t* TaskMemoryCopy(const wchar_t* text);
-
-// The folder of the program that runs, ending in a backslash.
-std::wstring ProgramFolder();
 
 }  // namespace webview2_double

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "com_calls.h"
 #include "double_log.h"
 #include "environment_start.h"
 #include "fake_browser.h"

@@ -1,6 +1,7 @@
 // The runtime's COM objects over the relay: an environment that makes controllers, each
 // controller with one browser that serves ICoreWebView2 through ICoreWebView2_3 with one
-// vtable. Their vtables come from the slot table alone; a slot the table names but the relay
+// vtable. Their vtables are the ones the double has too (runtime_vtables.h), from the slot
+// table alone; a slot the table names but the relay
 // does not play ends the process naming its index. Calls out of the runtime's order end it
 // too, naming the call: a controller called after its Close, Close twice.
 #pragma once
@@ -26,9 +27,5 @@ void OnRelayLine(const Fields& fields);
 
 // A new environment with one reference for the caller.
 void* NewEnvironment();
-
-// The call being made into the runtime, named for a crash report.
-void EnterCall(const char* name);
-const char* CurrentCall();
 
 }  // namespace relay_client

@@ -19,7 +19,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(exception->ExceptionRecord->ExceptionCode));
   relay_client::Fatal(std::string("the process crashed (exception ") + code + ") in or after " +
-                      relay_client::CurrentCall());
+                      webview2_double::CurrentCall());
 }
 
 std::string BrowserArguments(void* options) {
@@ -39,7 +39,7 @@ std::string BrowserArguments(void* options) {
 
 extern "C" HRESULT __stdcall CreateWebViewEnvironmentWithOptionsInternal(BOOL, int, const wchar_t*, void* options,
                                                                          void* handler) {
-  relay_client::EnterCall("CreateWebViewEnvironmentWithOptionsInternal");
+  webview2_double::EnterCall("CreateWebViewEnvironmentWithOptionsInternal");
   SetUnhandledExceptionFilter(&ReportCrash);
   if (!handler) return E_POINTER;
   std::string error;

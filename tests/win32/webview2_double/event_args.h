@@ -1,0 +1,17 @@
+// The event args objects both WebView2 test runtimes hand to the plug-in's handlers, each
+// with one reference for the caller.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace webview2_double {
+
+// A page message: its text, or none for a message posted as JSON that is not a string.
+void* NewWebMessageArgs(std::optional<std::wstring> text);
+
+// A process failure of the COREWEBVIEW2_PROCESS_FAILED_KIND `kind`.
+void* NewProcessFailedArgs(std::int32_t kind);
+
+}  // namespace webview2_double

@@ -1,0 +1,31 @@
+// The handlers the plug-in registers for one event of a runtime object. Each is kept with a
+// reference, released with the list; the token of the n-th is n.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace webview2_double {
+
+class EventHandlers {
+ public:
+  EventHandlers() = default;
+  EventHandlers(const EventHandlers&) = delete;
+  EventHandlers& operator=(const EventHandlers&) = delete;
+  ~EventHandlers();
+
+  std::int64_t Add(void* handler);
+
+  // Calls each handler's Invoke (slot `invoke`) with `sender` and a new args object from
+  // `newArgs`, released after the call; `delivered` gets each call's result.
+  void Raise(int invoke, void* sender, const std::function<void*()>& newArgs,
+             const std::function<void(HRESULT)>& delivered = nullptr) const;
+
+ private:
+  std::vector<void*> handlers_;
+};
+
+}  // namespace webview2_double
