@@ -26,7 +26,7 @@ struct Entry {
   int count;                           // number of type codes; 0 for a header
 };
 
-// All 131 entries (19 headers, 112 actions) in registration order.
+// Every entry in registration order: each category's header, then its actions.
 const Entry* Entries();
 std::size_t EntryCount();
 

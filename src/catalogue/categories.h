@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "catalogue/id_index.h"
 #include "catalogue/record.h"
@@ -46,6 +47,40 @@ inline constexpr std::size_t kRecordCount = [] {
   for (const Category& category : kCategories) count += category.count;
   return count;
 }();
+
+// The name of the first action whose id an earlier action has, or "".
+constexpr const char* ActionTakingATakenId() {
+  const ActionRecord* seen[kRecordCount] = {};
+  std::size_t count = 0;
+  for (const Category& category : kCategories) {
+    for (std::size_t i = 0; i < category.count; ++i) {
+      for (std::size_t k = 0; k < count; ++k)
+        if (seen[k]->id == category.actions[i].id) return category.actions[i].name;
+      seen[count++] = &category.actions[i];
+    }
+  }
+  return "";
+}
+
+constexpr std::size_t TextLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length]) ++length;
+  return length;
+}
+
+// A duplicate id does not compile: the compiler shows this template with the action's name
+// spelled out, letter by letter, as its arguments.
+template <char... ActionName>
+struct TakesAnIdAnotherActionHas {
+  static_assert(sizeof...(ActionName) == 0, "an action takes an id another action has; its name is spelled above");
+};
+
+template <std::size_t... Letter>
+constexpr bool NoIdTakenTwice(std::index_sequence<Letter...>) {
+  return sizeof(TakesAnIdAnotherActionHas<ActionTakingATakenId()[Letter]...>) > 0;
+}
+
+static_assert(NoIdTakenTwice(std::make_index_sequence<TextLength(ActionTakingATakenId())>()));
 
 // Every record in registration order.
 template <typename Visit>

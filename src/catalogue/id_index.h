@@ -13,8 +13,8 @@ inline constexpr int kNoRow = -1;
 using IdIndex = std::array<short, kMaxActionId + 1>;
 
 // A table and the index of its rows by id. Rows with id 0 (headers, rows of no such kind) and
-// ids outside 1..kMaxActionId are not indexed; of two rows with one id the first is. The unit
-// tier names every record whose id is out of range or taken.
+// ids outside 1..kMaxActionId are not indexed; of two rows with one id the first is. (A record
+// with an id out of range or taken does not compile: record.h, categories.h.)
 template <typename Row, std::size_t N>
 struct IdTable {
   std::array<Row, N> rows;

@@ -29,34 +29,37 @@ struct Parameter {
   TypeCode type;
   Pass pass;
   const char* whenNull;  // TextLiteral: what a null slot becomes; nullptr: the empty text
+  bool isNumber;         // its texts are numbers: the default and whenNull are checked as such
 };
 
-constexpr Parameter Text(const char* label, const char* defaultText, const char* whenNull = nullptr) {
-  return {{label, defaultText}, kText, Pass::TextLiteral, whenNull};
+// A text; some are registered with the number code (kNumber) although their values are texts.
+constexpr Parameter Text(const char* label, const char* defaultText, const char* whenNull = nullptr,
+                         TypeCode type = kText) {
+  return {{label, defaultText}, type, Pass::TextLiteral, whenNull, false};
 }
 constexpr Parameter Number(const char* label, const char* defaultText, const char* whenNull = nullptr) {
-  return {{label, defaultText}, kNumber, Pass::TextLiteral, whenNull};
+  return {{label, defaultText}, kNumber, Pass::TextLiteral, whenNull, true};
 }
 constexpr Parameter File(const char* label, const char* defaultText, TypeCode type = kText) {
-  return {{label, defaultText}, type, Pass::FileUrl, nullptr};
+  return {{label, defaultText}, type, Pass::FileUrl, nullptr, false};
 }
 constexpr Parameter Code(const char* label, const char* defaultText) {
-  return {{label, defaultText}, kText, Pass::AsWritten, nullptr};
+  return {{label, defaultText}, kText, Pass::AsWritten, nullptr, false};
 }
 constexpr Parameter LenientSwitch(const char* label, const char* defaultText) {
-  return {{label, defaultText}, kText, Pass::LenientSwitch, nullptr};
+  return {{label, defaultText}, kText, Pass::LenientSwitch, nullptr, false};
 }
 constexpr Parameter StrictSwitch(const char* label, const char* defaultText) {
-  return {{label, defaultText}, kText, Pass::StrictSwitch, nullptr};
+  return {{label, defaultText}, kText, Pass::StrictSwitch, nullptr, false};
 }
 constexpr Parameter Result(const char* label, const char* defaultText, TypeCode type = kResultVariable) {
-  return {{label, defaultText}, type, Pass::ResultVariable, nullptr};
+  return {{label, defaultText}, type, Pass::ResultVariable, nullptr, false};
 }
 constexpr Parameter Ignored(const char* label, const char* defaultText, TypeCode type) {
-  return {{label, defaultText}, type, Pass::Ignored, nullptr};
+  return {{label, defaultText}, type, Pass::Ignored, nullptr, false};
 }
 constexpr Parameter ForOperation(const char* label, const char* defaultText) {
-  return {{label, defaultText}, kText, Pass::ByOperation, nullptr};
+  return {{label, defaultText}, kText, Pass::ByOperation, nullptr, false};
 }
 
 // An argument the command adds after the parameters.
@@ -121,6 +124,61 @@ struct Notes {
   Remark remarks[kMaxRemarks] = {};
 };
 
+// Whether a Number's text is a decimal number: a sign, digits with an optional fraction, and an
+// optional exponent.
+constexpr bool IsDecimalNumber(const char* text) {
+  if (*text == '-' || *text == '+') ++text;
+  int digits = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) ++digits;
+  if (*text == '.') {
+    for (++text; *text >= '0' && *text <= '9'; ++text) ++digits;
+  }
+  if (digits == 0) return false;
+  if (*text == 'e' || *text == 'E') {
+    ++text;
+    if (*text == '-' || *text == '+') ++text;
+    if (*text < '0' || *text > '9') return false;
+    while (*text >= '0' && *text <= '9') ++text;
+  }
+  return *text == '\0';
+}
+
+constexpr bool SameText(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+constexpr bool IsSwitchWord(const char* text) {
+  for (const char* word : {"True", "true", "False", "false", "1", "0"})
+    if (SameText(text, word)) return true;
+  return false;
+}
+
+// A host variable's name in its brackets: "[Position]".
+constexpr bool IsVariableName(const char* text) {
+  if (*text != '[' || text[1] == ']') return false;
+  for (++text; *text && *text != ']'; ++text) {
+  }
+  return *text == ']' && text[1] == '\0';
+}
+
+// Refuses, while the record is compiled, a parameter whose dialog default or null value is no
+// value of its kind: the compiler's message shows the record's constructor call, which names the
+// action, and the throw below, which names the fault.
+constexpr void CheckParameter(const Parameter& parameter) {
+  const char* texts[] = {parameter.field.defaultText, parameter.whenNull};
+  for (const char* text : texts) {
+    if (!text) continue;
+    if (parameter.isNumber && !IsDecimalNumber(text))
+      throw std::invalid_argument(
+          "a Number parameter's default is not a number (a text the host is told is a number: Text(..., kNumber))");
+    if ((parameter.pass == Pass::LenientSwitch || parameter.pass == Pass::StrictSwitch) && !IsSwitchWord(text))
+      throw std::invalid_argument("a switch's default is none of True, False, 1, 0");
+    if (parameter.pass == Pass::ResultVariable && !IsVariableName(text))
+      throw std::invalid_argument("a Result's default is not a variable name in brackets");
+  }
+}
+
 struct ActionRecord {
   int id;
   const char* name;
@@ -130,6 +188,27 @@ struct ActionRecord {
   Parameter parameters[kMaxFields];  // slot k is parameters[k - 1]
   Effect effect;
   Notes notes;
+
+  // A record that breaks a rule of its own does not compile; see CheckParameter.
+  constexpr ActionRecord(int id, const char* name, const char* hint, const char* displayName, const char* helpText,
+                         std::initializer_list<Parameter> parameters, Effect effect, Notes notes)
+      : id(id),
+        name(name),
+        hint(hint),
+        displayName(displayName),
+        helpText(helpText),
+        parameters{},
+        effect(effect),
+        notes(notes) {
+    if (id < 1 || id > kMaxActionId)
+      throw std::out_of_range("the action's id is outside 1..kMaxActionId (catalogue.h)");
+    if (parameters.size() > kMaxFields) throw std::length_error("the action has more than six parameters");
+    int slot = 0;
+    for (const Parameter& parameter : parameters) {
+      CheckParameter(parameter);
+      this->parameters[slot++] = parameter;
+    }
+  }
 };
 
 constexpr int ParameterCount(const ActionRecord& record) {
@@ -148,7 +227,7 @@ struct Category {
       : caption(caption), actions(records), count(N) {}
 };
 
-namespace ids {}  // the ActionId constants, declared by each category's file beside its records
+namespace ids {}  // namespace ids
 namespace records {
 using namespace ids;
 }

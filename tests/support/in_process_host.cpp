@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
+#include "rectangle_objects.h"
 
 namespace test_host {
 namespace {
@@ -19,19 +19,18 @@ platform::Window AddRectangle(const std::string& name, int width, int height) {
   const platform::Window window = platform::sim::CreateHostWindow(width, height);
   platform::sim::SetHostWindowName(window, name);
   Rectangles()[name] = window;
+  host_objects::AddRectangleObject(name, window);
   return window;
 }
 
 void DestroyRectangles() {
   for (const auto& [name, window] : Rectangles()) platform::sim::DestroyHostWindow(window);
   Rectangles().clear();
+  host_objects::ClearRectangleObjects();
 }
 
 unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer) {
-  if (code != 7 || !buffer || !*buffer) return 0;
-  auto found = Rectangles().find(*buffer);
-  hostlink::StoreHostString(buffer, found == Rectangles().end() ? "0" : std::to_string(found->second));
-  return 1;
+  return host_objects::AnswerWindowQuery(code, buffer) ? 1 : 0;
 }
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

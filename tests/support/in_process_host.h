@@ -17,8 +17,8 @@ namespace test_host {
 platform::Window AddRectangle(const std::string& name, int width, int height);
 void DestroyRectangles();
 
-// Interface access as the host answers it: code 7 turns the rectangle name in the buffer into
-// its window handle ("0" for a name the host does not know); other codes are not answered.
+// Interface access as the host answers it: code 7 by the host's rectangle objects
+// (rectangle_objects.h); other codes are not answered.
 unsigned char VEYRA_STDCALL AnswerInterfaceAccess(std::int32_t code, char** buffer);
 
 // Pumps messages, waiting on the browser's pipe, until `done` holds; false after the timeout.

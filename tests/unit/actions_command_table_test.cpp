@@ -218,12 +218,16 @@ TEST(CommandTable, EveryActionRunsACommandOrASceneOperation) {
   }
 }
 
-TEST(CommandTable, HandWrittenRowsAreCatalogueActions) {
+// A new action needs its row here: the table is the commands written out by hand.
+TEST(CommandTable, HandWrittenRowsAreTheCatalogueActions) {
   std::set<int> written;
   for (const Expected& e : kExpected) {
     EXPECT_TRUE(written.insert(e.id).second) << "twice: " << e.id;
     EXPECT_NE(catalogue::FindAction(e.id), nullptr) << e.id;
   }
+  catalogue::ForEachRecord([&](const catalogue::ActionRecord& record) {
+    EXPECT_TRUE(written.count(record.id)) << record.name << " has no row in kExpected";
+  });
 }
 
 TEST(CommandTable, AllSlotsNullGiveTheDefaults) {

@@ -2,33 +2,30 @@
 // comes back into host variables, and the scene and file operations.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "actions/dispatcher.h"
 #include "actions_slots.h"
 #include "catalogue/action_ids.h"
 #include "fake_browser.h"
 #include "host/exports.h"
-#include "ids_without_action.h"
 #include "hostlink/host_context.h"
-#include "hostlink/host_string.h"
+#include "ids_without_action.h"
 #include "platform/posix/sim.h"
+#include "rectangle_objects.h"
 #include "scene/scene_api.h"
 
 namespace {
 
 using namespace catalogue::ids;
 
-std::string windowText;
 std::map<std::string, std::string> variables;
 
 unsigned char VEYRA_STDCALL AnswerWindowQuery(std::int32_t code, char** buffer) {
-  if (code != 7) return 0;
-  hostlink::StoreHostString(buffer, windowText);
-  return 1;
+  return host_objects::AnswerWindowQuery(code, buffer) ? 1 : 0;
 }
 
 void VEYRA_STDCALL RecordVariable(const char* name, const char* value) { variables[name] = value; }
@@ -45,7 +42,8 @@ class ActionRun : public ::testing::Test {
     platform::sim::ClearMessageLog();
     variables.clear();
     window_ = platform::sim::CreateHostWindow(640, 480);
-    windowText = std::to_string(window_);
+    host_objects::ClearRectangleObjects();
+    host_objects::AddRectangleObject("Rectangle1", window_);
     hostlink::Host().interfaceAccess = AnswerWindowQuery;
     hostlink::Host().setVariable = RecordVariable;
 
@@ -156,6 +154,8 @@ TEST_F(ActionRun, DeleteRemovesTheScene) {
 }
 
 TEST_F(ActionRun, CreateWithoutMessageVariableWritesNoMessages) {
+  const platform::Window second = platform::sim::CreateHostWindow(320, 200);
+  host_objects::AddRectangleObject("Rectangle2", second);
   SlotArray create{"Rectangle2"};
   actions::RunAction(kCreate, create.get());
   PumpRounds();
@@ -165,6 +165,8 @@ TEST_F(ActionRun, CreateWithoutMessageVariableWritesNoMessages) {
   PumpRounds();
   EXPECT_TRUE(variables.empty());
   EXPECT_EQ(scene::FindScene("Rectangle2"), 1);
+  scene::ShutdownSceneHosting();
+  platform::sim::DestroyHostWindow(second);
 }
 
 TEST_F(ActionRun, DeleteAndLoadForARectangleWithoutASceneDoNothing) {

@@ -64,17 +64,6 @@ TEST(CatalogueEntries, HeadersOpenTheirCategories) {
   }
 }
 
-// A publication names an action by its id: each action has its own, within 1..kMaxActionId.
-TEST(CatalogueEntries, EveryActionHasAnIdOfItsOwnInRange) {
-  std::map<int, std::string> owners;
-  for (const Entry* action : Actions()) {
-    EXPECT_TRUE(action->id >= 1 && action->id <= catalogue::kMaxActionId)
-        << action->name << " has id " << action->id << ", outside 1.." << catalogue::kMaxActionId;
-    const auto [owner, first] = owners.emplace(action->id, action->name);
-    EXPECT_TRUE(first) << action->name << " has id " << action->id << ", which " << owner->second << " has already";
-  }
-}
-
 TEST(CatalogueEntries, RectangleIsSlotZeroAlwaysAndOnly) {
   for (const Entry* action : Actions()) {
     SCOPED_TRACE(action->name);

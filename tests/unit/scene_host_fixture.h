@@ -1,4 +1,5 @@
-// A host for the scene-hosting unit tests: rectangles answered through interface access 7,
+// A host for the scene-hosting unit tests: rectangles answered through interface access 7
+// (rectangle_objects.h),
 // host variables recorded in order, the fake browser reset, pump rounds counted, and the ready
 // wait's pauses recorded instead of slept.
 #pragma once
@@ -14,8 +15,8 @@
 
 #include "fake_browser.h"
 #include "hostlink/host_context.h"
-#include "hostlink/host_string.h"
 #include "platform/posix/sim.h"
+#include "rectangle_objects.h"
 #include "scene/ready_wait.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
@@ -29,11 +30,6 @@ class SceneHostTest : public ::testing::Test {
     static std::vector<Write> writes;
     return writes;
   }
-  // The host's answer to a window query for each rectangle name.
-  static std::map<std::string, std::string>& Answers() {
-    static std::map<std::string, std::string> answers;
-    return answers;
-  }
   // The pauses the ready wait asked for, in milliseconds.
   static std::vector<unsigned>& Pauses() {
     static std::vector<unsigned> pauses;
@@ -46,16 +42,13 @@ class SceneHostTest : public ::testing::Test {
     fake::ResetFake();
     platform::sim::ClearMessageLog();
     Writes().clear();
-    Answers().clear();
+    host_objects::ClearRectangleObjects();
     Pauses().clear();
     scene::SetReadyWaitPause([](unsigned milliseconds) { Pauses().push_back(milliseconds); });
     saved_ = hostlink::Host();
     hostlink::Host().setVariable = [](const char* name, const char* value) { Writes().emplace_back(name, value); };
     hostlink::Host().interfaceAccess = [](std::int32_t code, char** buffer) -> unsigned char {
-      if (code != 7 || !*buffer) return 0;
-      auto answer = Answers().find(*buffer);
-      if (answer != Answers().end()) hostlink::StoreHostString(buffer, answer->second);
-      return 1;
+      return host_objects::AnswerWindowQuery(code, buffer) ? 1 : 0;
     };
     hostlink::Host().mainWindow = 77;
     hostlink::Host().shutdown = false;
@@ -74,7 +67,7 @@ class SceneHostTest : public ::testing::Test {
   platform::Window AddRectangle(const std::string& name, int width = 640, int height = 480) {
     const platform::Window window = platform::sim::CreateHostWindow(width, height);
     windows_.push_back(window);
-    Answers()[name] = std::to_string(window);
+    host_objects::AddRectangleObject(name, window);
     return window;
   }
 

@@ -64,7 +64,7 @@ TEST_F(SceneRenderer, RefusalsShowTheirTextAndCreateNothing) {
     fake::Fake().runtimeAvailable = c.runtime;
     const platform::Window window = AddRectangle("Rectangle1");
     if (c.answer) {
-      Answers()["Rectangle1"] = c.runtime ? c.answer : std::to_string(window);
+      host_objects::SetRectangleAnswer("Rectangle1", c.runtime ? c.answer : std::to_string(window));
     } else {
       hostlink::Host().interfaceAccess = nullptr;
     }
@@ -81,7 +81,7 @@ TEST_F(SceneRenderer, RefusalsShowTheirTextAndCreateNothing) {
 
 TEST_F(SceneRenderer, WindowAnswerIsReadAsASignedDecimalNumber) {
   const platform::Window window = AddRectangle("Rectangle1");
-  Answers()["Rectangle1"] = "  +" + std::to_string(window) + "xyz";
+  host_objects::SetRectangleAnswer("Rectangle1", "  +" + std::to_string(window) + "xyz");
   EXPECT_TRUE(scene::CreateRenderer("Rectangle1", nullptr));
   EXPECT_EQ(scene::Scenes()[0].rectWindow, window);
 }

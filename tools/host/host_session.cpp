@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/ascii.h"
+#include "rectangle_objects.h"
 
 namespace {
 
-void VEYRA_STDCALL AddAction(std::int32_t id, const char* name, const char* hint,
-                             const unsigned char* codes, std::int32_t count, std::int32_t countAgain) {
+void VEYRA_STDCALL AddAction(std::int32_t id, const char* name, const char* hint, const unsigned char* codes,
+                             std::int32_t count, std::int32_t countAgain) {
   RegisteredAction action{id, name ? name : "", hint ? hint : "", {}, count, countAgain};
   int stored = count > 0 ? count : 1;  // a header hands one code
   if (codes) action.typeCodes.assign(codes, codes + stored);
@@ -22,18 +22,11 @@ void VEYRA_STDCALL SetVariable(const char* name, const char* value) {
   Session().written[key].push_back(text);
 }
 
-// Code 7: the window of a rectangle as decimal text. Codes 8 and 14: the next scripted answer.
+// Code 7: the window of a rectangle (rectangle_objects.h). Codes 8 and 14: the next scripted answer.
 unsigned char VEYRA_STDCALL InterfaceAccess(std::int32_t code, char** buffer) {
   Session().interfaceRequests.push_back(code);
   if (!buffer) return 0;
-  if (code == 7) {
-    std::string name = *buffer ? *buffer : "";
-    auto found = Session().rectangles.find(base::LowerAscii(name));
-    std::string answer = found == Session().rectangles.end() ? "0" : std::to_string(found->second);
-    hostsys::FreeHostString(*buffer);
-    *buffer = hostsys::AllocHostString(answer);
-    return 1;
-  }
+  if (host_objects::AnswerWindowQuery(code, buffer)) return 1;
   auto& queue = Session().answers[code];
   if ((code != 8 && code != 14) || queue.empty()) return 0;
   std::string answer = queue.front();

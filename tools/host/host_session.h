@@ -1,5 +1,6 @@
 // The authoring host's side of the contract: the callbacks it hands to the plug-in and the
-// state they touch (registered actions, variables, rectangle windows, chooser answers).
+// state they touch (registered actions, variables, chooser answers; the rectangles are
+// rectangle_objects.h's).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,6 @@ struct HostSession {
   std::vector<RegisteredAction> actions;
   std::map<std::string, std::string> variables;
   std::map<std::string, std::vector<std::string>> written;  // every value each variable took
-  std::map<std::string, hostsys::Window> rectangles;       // by lowercase name
   std::map<std::int32_t, std::deque<std::string>> answers;  // chooser code -> answers
   std::vector<std::int32_t> interfaceRequests;
 };

@@ -31,4 +31,9 @@ std::string NativeFilePath(const std::string& path);           // a [PubDir] pat
 bool ToAnsiCodePage(const std::string& utf8, std::string* ansi);
 std::uint64_t NowMs();
 
+// A fresh empty file for the browser side's page errors (page_errors.h), named in
+// VEYRA_PAGE_ERRORS as that side opens it; its path as veyra-host opens it, or "" when no
+// browser side of this system can write it.
+std::string CreatePageErrorFile();
+
 }  // namespace hostsys

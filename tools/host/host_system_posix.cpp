@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "host_system.h"
 #include "platform/posix/sim.h"
 
@@ -61,6 +63,16 @@ bool ToAnsiCodePage(const std::string& utf8, std::string* ansi) { return platfor
 std::uint64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string CreatePageErrorFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = std::string(folder && *folder ? folder : "/tmp") + "/veyra-host-page-errors-XXXXXX";
+  const int fd = mkstemp(path.data());
+  if (fd < 0) return "";
+  close(fd);
+  setenv("VEYRA_PAGE_ERRORS", path.c_str(), 1);
+  return path;
 }
 
 }  // namespace hostsys

@@ -1,7 +1,7 @@
 // veyra-host.exe: real windows, the process heap, and message boxes caught by a CBT hook
 // (read and dismissed at once, so that a test never blocks on one).
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -80,9 +80,8 @@ void StartUp() {
 Window CreateRectangleWindow(const std::string& name, int width, int height) {
   RECT frame = {0, 0, width, height};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowExA(0, "VeyraHostRectangle", name.c_str(), WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                                frame.bottom - frame.top, nullptr, nullptr,
+  HWND window = CreateWindowExA(0, "VeyraHostRectangle", name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   return reinterpret_cast<Window>(window);
 }
@@ -149,5 +148,24 @@ bool ToAnsiCodePage(const std::string& utf8, std::string* ansi) {
 std::string NativeFilePath(const std::string& path) { return path; }
 
 std::uint64_t NowMs() { return GetTickCount64(); }
+
+// Under Wine the browser side may be a Linux program (the relay runtime), which opens the
+// file by its Unix path; elsewhere no browser side writes one.
+std::string CreatePageErrorFile() {
+  using UnixName = char*(__cdecl*)(const wchar_t*);
+  const auto unixName = reinterpret_cast<UnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t path[MAX_PATH];
+  if (!unixName || !GetTempPathW(MAX_PATH + 1, folder) || !GetTempFileNameW(folder, L"vpe", 0, path)) return "";
+  char* unixPath = unixName(path);
+  if (!unixPath) {
+    DeleteFileW(path);
+    return "";
+  }
+  SetEnvironmentVariableW(L"VEYRA_PAGE_ERRORS", WideOf(unixPath).c_str());
+  HeapFree(GetProcessHeap(), 0, unixPath);
+  return Utf8Of(path);
+}
 
 }  // namespace hostsys

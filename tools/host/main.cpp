@@ -13,6 +13,7 @@
 
 #include "host_session.h"
 #include "host_system.h"
+#include "page_errors.h"
 #include "script.h"
 #include "script_runner.h"
 
@@ -30,8 +31,8 @@ void PrintCatalogue() {
     for (std::size_t i = 0; i < action.typeCodes.size(); ++i) {
       codes += (i ? "," : "") + std::to_string(action.typeCodes[i]);
     }
-    std::printf("%d\t%s\t%s\t%s\t%d\n", action.id, action.name.c_str(), action.hint.c_str(),
-                codes.c_str(), action.count);
+    std::printf("%d\t%s\t%s\t%s\t%d\n", action.id, action.name.c_str(), action.hint.c_str(), codes.c_str(),
+                action.count);
   }
 }
 
@@ -95,7 +96,9 @@ int main(int argc, char** argv) {
     PrintCatalogue();
     return 0;
   }
+  StartPageErrorLog();
   int code = RunScript(plugin, script::Parse(scriptText), {handedPubDir, pubDir});
+  EndPageErrorLog();
   std::fflush(stdout);
   return code;
 }

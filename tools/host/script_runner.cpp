@@ -7,10 +7,11 @@
 #include <map>
 #include <vector>
 
-#include "base/ascii.h"
 #include "base64_png.h"
 #include "host_session.h"
 #include "host_system.h"
+#include "page_errors.h"
+#include "rectangle_objects.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kSlotCount = 7;
 struct Context {
   const PluginExports& plugin;
   PublicationFolders pubDir;
-  std::vector<std::string> boxes;  // message box texts shown so far
+  std::vector<std::string> boxes;    // message box texts shown so far
+  bool goOnAfterPageErrors = false;  // `onpageerror continue`
 };
 
 using Words = std::vector<script::Word>;
@@ -35,6 +37,15 @@ void CollectBoxes(Context& context) {
 void Pump(Context& context) {
   hostsys::PumpMessages();
   CollectBoxes(context);
+}
+
+// A page error fails the line during which it arrived, unless the script goes on after them.
+bool NoPageError(Context& context, const script::Line& line) {
+  const std::vector<PageError> errors = TakePageErrors();
+  for (const PageError& error : errors) {
+    Fail(line, "the page of " + error.scene + (context.goOnAfterPageErrors ? " (going on): " : ": ") + error.text);
+  }
+  return errors.empty() || context.goOnAfterPageErrors;
 }
 
 int IntArg(const Words& words, std::size_t index, int fallback) {
@@ -63,7 +74,8 @@ bool RunAction(Context& context, const script::Line& line) {
   }
   char* slots[kSlotCount] = {};
   for (std::size_t i = 1; i < line.words.size(); ++i) {
-    if (!line.words[i].isNull) slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir.handed));
+    if (!line.words[i].isNull)
+      slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir.handed));
   }
   context.plugin.execAction(id, slots);
   for (char* slot : slots) hostsys::FreeHostString(slot);
@@ -102,8 +114,8 @@ bool RunLine(Context& context, const script::Line& line) {
   const std::string& directive = w[0].text;
   if (directive == "rect") {
     if (!NeedWords(line, 4, "rect NAME WIDTH HEIGHT")) return false;
-    Session().rectangles[base::LowerAscii(w[1].text)] =
-        hostsys::CreateRectangleWindow(w[1].text, IntArg(w, 2, 640), IntArg(w, 3, 480));
+    host_objects::AddRectangleObject(w[1].text,
+                                     hostsys::CreateRectangleWindow(w[1].text, IntArg(w, 2, 640), IntArg(w, 3, 480)));
     return true;
   }
   if (directive == "wait") {
@@ -147,7 +159,9 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "savepng") {
     if (!NeedWords(line, 3, "savepng VARIABLE FILE")) return false;
     std::string error;
-    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir.own)), &error)) return true;
+    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir.own)),
+                       &error))
+      return true;
     Fail(line, error);
     return false;
   }
@@ -163,6 +177,14 @@ bool RunLine(Context& context, const script::Line& line) {
     } while (hostsys::NowMs() < end);
     Fail(line, name + " holds \"" + Session().variables[name] + "\", expected \"" + pattern + "\"");
     return false;
+  }
+  if (directive == "onpageerror") {
+    if (w.size() < 2 || (w[1].text != "fail" && w[1].text != "continue")) {
+      Fail(line, "usage: onpageerror fail|continue");
+      return false;
+    }
+    context.goOnAfterPageErrors = w[1].text == "continue";
+    return true;
   }
   if (directive == "answer") {
     if (!NeedWords(line, 3, "answer CODE TEXT")) return false;
@@ -181,8 +203,8 @@ int RunScript(const PluginExports& plugin, const script::ParseResult& parsed, co
   }
   Context context{plugin, pubDir, {}};
   for (const script::Line& line : parsed.lines) {
-    if (!RunLine(context, line)) return 1;
+    if (!RunLine(context, line) || !NoPageError(context, line)) return 1;
   }
   Pump(context);
-  return 0;
+  return NoPageError(context, parsed.lines.empty() ? script::Line{} : parsed.lines.back()) ? 0 : 1;
 }

@@ -1,6 +1,11 @@
 #include "browser/chromium/page_console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+
+#include "browser/chromium/settings.h"
 
 namespace chromium {
 namespace {
@@ -41,9 +46,52 @@ std::optional<std::string> ConsoleLine(const std::string& method, const json& pa
   return "console." + (type == "warning" ? std::string("warn") : type) + ": " + text;  // as the page called it
 }
 
+namespace {
+
 void PrintConsoleLine(const std::string& scene, const std::string& line) {
   std::fprintf(stderr, "[%s] %s\n", scene.c_str(), line.c_str());
   std::fflush(stderr);
+}
+
+// One write of the whole line, appended: lines of several writers never mix.
+void RecordPageError(const std::string& scene, const std::string& text) {
+  const std::string file = PageErrorFile();
+  if (file.empty()) return;
+  const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  const std::string record = PageErrorRecord(scene, text);
+  if (write(fd, record.data(), record.size()) < 0) std::perror("veyra: page error file");
+  close(fd);
+}
+
+void Report(const std::string& scene, const std::string& line, bool error) {
+  if (ConsoleShown()) PrintConsoleLine(scene, line);
+  if (error) RecordPageError(scene, line);
+}
+
+}  // namespace
+
+std::string PageErrorRecord(const std::string& scene, const std::string& text) {
+  std::string record = scene + "\t";
+  for (char c : text) {
+    if (c == '\\')
+      record += "\\\\";
+    else if (c == '\n')
+      record += "\\n";
+    else if (c != '\r')
+      record += c;
+  }
+  return record + "\n";
+}
+
+void ReportPageEvent(const std::string& scene, const std::string& method, const json& params) {
+  if (std::optional<std::string> line = ConsoleLine(method, params)) {
+    Report(scene, *line, method == "Runtime.exceptionThrown");
+  }
+}
+
+void ReportScriptException(const std::string& scene, const json& exceptionDetails) {
+  Report(scene, "script threw: " + ExceptionText(exceptionDetails), true);
 }
 
 }  // namespace chromium

@@ -64,4 +64,6 @@ bool HostMappingDisabled() { return Switch("VEYRA_NO_HOST_MAPPING"); }
 
 bool ConsoleShown() { return Switch("VEYRA_CONSOLE"); }
 
+std::string PageErrorFile() { return Setting("VEYRA_PAGE_ERRORS"); }
+
 }  // namespace chromium

@@ -6,6 +6,7 @@
 //                          from text loads its libraries (a scene's own page has them)
 //   VEYRA_NO_HOST_MAPPING  when set (and not "0"), browsers offer no virtual host mapping
 //   VEYRA_CONSOLE          when set (and not "0"), the pages' console is printed to stderr
+//   VEYRA_PAGE_ERRORS      a file that each page error (an exception) is appended to
 #pragma once
 
 #include <string>
@@ -16,5 +17,6 @@ std::string ChromiumExecutable();   // empty when none is found
 std::string LibraryMirrorFolder();  // empty when not set
 bool HostMappingDisabled();
 bool ConsoleShown();
+std::string PageErrorFile();  // empty when not set
 
 }  // namespace chromium

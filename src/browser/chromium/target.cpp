@@ -5,7 +5,6 @@
 #include "browser/chromium/page_bridge.h"
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/request_server.h"
-#include "browser/chromium/settings.h"
 #include "platform/platform.h"
 
 namespace chromium {
@@ -64,8 +63,8 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
       self->detached = true;
       self->connection->RemoveSession(self->session);
       EndPage(*self, self->connection->alive() ? browser::PageEnd::kRendererGone : browser::PageEnd::kBrowserGone);
-    } else if (ConsoleShown()) {
-      if (std::optional<std::string> line = ConsoleLine(method, params)) PrintConsoleLine(self->sceneName, *line);
+    } else {
+      ReportPageEvent(self->sceneName, method, params);
     }
   });
 }

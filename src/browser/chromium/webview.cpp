@@ -106,9 +106,8 @@ void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone do
                                PostScriptDone(done, false, "");
                                return;
                              }
-                             if (reply.contains("exceptionDetails") && chromium::ConsoleShown()) {
-                               chromium::PrintConsoleLine(target->sceneName,
-                                                          "script threw: " + chromium::ExceptionText(reply["exceptionDetails"]));
+                             if (reply.contains("exceptionDetails")) {
+                               chromium::ReportScriptException(target->sceneName, reply["exceptionDetails"]);
                              }
                              std::optional<std::string> text = chromium::ScriptValueJson(reply);
                              if (text || !done) {

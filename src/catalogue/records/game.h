@@ -133,7 +133,7 @@ inline constexpr ActionRecord kGameActions[] = {
      "Clone Object",
      "Clone/duplicate an object at a new position with a new name.",
      {Text("Source Object", "enemy"),
-      Number("New Object Name", "enemy2", "clone"),
+      Text("New Object Name", "enemy2", "clone", kNumber),
       Number("X", "0", "0"),
       Number("Y", "0", "0"),
       Text("Z", "0", "0")},

@@ -24,7 +24,7 @@ inline constexpr ActionRecord kParticlesActions[] = {
      "lifetime.",
      {Text("Particle System Name", "particles1", "particles"),
       Number("Particle Count", "50", "50"),
-      Number("Color (hex)", "ffaa00", "ffaa00"),
+      Text("Color (hex)", "ffaa00", "ffaa00", kNumber),
       Number("Particle Size", "0.1", "0.1"),
       Text("Spread Radius", "2", "2")},
      Calls("createParticles", {Bare("2")}),

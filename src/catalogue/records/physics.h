@@ -66,7 +66,7 @@ inline constexpr ActionRecord kPhysicsActions[] = {
      "Add Physics Body",
      "Add physics to object. Shape: box/sphere/plane/cylinder. Mass 0=static.",
      {Text("3D Object Name", "box1"),
-      Number("Shape (box/sphere/plane/cylinder)", "box", "box"),
+      Text("Shape (box/sphere/plane/cylinder)", "box", "box", kNumber),
       Number("Mass (0=static)", "1", "1"),
       Number("Friction (0-1)", "0.5", "0.5"),
       Text("Bounciness (0-1)", "0.3", "0.3")},

@@ -37,7 +37,7 @@ inline constexpr ActionRecord kSpritesActions[] = {
      "Create Color Sprite",
      "Create a colored sprite (no image). Always faces camera. Good for simple indicators.",
      {Text("Sprite Name", "sprite1", "sprite"),
-      Number("Color (hex)", "ffffff", "ffffff"),
+      Text("Color (hex)", "ffffff", "ffffff", kNumber),
       Number("Width", "1", "1"),
       Text("Height", "1", "1")},
      Calls("createColorSprite"),

@@ -5,6 +5,7 @@
 
 #include "catalogue/action_ids.h"
 #include "catalogue/catalogue.h"
+#include "ids_without_action.h"
 #include "scenarios.h"
 #include "test_host.h"
 #include "window_probe.h"
@@ -203,8 +204,10 @@ void ParameterWriteBackScenario() {
         "Enter stores the typed text and the shown UTF-8 as UTF-8 and keeps the hidden text");
 
   // An id outside the catalogue: the Rectangle Object row alone, under the fallback caption.
+  const std::vector<int> free = FreeIds();
+  const int unknownId = free.empty() ? catalogue::kMaxActionId + 1 : free.front();
   HostSlots unknown({"Rectangle1"});
-  WhileDriving([&] { Host().editAction(4, unknown.slot); }, [] {
+  WhileDriving([&] { Host().editAction(unknownId, unknown.slot); }, [] {
     HWND dialog = WaitForDialog("Veyra - Veyra Action");
     Check(GetDlgItem(dialog, 101) && !GetDlgItem(dialog, 102) && GetDlgItem(dialog, 130),
           "an unknown id shows the Rectangle Object row alone");
