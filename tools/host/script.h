@@ -15,6 +15,8 @@
 //   print [Position]                   print name=value
 //   savepng [Shot] shot.png            write a variable holding a PNG data URL as a file
 //   answer 14 Position                 the host's answer to the next chooser request (8 or 14)
+//   onpageerror continue               a page error from here on is printed, not a failure
+//                                      (`onpageerror fail`, the start, fails the line)
 //
 // Words are separated by blanks; "double quotes" hold blanks, with \" \\ \n \r \t inside.
 // The bare word null is a null slot; "" is the empty text. A text ending in * matches by

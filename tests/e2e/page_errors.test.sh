@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A page that throws fails the script's line, naming the page's error; `onpageerror continue`
+# goes on. Usage: page_errors.test.sh HOST_COMMAND... (the script's path is added last), so the
+# e2e tier runs it through veyra-host and the win32 tier through scripts/run-windows.sh.
+set -uo pipefail
+host=("$@")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+start='rect Rectangle1 320 200
+VeyraCreate Rectangle1 [Msg]
+waitfor [Msg] ready 60000'
+failed=0
+
+run() {  # name, lines after the start, expected exit code, a text expected in the output
+  printf '%s\n%s\n' "$start" "$2" >"$scratch/$1.vhs"
+  local output seen
+  output=$("${host[@]}" "$scratch/$1.vhs" 2>&1)
+  seen=$?
+  if [ "$seen" = "$3" ] && grep -qF -- "$4" <<<"$output"; then
+    echo "ok   $1: exit $seen, \"$4\""
+  else
+    echo "FAIL $1: exit $seen (expected $3), expected \"$4\" in:"
+    sed 's/^/     /' <<<"$output"
+    failed=1
+  fi
+}
+
+missing='VeyraExecute Rectangle1 "missingFn(1)" [R]
+expect [R] null
+print [R]'
+run missing-function "$missing" 1 \
+  "line 5: the page of Rectangle1: script threw: ReferenceError: missingFn is not defined"
+run going-on "onpageerror continue
+$missing" 0 "[R]=null"
+run going-on-prints "onpageerror continue
+$missing" 0 "(going on): script threw: ReferenceError: missingFn is not defined"
+# Thrown by a timer, after the line: the next script's answer comes after the error.
+run uncaught 'VeyraExecute Rectangle1 "setTimeout(function(){throw new Error(\"late\")},0); 1" [R]
+waitfor [R] 1
+VeyraExecute Rectangle1 "2" [After]
+waitfor [After] 2' 1 "uncaught exception: Error: late"
+exit "$failed"
