@@ -2,18 +2,18 @@
 // comes back into host variables, and the scene and file operations.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 #include "actions/dispatcher.h"
 #include "actions_slots.h"
 #include "catalogue/action_ids.h"
 #include "fake_browser.h"
 #include "host/exports.h"
-#include "hostlink/host_context.h"
 #include "ids_without_action.h"
+#include "hostlink/host_context.h"
 #include "platform/posix/sim.h"
 #include "rectangle_objects.h"
 #include "scene/scene_api.h"

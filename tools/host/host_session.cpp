@@ -7,8 +7,8 @@
 
 namespace {
 
-void VEYRA_STDCALL AddAction(std::int32_t id, const char* name, const char* hint, const unsigned char* codes,
-                             std::int32_t count, std::int32_t countAgain) {
+void VEYRA_STDCALL AddAction(std::int32_t id, const char* name, const char* hint,
+                             const unsigned char* codes, std::int32_t count, std::int32_t countAgain) {
   RegisteredAction action{id, name ? name : "", hint ? hint : "", {}, count, countAgain};
   int stored = count > 0 ? count : 1;  // a header hands one code
   if (codes) action.typeCodes.assign(codes, codes + stored);

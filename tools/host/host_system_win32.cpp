@@ -1,7 +1,7 @@
 // veyra-host.exe: real windows, the process heap, and message boxes caught by a CBT hook
 // (read and dismissed at once, so that a test never blocks on one).
-#include <shellapi.h>
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -80,8 +80,9 @@ void StartUp() {
 Window CreateRectangleWindow(const std::string& name, int width, int height) {
   RECT frame = {0, 0, width, height};
   AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowExA(0, "VeyraHostRectangle", name.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+  HWND window = CreateWindowExA(0, "VeyraHostRectangle", name.c_str(), WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   return reinterpret_cast<Window>(window);
 }

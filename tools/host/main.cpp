@@ -31,8 +31,8 @@ void PrintCatalogue() {
     for (std::size_t i = 0; i < action.typeCodes.size(); ++i) {
       codes += (i ? "," : "") + std::to_string(action.typeCodes[i]);
     }
-    std::printf("%d\t%s\t%s\t%s\t%d\n", action.id, action.name.c_str(), action.hint.c_str(), codes.c_str(),
-                action.count);
+    std::printf("%d\t%s\t%s\t%s\t%d\n", action.id, action.name.c_str(), action.hint.c_str(),
+                codes.c_str(), action.count);
   }
 }
 

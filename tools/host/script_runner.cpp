@@ -74,8 +74,7 @@ bool RunAction(Context& context, const script::Line& line) {
   }
   char* slots[kSlotCount] = {};
   for (std::size_t i = 1; i < line.words.size(); ++i) {
-    if (!line.words[i].isNull)
-      slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir.handed));
+    if (!line.words[i].isNull) slots[i - 1] = hostsys::AllocHostString(Expand(line.words[i].text, context.pubDir.handed));
   }
   context.plugin.execAction(id, slots);
   for (char* slot : slots) hostsys::FreeHostString(slot);
@@ -159,9 +158,7 @@ bool RunLine(Context& context, const script::Line& line) {
   if (directive == "savepng") {
     if (!NeedWords(line, 3, "savepng VARIABLE FILE")) return false;
     std::string error;
-    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir.own)),
-                       &error))
-      return true;
+    if (SavePngDataUrl(Session().variables[w[1].text], hostsys::NativeFilePath(Expand(w[2].text, context.pubDir.own)), &error)) return true;
     Fail(line, error);
     return false;
   }
