@@ -28,8 +28,9 @@ run() {  # name, lines after the start, expected exit code, a text expected in t
 missing='VeyraExecute Rectangle1 "missingFn(1)" [R]
 expect [R] null
 print [R]'
-run missing-function "$missing" 1 \
-  "line 5: the page of Rectangle1: script threw: ReferenceError: missingFn is not defined"
+# The error fails the line during which it arrives: the next one here, or under Wine, where
+# another process writes it, possibly the line that ran the script.
+run missing-function "$missing" 1 "the page of Rectangle1: script threw: ReferenceError: missingFn is not defined"
 run going-on "onpageerror continue
 $missing" 0 "[R]=null"
 run going-on-prints "onpageerror continue
