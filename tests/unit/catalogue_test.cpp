@@ -102,19 +102,28 @@ TEST(CatalogueEntries, CategoriesInRegistrationOrder) {
   EXPECT_EQ(empty, "") << "categories without an action";
 }
 
+// Registered in this order, each in the category whose header comes before it, whatever other
+// actions are added around them.
 TEST(CatalogueEntries, OrderDepartsFromAscendingIdsWhereRegistered) {
-  // Each pair: an entry and the one registered right after it.
-  const std::pair<const char*, const char*> neighbours[] = {
-      {"VeyraCreatePivotGroup", "Veyra - Textures"}, {"Veyra - Textures", "VeyraSetTexture"},
-      {"VeyraSetTexture", "VeyraSetTextureRepeat"},  {"VeyraSetTextureRepeat", "Veyra - Camera"},
-      {"VeyraGetVelocity", "VeyraSyncPhysics"},      {"VeyraSyncPhysics", "Veyra - Game"},
+  const std::vector<std::vector<const char*>> orders = {
+      {"VeyraCreatePivotGroup", "Veyra - Textures", "VeyraSetTexture", "VeyraSetTextureRepeat", "Veyra - Camera"},
+      {"Veyra - Physics", "VeyraGetVelocity", "VeyraSyncPhysics", "Veyra - Game"},
   };
   const std::vector<const Entry*> all = AllEntries();
-  for (auto [name, next] : neighbours) {
+  const auto positionOf = [&](const char* name) {
     std::size_t i = 0;
     while (i < all.size() && std::strcmp(all[i]->name, name) != 0) ++i;
-    ASSERT_LT(i + 1, all.size()) << name;
-    EXPECT_STREQ(all[i + 1]->name, next) << "after " << name;
+    return i;
+  };
+  for (const std::vector<const char*>& order : orders) {
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+      ASSERT_LT(positionOf(order[k]), all.size()) << order[k];
+      EXPECT_LT(positionOf(order[k]), positionOf(order[k + 1])) << order[k] << " before " << order[k + 1];
+    }
+  }
+  // Between their categories' headers, with nothing of another category between them.
+  for (const char* name : {"VeyraSetTexture", "VeyraSetTextureRepeat"}) {
+    for (std::size_t i = positionOf("Veyra - Textures") + 1; i < positionOf(name); ++i) EXPECT_NE(all[i]->id, 0);
   }
   EXPECT_STREQ(FindAction(kSetTexture)->name, "VeyraSetTexture");
   EXPECT_STREQ(FindAction(kSetTextureRepeat)->name, "VeyraSetTextureRepeat");
