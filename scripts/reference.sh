@@ -13,6 +13,7 @@ jobs=$(sh scripts/jobs.sh)
 cmake --build build/linux -j"$jobs" --target veyra-reference veyra-host VeyraPlugin
 
 build/linux/veyra-reference write docs/reference
+node tools/page/messages.mjs --write
 [ "${1:-}" = --text-only ] && exit 0
 
 work=build/reference

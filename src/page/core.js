@@ -154,14 +154,14 @@ function initScene(bg) {
   onRs();
 
   animate();
-  sendMsg('ready');
+  postMessageOf('ready');
 }
 
 // A page made ahead of its scene starts again as that scene: its size, its clock, its "ready".
 function startTakenScene() {
   onRs();
   clock.start();
-  sendMsg('ready');
+  postMessageOf('ready');
 }
 
 function aimCamera() {
@@ -213,6 +213,21 @@ function enableClick(en) {
 
 function sendMsg(m) {
   if (window.chrome && window.chrome.webview) window.chrome.webview.postMessage(m);
+}
+
+// A message of the table MESSAGES by its id, its names (<format>, <loader>) filled in from names.
+function messageWith(id, names) {
+  if (!ownEntry(MESSAGES, id)) throw new Error('no message ' + id);
+  return MESSAGES[id].replace(/<(\w+)>/g, function (whole, key) { return (names && ownEntry(names, key)) || whole; });
+}
+
+// The message id with its fields after it, joined by ':'.
+function messageText(id, fields) {
+  return messageWith(id) + (fields || []).join(':');
+}
+
+function postMessageOf(id, fields) {
+  sendMsg(messageText(id, fields));
 }
 
 function onRs() {
@@ -280,7 +295,7 @@ function onCl(e) {
   var name = nameContaining(hits[0].object);
   if (name === null) return;
   var p = hits[0].point;
-  sendMsg('click:' + name + ':' + p.x.toFixed(2) + ':' + p.y.toFixed(2) + ':' + p.z.toFixed(2));
+  postMessageOf('click', [name, p.x.toFixed(2), p.y.toFixed(2), p.z.toFixed(2)]);
 }
 
 // A key event aimed at the focused canvas reaches the handlers twice, at the canvas and again at
@@ -295,7 +310,7 @@ function onKD(e) {
   if (!keyboardEnabled || !firstKeyPass(e)) return;
   keysDown[e.code] = true;
   keysDown[e.key.toLowerCase()] = true;
-  var msg = 'keydown:' + e.code + ':' + e.key;
+  var msg = messageText('keydown', [e.code, e.key]);
   if (msg !== lastKeyMsg) {
     lastKeyMsg = msg;
     sendMsg(msg);
@@ -306,7 +321,7 @@ function onKU(e) {
   if (!keyboardEnabled || !firstKeyPass(e)) return;
   keysDown[e.code] = false;
   keysDown[e.key.toLowerCase()] = false;
-  sendMsg('keyup:' + e.code + ':' + e.key);
+  postMessageOf('keyup', [e.code, e.key]);
   lastKeyMsg = '';
 }
 

@@ -1,7 +1,7 @@
 
 // ---- Model loading: the one load path of every format in formats/ ----
 // A format is a record { loader, failure, responseType, problem }: the THREE class its file reads
-// with, if any (absent: "error:<loader> not available"), the prefix of its load errors, how its file is
+// with, if any (absent: the message loaderMissing), the prefix of its load errors, how its file is
 // fetched (text or arraybuffer) and its header check. Its page function hands loadModelFile the
 // record and a read(content, load) that parses, places and calls load.done(model, clips).
 
@@ -62,7 +62,7 @@ function castingShadows(model) {
 function modelProgress(n) {
   return function (event) {
     if (event && event.total) {
-      sendMsg('progress:' + n + ':' + Math.round(event.loaded / event.total * 100));
+      postMessageOf('progress', [n, Math.round(event.loaded / event.total * 100)]);
     }
   };
 }
@@ -92,7 +92,7 @@ function failingSafely(fail, use) {
 // The loading manager of one model's own files (textures, buffers): each that fails is reported.
 function modelFilesManager(n) {
   var manager = new THREE.LoadingManager();
-  manager.onError = function (url) { sendMsg('warn:file_failed:' + n + ':' + url); };
+  manager.onError = function (url) { postMessageOf('fileFailed', [n, url]); };
   return manager;
 }
 
@@ -152,7 +152,7 @@ function registerModel(standIn, model, clips) {
     mixer.clipAction(clips[0]).play();
     mixers.push({ name: standIn.name, mixer: mixer, clips: clips });
   }
-  sendMsg('loaded:' + standIn.name);
+  postMessageOf('loaded', [standIn.name]);
 }
 
 // The one course of a model load: "loading:", the loader test, the stand-in, then prepare(load,
@@ -161,8 +161,11 @@ function registerModel(standIn, model, clips) {
 // prefix with the name and what went wrong (load.fail, also for any fault thrown on the way).
 // scale is [x, y, z].
 function loadModelFile(format, n, url, scale, read, prepare) {
-  sendMsg('loading:' + n + ':' + url);
-  if (format.loader && typeof THREE[format.loader] !== 'function') { sendMsg('error:' + format.loader + ' not available'); return; }
+  postMessageOf('loading', [n, url]);
+  if (format.loader && typeof THREE[format.loader] !== 'function') {
+    sendMsg(messageWith('loaderMissing', { loader: format.loader }));
+    return;
+  }
   var standIn = modelStandIn(n, scale[0], scale[1], scale[2]);
   var load = {
     name: n,
@@ -170,7 +173,7 @@ function loadModelFile(format, n, url, scale, read, prepare) {
     manager: modelFilesManager(n),
     fail: function (error) {
       releaseStandIn(standIn);
-      sendMsg(format.failure + n + ':' + loadErrorText(error, url));
+      sendMsg(format.failure + [n, loadErrorText(error, url)].join(':'));
     },
     done: function (model, clips) { registerModel(standIn, model, clips); }
   };

@@ -2,7 +2,7 @@
 // ---- Physics (cannon.js), collision tests, groups, keyboard queries ----
 
 function enablePhysics(gx, gy, gz) {
-  if (typeof CANNON === 'undefined') { sendMsg('error:Cannon.js not loaded'); return false; }
+  if (typeof CANNON === 'undefined') { postMessageOf('physicsMissing'); return false; }
   if (!physicsWorld) {
     physicsWorld = new CANNON.World();
     physicsWorld.broadphase = new CANNON.NaiveBroadphase();
@@ -10,7 +10,7 @@ function enablePhysics(gx, gy, gz) {
   }
   physicsWorld.gravity.set(numberOr(gx, 0), numberOr(gy, -9.82), numberOr(gz, 0));
   physicsEnabled = true;
-  sendMsg('physics:enabled');
+  postMessageOf('physicsEnabled');
   return true;
 }
 

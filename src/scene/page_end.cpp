@@ -1,5 +1,6 @@
 #include "scene/page_end.h"
 
+#include "page/messages.h"
 #include "scene/shared_environment.h"
 #include "scene/web_message.h"
 
@@ -11,7 +12,8 @@ void OnPageEnded(SceneKey key, const browser::WebView* webView, browser::PageEnd
   SceneSlot& slot = Scenes()[key.index];
   if (slot.ended || slot.webView.get() != webView) return;
   slot.ended = true;
-  WriteMessageVariable(slot, end == browser::PageEnd::kBrowserGone ? kBrowserGoneMessage : kRendererGoneMessage);
+  WriteMessageVariable(slot, end == browser::PageEnd::kBrowserGone ? page::messages::kBrowserEnded
+                                                                 : page::messages::kRendererEnded);
 }
 
 }  // namespace scene

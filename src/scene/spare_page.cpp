@@ -125,7 +125,7 @@ void OnSpareMessage(const std::shared_ptr<MessageRoute>& route, const std::u16st
     return;
   }
   Spare& spare = TheSpare();
-  if (route != spare.route || !text || *text != u"ready" || spare.ready) return;
+  if (route != spare.route || !text || !IsReadyMessage(*text) || spare.ready) return;
   spare.starting = false;
   spare.ready = true;
   const std::optional<Claim> claim = spare.claim;

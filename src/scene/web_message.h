@@ -11,6 +11,9 @@ namespace scene {
 // the message variable; non-string messages and messages for a scene that is gone are ignored.
 void OnWebMessage(SceneKey key, const std::u16string* text);
 
+// Whether a page's message is the one that says its page has started.
+bool IsReadyMessage(const std::u16string& text);
+
 // Writes a text into the scene's message variable, when it has one.
 void WriteMessageVariable(const SceneSlot& slot, const std::string& message);
 

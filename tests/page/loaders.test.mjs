@@ -7,6 +7,7 @@ import path from 'node:path';
 import { checkScene, launchBrowser, openScene } from './harness.mjs';
 import { makeModelFixtures, serveDrive, THIRD_PARTY_MODELS as MODELS } from './fixture_server.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
+import { messageWith } from '../../tools/page/messages.mjs';
 
 // The model files of the e2e scripts and the reference's examples.
 const SAMPLES = path.join(repoRoot, 'tests/e2e/actions/files');
@@ -312,10 +313,10 @@ describe('progress', () => {
 });
 
 describe('failures', () => {
+  const failure = (format) => messageWith('formatLoadFailed', { format });
   const PREFIX = {
-    loadModel: 'error:load_failed:', loadOBJ: 'error:obj_load_failed:', loadSTL: 'error:stl_load_failed:',
-    loadPLY: 'error:ply_load_failed:', loadFBX: 'error:fbx_load_failed:', load3DS: 'error:3ds_load_failed:',
-    loadSVG: 'error:svg_load_failed:',
+    loadModel: messageWith('gltfLoadFailed'), loadOBJ: failure('obj'), loadSTL: failure('stl'), loadPLY: failure('ply'),
+    loadFBX: failure('fbx'), load3DS: failure('3ds'), loadSVG: failure('svg'),
   };
   const ENDS_EARLY = 'file ends early';
   const NO_GEOMETRY = 'no geometry in file';
@@ -417,13 +418,13 @@ describe('failures', () => {
     const withheld = /examples\/js\/loaders\//;
     return withDrive(async (scene, drive) => {
       const cases = [
-        [['loadModel', 'g', '/fixtures/gltf/static.glb', '1'], 'error:GLTFLoader not available'],
-        [['loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1'], 'error:OBJLoader not available'],
-        [['loadSTL', 's', '/fixtures/stl/cube_binary.stl', '1', ''], 'error:STLLoader not available'],
-        [['loadPLY', 'p', '/fixtures/ply/coloured.ply', '1', ''], 'error:PLYLoader not available'],
-        [['loadFBX', 'f', '/fixtures/fbx/cube_binary.fbx', '1'], 'error:FBXLoader not available'],
-        [['load3DS', 't', '/fixtures/3ds/cube.3ds', '1'], 'error:TDSLoader not available'],
-        [['loadSVG', 'v', '/fixtures/svg/drawing.svg', '', '', ''], 'error:SVGLoader not available'],
+        [['loadModel', 'g', '/fixtures/gltf/static.glb', '1'], messageWith('loaderMissing', { loader: 'GLTFLoader' })],
+        [['loadOBJ', 'o', '/fixtures/obj/cube.obj', '/fixtures/obj/cube.mtl', '1'], messageWith('loaderMissing', { loader: 'OBJLoader' })],
+        [['loadSTL', 's', '/fixtures/stl/cube_binary.stl', '1', ''], messageWith('loaderMissing', { loader: 'STLLoader' })],
+        [['loadPLY', 'p', '/fixtures/ply/coloured.ply', '1', ''], messageWith('loaderMissing', { loader: 'PLYLoader' })],
+        [['loadFBX', 'f', '/fixtures/fbx/cube_binary.fbx', '1'], messageWith('loaderMissing', { loader: 'FBXLoader' })],
+        [['load3DS', 't', '/fixtures/3ds/cube.3ds', '1'], messageWith('loaderMissing', { loader: 'TDSLoader' })],
+        [['loadSVG', 'v', '/fixtures/svg/drawing.svg', '', '', ''], messageWith('loaderMissing', { loader: 'SVGLoader' })],
       ];
       for (const [call, error] of cases) {
         await scene.takeMessages();

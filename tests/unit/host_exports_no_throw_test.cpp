@@ -6,8 +6,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/utf.h"
 #include "catalogue/action_ids.h"
 #include "host/exports.h"
+#include "page/messages.h"
 #include "scene_host_fixture.h"
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(ExportNoThrow, ActionsAnswerTrueWhenTheHostThrows) {
     if (c.sceneAwaitingReady) {
       browser::WebView* webView = CreateLiveScene("Rectangle1");
       ASSERT_NE(webView, nullptr);
-      fake::PostPageMessage(webView, std::u16string(u"ready"));
+      fake::PostPageMessage(webView, base::Utf8ToWide(page::messages::kReady));
     } else {
       AddRectangle("Rectangle1");
     }

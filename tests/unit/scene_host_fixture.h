@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/utf.h"
 #include "fake_browser.h"
 #include "hostlink/host_context.h"
+#include "page/messages.h"
 #include "platform/posix/sim.h"
 #include "rectangle_objects.h"
 #include "scene/ready_wait.h"
@@ -82,7 +84,7 @@ class SceneHostTest : public ::testing::Test {
 
   browser::WebView* CreateReadyScene(const std::string& name, const char* messageVar = "[Msg]") {
     browser::WebView* webView = CreateLiveScene(name, messageVar);
-    if (webView) fake::PostPageMessage(webView, std::u16string(u"ready"));
+    if (webView) fake::PostPageMessage(webView, base::Utf8ToWide(page::messages::kReady));
     platform::PumpMessages();
     return webView;
   }

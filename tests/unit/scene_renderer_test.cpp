@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/utf.h"
+#include "page/messages.h"
 #include "page/page_libraries.h"
 #include "scene/page_deploy.h"
 #include "scene_host_fixture.h"
@@ -263,7 +264,7 @@ TEST_F(SceneRenderer, PageMessagesReachTheMessageVariableWhole) {
   fake::PostPageMessage(webView, std::u16string(u"loading:box"));
   fake::PostPageMessage(webView, std::nullopt);  // not a string: ignored
   fake::PostPageMessage(webView, std::u16string(u"Ready"));
-  fake::PostPageMessage(webView, std::u16string(u"ready"));
+  fake::PostPageMessage(webView, base::Utf8ToWide(page::messages::kReady));
   fake::PostPageMessage(webView, std::u16string(u"caf\u00e9"));
   fake::PostPageMessage(webView, longMessage);
   platform::PumpMessages();
@@ -281,7 +282,7 @@ TEST_F(SceneRenderer, WithoutMessageVariableTheSceneStillBecomesReady) {
   fake::PostPageMessage(webView, std::u16string(u"Ready"));
   platform::PumpMessages();
   EXPECT_FALSE(scene::Scenes()[0].ready);  // the comparison is case-sensitive
-  fake::PostPageMessage(webView, std::u16string(u"ready"));
+  fake::PostPageMessage(webView, base::Utf8ToWide(page::messages::kReady));
   platform::PumpMessages();
   EXPECT_TRUE(scene::Scenes()[0].ready);
   EXPECT_TRUE(Writes().empty());
@@ -376,7 +377,7 @@ TEST_F(SceneRenderer, MessagesOfAForgottenBrowserDoNotReachTheSlotsNextScene) {
   scene::DestroyScene(0);
   hostlink::Host().shutdown = false;
   CreateLiveScene("New", "[NewMsg]");
-  fake::PostPageMessage(old, std::u16string(u"ready"));
+  fake::PostPageMessage(old, base::Utf8ToWide(page::messages::kReady));
   platform::PumpMessages();
   EXPECT_FALSE(scene::Scenes()[0].ready);
   EXPECT_TRUE(Writes().empty());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/utf.h"
+#include "page/messages.h"
 #include "scene/spare_page.h"
 #include "scene/virtual_hosts.h"
 #include "scene_host_fixture.h"
@@ -53,7 +54,7 @@ class SparePage : public SceneHostTest {
   }
   browser::WebView* ReadySpare() {
     browser::WebView* spare = LoadingSpare();
-    if (spare) fake::PostPageMessage(spare, std::u16string(u"ready"));
+    if (spare) fake::PostPageMessage(spare, base::Utf8ToWide(page::messages::kReady));
     platform::PumpMessages();
     return spare;
   }
@@ -88,7 +89,7 @@ TEST_F(SparePage, IsMadeAfterAnIdleSecondHiddenUnderTheMainWindowAndParkedOnceRe
   EXPECT_EQ(spare->controller->height, 480);
   EXPECT_EQ(spare->navigations, std::vector<std::u16string>{base::Utf8ToWide(scene::kPageUrl)});
 
-  fake::PostPageMessage(spare, std::u16string(u"ready"));
+  fake::PostPageMessage(spare, base::Utf8ToWide(page::messages::kReady));
   platform::PumpMessages();
   EXPECT_EQ(scene::CurrentSpare(), SpareState::kReady);
   EXPECT_FALSE(spare->controller->visible);
@@ -119,7 +120,7 @@ TEST_F(SparePage, TakenSpareIsTheNewSceneAtItsRectangleWithTodaysDrivesAndItsOwn
   EXPECT_TRUE(WritesOf("[SecondMsg]").empty()) << "ready only through the message loop";
 
   fake::FinishScript(spare, spare->scripts.size() - 1, true, u"null");
-  fake::PostPageMessage(spare, std::u16string(u"ready"));
+  fake::PostPageMessage(spare, base::Utf8ToWide(page::messages::kReady));
   fake::PostPageMessage(spare, std::u16string(u"clicked:box"));
   platform::PumpMessages();
   EXPECT_EQ(WritesOf("[SecondMsg]"), (std::vector<std::string>{"ready", "clicked:box"}));
@@ -136,7 +137,7 @@ TEST_F(SparePage, SceneCreatedWhileTheSpareLoadsTakesItOnceReady) {
   EXPECT_EQ(fake::Fake().controllerRequests.size(), 2u) << "no second page";
   EXPECT_EQ(SceneWebView("Second"), nullptr);
 
-  fake::PostPageMessage(spare, std::u16string(u"ready"));
+  fake::PostPageMessage(spare, base::Utf8ToWide(page::messages::kReady));
   platform::PumpMessages();
   EXPECT_EQ(SceneWebView("Second"), spare);
   EXPECT_EQ(spare->scripts.back().script, u"startTakenScene()");
@@ -193,7 +194,7 @@ TEST_F(SparePage, ATakenSparesEndIsItsScenes) {
   ASSERT_TRUE(scene::CreateRenderer("Third", "[ThirdMsg]"));
   ASSERT_EQ(SceneWebView("Third"), taken);
   fake::FinishScript(taken, taken->scripts.size() - 1, true, u"null");
-  fake::PostPageMessage(taken, std::u16string(u"ready"));
+  fake::PostPageMessage(taken, base::Utf8ToWide(page::messages::kReady));
   platform::PumpMessages();
   fake::EndPage(taken, browser::PageEnd::kRendererGone);
   platform::PumpMessages();

@@ -1,7 +1,7 @@
 
 // ---- OBJ, with its MTL materials ----
 
-var OBJ_FORMAT = { loader: 'OBJLoader', failure: 'error:obj_load_failed:', responseType: 'text', problem: objProblem };
+var OBJ_FORMAT = { loader: 'OBJLoader', failure: messageWith('formatLoadFailed', { format: 'obj' }), responseType: 'text', problem: objProblem };
 
 // OBJ is text: a NUL before the end (where some exporters leave one) marks binary data.
 function objProblem(text) {
@@ -15,7 +15,7 @@ function loadObjMaterials(objLoader, mtlUrl, load, next) {
   var mtlLoader = new THREE.MTLLoader(load.manager);
   mtlLoader.setResourcePath(folderOfUrl(mtlUrl));
   function withoutMaterials() {
-    sendMsg('warn:mtl_failed:' + load.name);
+    postMessageOf('mtlFailed', [load.name]);
     next();
   }
   new THREE.FileLoader().load(mtlUrl, function (text) {

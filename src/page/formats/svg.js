@@ -1,7 +1,7 @@
 
 // ---- SVG, extruded ----
 
-var SVG_FORMAT = { loader: 'SVGLoader', failure: 'error:svg_load_failed:', responseType: 'text', problem: svgProblem };
+var SVG_FORMAT = { loader: 'SVGLoader', failure: messageWith('formatLoadFailed', { format: 'svg' }), responseType: 'text', problem: svgProblem };
 
 // SVG: the document must be well-formed XML.
 function svgProblem(text) {
