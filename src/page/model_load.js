@@ -169,7 +169,6 @@ function loadModelFile(format, n, url, scale, read, prepare) {
   var standIn = modelStandIn(n, scale[0], scale[1], scale[2]);
   var load = {
     name: n,
-    url: url,
     manager: modelFilesManager(n),
     fail: function (error) {
       releaseStandIn(standIn);
@@ -185,7 +184,7 @@ function loadModelFile(format, n, url, scale, read, prepare) {
       read(content, load);
     }), modelProgress(n), load.fail);
   }
-  if (prepare) prepare(load, fetchFile);
+  if (prepare) failingSafely(load.fail, function () { prepare(load, fetchFile); })();
   else fetchFile();
 }
 

@@ -49,11 +49,14 @@ async function load(scene, drive, fn, ...args) {
   const name = args[0];
   const values = args.map((a) => (a.startsWith('/') ? drive.url(a) : a));
   await scene.takeMessages();
+  const from = (await scene.messages()).length;
   await scene.run(({ fn, values }) => { window[fn](...values); }, { fn, values });
-  const end = (m) => m === 'loaded:' + name || (m.startsWith('error:') && m.includes(':' + name + ':'));
-  await scene.waitForMessage(end);
+  // Only a message of this call ends it (an earlier load under the same name posted its own):
+  // the count of this call's messages up to its "loaded:" or error.
+  const ending = await scene.waitFor(({ from, name }) => 1 + window.__veyraMessages.slice(from).findIndex((m) =>
+    m === 'loaded:' + name || (m.startsWith('error:') && m.includes(':' + name + ':'))), { from, name });
   const fresh = await scene.takeMessages();
-  return fresh.slice(0, fresh.findIndex(end) + 1);
+  return fresh.slice(0, await ending.jsonValue());
 }
 
 // A loopback port that nothing listens on.
