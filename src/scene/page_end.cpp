@@ -12,8 +12,8 @@ void OnPageEnded(SceneKey key, const browser::WebView* webView, browser::PageEnd
   SceneSlot& slot = Scenes()[key.index];
   if (slot.ended || slot.webView.get() != webView) return;
   slot.ended = true;
-  WriteMessageVariable(slot, end == browser::PageEnd::kBrowserGone ? page::messages::kBrowserEnded
-                                                                 : page::messages::kRendererEnded);
+  WriteMessageVariable(
+      slot, end == browser::PageEnd::kBrowserGone ? page::messages::kBrowserEnded : page::messages::kRendererEnded);
 }
 
 }  // namespace scene
