@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libutfcpp-dev libssl-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
   clang libclang-rt-14-dev
+  clang-16 lld-16 wasi-libc libc++-16-dev-wasm32 libc++abi-16-dev-wasm32 libclang-rt-16-dev-wasm32
   chromium
   nodejs
   wine wine32:i386 xvfb xauth
