@@ -36,32 +36,40 @@ int WriteAll(const reference::Files& files, const std::filesystem::path& folder)
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) return Usage();
+int Run(const std::string& mode, const std::string& folder) {
   std::vector<std::string> problems = reference::TableProblems();
   for (const std::string& missing : reference::MissingChecks(VEYRA_SOURCE_DIR)) problems.push_back(missing);
   for (const std::string& problem : problems) std::cerr << "notes: " << problem << "\n";
   if (!problems.empty()) return 1;
 
-  const std::string mode = argv[1];
   if (mode == "write") {
     reference::Files files = reference::Pages();
-    std::string searchable = reference::SearchablePage(files, reference::PictureReaderOf(argv[2]));
+    std::string searchable = reference::SearchablePage(files, reference::PictureReaderOf(folder));
     files[reference::kSearchablePage] = std::move(searchable);
-    return WriteAll(files, argv[2]);
+    return WriteAll(files, folder);
   }
   if (mode == "scripts") {
     reference::Files scripts = reference::ExampleScripts();
     scripts.merge(reference::ScriptsWithoutTheAction());
-    return WriteAll(scripts, argv[2]);
+    return WriteAll(scripts, folder);
   }
   if (mode == "check") {
-    const std::vector<std::string> drift = reference::DriftIn(argv[2]);
-    for (const std::string& line : drift) std::cerr << argv[2] << ": " << line << "\n";
+    const std::vector<std::string> drift = reference::DriftIn(folder);
+    for (const std::string& line : drift) std::cerr << folder << ": " << line << "\n";
     if (!drift.empty()) std::cerr << "run bash scripts/reference.sh to regenerate the reference\n";
     return drift.empty() ? 0 : 1;
   }
   return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Usage();
+  try {
+    return Run(argv[1], argv[2]);
+  } catch (const std::exception& error) {
+    std::cerr << "veyra-reference: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -9,7 +9,14 @@
 #include <sstream>
 #include <vector>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "base/base64.h"
+#include "catalogue/catalogue.h"
+#include "manual_data.h"
+#include "manual_sources.h"
+#include "try_it_form.h"
 
 namespace reference {
 namespace {
@@ -45,20 +52,6 @@ std::string MarkdownToHtml(const std::string& markdown) {
   return text;
 }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -84,33 +77,59 @@ std::string RewriteAttribute(const std::string& html, const std::string& attr, R
   return out;
 }
 
-// Links between the reference's pages point inside the one page; others stay as they are.
+std::string GuideId(const std::string& page) { return "guide-" + Lowered(page.substr(0, page.rfind(".md"))); }
+
+bool IsMarkdownFile(const std::string& file) {
+  return file.size() > 3 && file.compare(file.size() - 3, 3, ".md") == 0;
+}
+
+// Links between the reference's pages, and from them to the guide, point inside the one page;
+// others stay as they are.
 std::string InPageLink(const std::string& href) {
-  if (href == "README.md") return "#top";
+  if (href == "README.md" || href == kSearchablePage) return "#top";
   const std::size_t hash = href.find('#');
   const std::string file = href.substr(0, hash);
-  if (file.find('/') != std::string::npos || file.size() < 4 || file.compare(file.size() - 3, 3, ".md") != 0) return href;
+  if (file.rfind("../guide/", 0) == 0 && IsMarkdownFile(file)) return "#" + GuideId(file.substr(9));
+  if (file.find('/') != std::string::npos || !IsMarkdownFile(file)) return href;
   return hash == std::string::npos ? "#" + CategoryId(file) : href.substr(hash);
 }
 
-std::string Rendered(const std::string& markdown, const PictureReader& readPicture) {
-  std::string html = RewriteAttribute(MarkdownToHtml(markdown), "href", InPageLink);
+// Links of the guide's pages: to each other, to the reference's pages and to the pictures.
+std::string GuideLink(const std::string& href) {
+  const std::size_t hash = href.find('#');
+  const std::string file = href.substr(0, hash);
+  if (file.rfind("../reference/", 0) == 0) return InPageLink(href.substr(13));
+  if (file.find('/') == std::string::npos && IsMarkdownFile(file)) return "#" + GuideId(file);
+  return href;
+}
+
+template <typename Link>
+std::string Rendered(const std::string& markdown, const PictureReader& readPicture, Link link) {
+  std::string html = RewriteAttribute(MarkdownToHtml(markdown), "href", link);
   return RewriteAttribute(html, "src", [&](const std::string& src) {
     const std::optional<std::string> bytes = readPicture(src);
     return bytes ? "data:image/png;base64," + base::Base64Encode(*bytes) : src;
   });
 }
 
-// What the search box looks in: the action's heading, its display name and hint line, its help
-// text, and its category.
-std::string SearchTextOf(const std::string& section, const std::string& category) {
-  std::string text = category;
-  std::istringstream in(section);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("## ", 0) == 0) text += " " + line.substr(3);
-    if (line.rfind("**", 0) == 0 || line.rfind("> ", 0) == 0) text += " " + line;
+std::string Rendered(const std::string& markdown, const PictureReader& readPicture) {
+  return Rendered(markdown, readPicture, InPageLink);
+}
+
+const catalogue::Entry* ActionNamed(const std::string& name) {
+  for (std::size_t i = 0; i < catalogue::EntryCount(); ++i) {
+    const catalogue::Entry& entry = catalogue::Entries()[i];
+    if (entry.id != 0 && name == entry.name) return &entry;
   }
-  return Lowered(text);
+  return nullptr;
+}
+
+// Where the search looks, by weight: the name; the display name and hint; the help text and the
+// category.
+void WriteSearchFields(std::ostream& out, const catalogue::Entry& action, const std::string& category) {
+  out << " data-name=\"" << action.name << "\" data-primary=\""
+      << HtmlEscaped(std::string(catalogue::DisplayNameOf(action.id)) + " " + action.hint) << "\" data-secondary=\""
+      << HtmlEscaped(std::string(catalogue::HelpTextOf(action.id)) + " " + category) << "\"";
 }
 
 void WriteCategory(std::ostream& out, const CategoryLink& category, const std::string& page,
@@ -122,71 +141,89 @@ void WriteCategory(std::ostream& out, const CategoryLink& category, const std::s
     const std::size_t next = page.find("\n## ", at + 1);
     const std::string section = page.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
     const std::string name = section.substr(3, section.find('\n') - 3);
-    out << "<section class=\"action\" id=\"" << Lowered(name) << "\" data-search=\""
-        << Escaped(SearchTextOf(section, category.name)) << "\">\n"
-        << Rendered(section, readPicture) << "</section>\n";
+    const catalogue::Entry* action = ActionNamed(name);
+    out << "<section class=\"action\" id=\"" << Lowered(name) << "\"";
+    if (action) WriteSearchFields(out, *action, category.name);
+    out << ">\n" << Rendered(section, readPicture) << (action ? TryItForm(*action) : "") << "</section>\n";
     at = next;
   }
   out << "</div>\n";
 }
 
-constexpr char kHead[] = R"(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<title>Veyra action reference</title>
-<style>
-body { font-family: system-ui, sans-serif; max-width: 60em; margin: 0 auto; padding: 0 1em 4em; line-height: 1.45; }
-#searchbar { position: sticky; top: 0; background: #fff; padding: 0.6em 0; border-bottom: 1px solid #ccc; }
-#search { font-size: 1.1em; width: 24em; max-width: 100%; }
-table { border-collapse: collapse; margin: 0.5em 0; }
-th, td { border: 1px solid #ccc; padding: 0.2em 0.5em; text-align: left; }
-pre { background: #f4f4f4; padding: 0.5em; overflow-x: auto; }
-blockquote { margin: 0.5em 0; padding-left: 1em; border-left: 3px solid #8ecae6; }
-section.action { border-top: 1px solid #eee; }
-</style>
-</head>
-<body>
-<div id="searchbar"><input id="search" type="search" placeholder="Search actions: name, words of the help text, category" autofocus> <span id="count"></span></div>
-<div id="top">
-)";
-
-constexpr char kTail[] = R"(<script>
-(function () {
-  var box = document.getElementById('search');
-  var count = document.getElementById('count');
-  var actions = document.querySelectorAll('section.action');
-  function filter() {
-    var words = box.value.toLowerCase().split(/\s+/).filter(function (w) { return w; });
-    var shown = 0;
-    actions.forEach(function (section) {
-      var hit = words.every(function (w) { return section.dataset.search.indexOf(w) >= 0; });
-      section.hidden = !hit;
-      if (hit) shown++;
-    });
-    document.querySelectorAll('div.category').forEach(function (category) {
-      category.hidden = words.length > 0 && !category.querySelector('section.action:not([hidden])');
-    });
-    document.getElementById('index').hidden = words.length > 0;
-    count.textContent = words.length ? shown + ' of ' + actions.length + ' actions' : '';
+// The guide's pages in the order its README links them, the README first.
+std::vector<std::string> GuideOrder(const Files& guide) {
+  const auto readme = guide.find("README.md");
+  if (readme == guide.end()) return {};
+  std::vector<std::string> order{"README.md"};
+  const auto listed = [&](const std::string& file) { return std::find(order.begin(), order.end(), file) != order.end(); };
+  for (std::size_t at = 0; (at = readme->second.find("](", at)) != std::string::npos;) {
+    at += 2;
+    const std::string file = readme->second.substr(at, readme->second.find(')', at) - at);
+    if (guide.count(file) && !listed(file)) order.push_back(file);
   }
-  box.addEventListener('input', filter);
-  filter();
-})();
-</script>
-</body>
-</html>
-)";
+  for (const auto& [name, text] : guide) {
+    if (!listed(name)) order.push_back(name);
+  }
+  return order;
+}
+
+void WriteGuide(std::ostream& out, const ManualSources& sources) {
+  const PictureReader readPicture = [&](const std::string& src) -> std::optional<std::string> {
+    const std::string prefix = "../images/";
+    if (src.rfind(prefix, 0) != 0) return std::nullopt;
+    const auto picture = sources.guideImages.find(src.substr(prefix.size()));
+    if (picture == sources.guideImages.end()) return std::nullopt;
+    return picture->second;
+  };
+  out << "<div id=\"guide\">\n";
+  for (const std::string& page : GuideOrder(sources.guide)) {
+    out << "<div class=\"guide\" id=\"" << GuideId(page) << "\">\n"
+        << Rendered(sources.guide.at(page), readPicture, GuideLink) << "</div>\n";
+  }
+  out << "</div>\n";
+}
+
+const std::string& Asset(const ManualSources& sources, const std::string& name) {
+  const auto asset = sources.assets.find(name);
+  if (asset == sources.assets.end()) throw std::runtime_error("tools/reference/manual/" + name + " is missing");
+  return asset->second;
+}
+
+void WriteHead(std::ostream& out, const ManualSources& sources) {
+  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<title>Veyra manual: the authors' guide and the action reference</title>\n<style>\n"
+      << Asset(sources, "manual.css")
+      << "</style>\n</head>\n<body>\n"
+         "<div id=\"searchbar\"><input id=\"search\" type=\"search\" placeholder=\"Search: what you want to do, "
+         "an action's name, a word of its help\" autofocus> <span id=\"count\"></span>\n"
+         "<p id=\"notice\" hidden></p></div>\n"
+         "<aside id=\"scene-panel\"><p class=\"panel-title\">Live scene <span id=\"live-status\"></span></p>\n"
+         "<div id=\"live-scene\"></div>\n<table id=\"variables\"><caption>Variables</caption></table></aside>\n"
+         "<main>\n<div id=\"results\" hidden></div>\n<div id=\"browse\">\n";
+}
+
+void WriteScripts(std::ostream& out, const ManualSources& sources) {
+  out << "<script type=\"application/json\" id=\"veyra-words\">" << InScript(Asset(sources, "author_words.json"))
+      << "</script>\n<script type=\"application/json\" id=\"veyra-actions\">" << ActionsJson()
+      << "</script>\n<script type=\"application/json\" id=\"veyra-scene\">" << SceneJson(sources)
+      << "</script>\n<script type=\"application/octet-stream\" id=\"veyra-command-module\">"
+      << base::Base64Encode(sources.commandModule) << "</script>\n";
+  for (const char* script : {"command_builder.js", "live_scene.js", "search.js", "try_it.js"}) {
+    out << "<script>\n" << Asset(sources, script) << "</script>\n";
+  }
+}
 
 }  // namespace
 
 std::string SearchablePage(const Files& pages, const PictureReader& readPicture) {
   const auto index = pages.find("README.md");
   if (index == pages.end()) return {};
+  const ManualSources& sources = SourcesOfThisBuild();
   std::ostringstream out;
-  out << kHead;
+  WriteHead(out, sources);
+  WriteGuide(out, sources);
   const std::size_t firstCategory = index->second.find("\n## [");
-  out << Rendered(index->second.substr(0, firstCategory), readPicture) << "</div>\n";
+  out << "<div id=\"top\">\n" << Rendered(index->second.substr(0, firstCategory), readPicture) << "</div>\n";
   out << "<div id=\"index\">\n"
       << (firstCategory == std::string::npos ? "" : Rendered(index->second.substr(firstCategory), readPicture))
       << "</div>\n";
@@ -194,7 +231,9 @@ std::string SearchablePage(const Files& pages, const PictureReader& readPicture)
     const auto page = pages.find(category.page);
     if (page != pages.end()) WriteCategory(out, category, page->second, readPicture);
   }
-  out << kTail;
+  out << "</div>\n</main>\n";
+  WriteScripts(out, sources);
+  out << "</body>\n</html>\n";
   return out.str();
 }
 
