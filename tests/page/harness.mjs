@@ -184,7 +184,7 @@ export async function openScene(browser, options = {}) {
 }
 
 // Runs in the page: decodes a PNG screenshot and reads single pixels from it.
-async function readPixels({ png, points }) {
+export async function readPixels({ png, points }) {
   const image = new Image();
   image.src = 'data:image/png;base64,' + png;
   await image.decode();
