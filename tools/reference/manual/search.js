@@ -10,15 +10,20 @@
   var browse = document.getElementById('browse');
   var sections = Array.prototype.slice.call(document.querySelectorAll('section.action'));
 
-  // One form of a word for comparing: lower case, without a plural, -ly, -ing or -ed ending and
-  // a final e, so that "moves", "moving" and "move" meet, and "remove" stays another word.
+  // One form of a word for comparing: lower case, without a plural, -ly, -ing or -ed ending (and
+  // the consonant such an ending doubles) and a final e, so that "moves", "moving" and "move"
+  // meet, "spinning" and "spin" too, and "remove" stays another word.
   function stem(word) {
     var w = word.toLowerCase();
     if (w.length > 4 && !/ss$/.test(w)) {
       var endings = ['ing', 'ly', 'ed', 'es', 's'];
       for (var i = 0; i < endings.length; i++) {
         var e = endings[i];
-        if (w.slice(-e.length) === e && w.length - e.length >= 3) { w = w.slice(0, -e.length); break; }
+        if (w.slice(-e.length) === e && w.length - e.length >= 3) {
+          w = w.slice(0, -e.length);
+          if ((e === 'ing' || e === 'ed') && /([^aeiouls])\1$/.test(w)) w = w.slice(0, -1);
+          break;
+        }
       }
     }
     if (w.length > 3 && w.slice(-1) === 'e') w = w.slice(0, -1);
@@ -66,17 +71,18 @@
     };
   });
 
-  // The score of one query word in an action: the weight of the best field it is in, doubled
-  // for the word itself (not one that means the same); 0 when it is in none.
+  // The score of one query word in an action: for each field it is in, the field's weight,
+  // doubled for the word itself (not one that means the same); 0 when it is in none.
   function scoreOf(entry, query) {
-    var best = 0;
     var own = stem(query);
-    (alike[own] || [own]).forEach(function (s) {
-      entry.fields.forEach(function (field) {
+    var stems = alike[own] || [own];
+    return entry.fields.reduce(function (total, field) {
+      var best = 0;
+      stems.forEach(function (s) {
         if (field.words.indexOf(s) >= 0) best = Math.max(best, field.weight * (s === own ? 2 : 1));
       });
-    });
-    return best;
+      return total + best;
+    }, 0);
   }
 
   function restore() {
