@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds VeyraPlugin.nbp and packs the Windows release: dist/veyra-<version>-win32.zip with the
 # plug-in, INSTALL.txt, its licence and those of the libraries it embeds, the authors' guide, the
-# action reference (its pages and the one searchable page) and the example publications.
+# action reference (its pages and the manual page, with the files its examples load beside it in
+# models/) and the example publications as action lists with their files.
 # VEYRA_DIST_DIR puts the zip elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +24,7 @@ dist=$(cd "$dist" && pwd)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 out="$stage/$name"
-mkdir -p "$out/third-party" "$out/reference/images" "$out/guide" "$out/images" "$out/examples"
+mkdir -p "$out/third-party" "$out/reference/images" "$out/reference/models" "$out/guide" "$out/images" "$out/examples"
 
 cp build/win32/VeyraPlugin.nbp "$out/"
 sed "s/@VERSION@/$version/g" release/INSTALL.txt >"$out/INSTALL.txt"
@@ -32,15 +33,17 @@ cp licenses/*.txt licenses/README.md "$out/third-party/"
 cp docs/reference/*.md "$out/reference/"
 cp docs/reference/images/*.png "$out/reference/images/"
 cp docs/reference/reference.html "$out/reference/"
+cp tests/e2e/actions/files/* "$out/reference/models/"
 cp docs/guide/*.md "$out/guide/"
 cp docs/images/*.png "$out/images/"
 for example in examples/*/; do
   target="$out/examples/$(basename "$example")"
   mkdir -p "$target"
-  (cd "$example" && find . -type f ! -name '*.png' -exec cp --parents {} "$target/" \;)
+  # The action lists and their files; the scripts of the test host stay in the project.
+  (cd "$example" && find . -type f ! -name '*.png' ! -name '*.vhs' -exec cp --parents {} "$target/" \;)
 done
 # Windows line ends for the texts an author opens in Notepad.
-for text in "$out"/*.txt "$out"/third-party/*.txt; do sed -i 's/\r*$/\r/' "$text"; done
+for text in "$out"/*.txt "$out"/third-party/*.txt "$out"/examples/*/actions.txt; do sed -i 's/\r*$/\r/' "$text"; done
 
 rm -f "$dist/$name.zip"
 (cd "$stage" && cmake -E tar cf "$dist/$name.zip" --format=zip "$name")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/release.sh packs a zip named after the project's version, holding the plug-in with its
 # eight exports and a version resource of that version (and the About box showing it), the
-# install notes, the licences, the whole action reference and the example publications.
+# install notes, the licences, the whole action reference with the manual page and the files its
+# examples load, and the example publications as action lists with their files.
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
 fail() { echo "FAIL: $*"; exit 1; }
@@ -22,11 +23,20 @@ for licence in "$root"/licenses/*.txt; do
   [ -s "$top/third-party/$(basename "$licence")" ] || fail "zip lacks the licence $(basename "$licence")"
 done
 for entry in VeyraPlugin.nbp INSTALL.txt LICENSE.txt third-party/three.js-LICENSE.txt reference/README.md \
-             examples/showcase/showcase.vhs examples/showcase/models/crystal.obj examples/game/game.vhs; do
+             examples/showcase/actions.txt examples/showcase/models/crystal.obj examples/game/actions.txt \
+             examples/first-scene/actions.txt examples/first-scene/models/AnimatedMorphCube.gltf; do
   [ -s "$top/$entry" ] || fail "zip lacks $entry"
 done
 for page in "$root"/docs/reference/*.md "$root"/docs/reference/reference.html "$root"/docs/reference/images/*.png; do
   cmp -s "$page" "$top/reference/${page#"$root"/docs/reference/}" || fail "zip's reference differs at $(basename "$page")"
+done
+for file in "$root"/tests/e2e/actions/files/*; do
+  cmp -s "$file" "$top/reference/models/$(basename "$file")" || fail "zip lacks the example file models/$(basename "$file")"
+done
+[ -z "$(find "$top/examples" -name '*.vhs')" ] || fail "zip holds scripts of the test host"
+for list in "$root"/examples/*/actions.txt; do
+  tr -d '\r' <"$top/examples/$(basename "$(dirname "$list")")/actions.txt" | cmp -s "$list" - ||
+    fail "zip's $(basename "$(dirname "$list")")/actions.txt differs"
 done
 for page in "$root"/docs/guide/*.md "$root"/docs/images/*.png; do
   cmp -s "$page" "$top/${page#"$root"/docs/}" || fail "zip's guide differs at $(basename "$page")"
