@@ -7,12 +7,14 @@
 //                                               // resolves with { sent, messages, values, note, line }
 //   await manual.sceneCentre()                 // [r, g, b] at the middle of the live scene
 //   manual.close()
+//   const shared = sharedManual();             // one manual for a test file's tests: shared.manual
 // The Markdown reference, the manual's source, gives what the forms must show:
 //   markdownActions()  per action { name, fields: [{ label, value }], command }
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { readPixels } from './harness.mjs';
+import { after, before } from 'node:test';
+import { launchBrowser, readPixels } from './harness.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
 export const referenceDir = path.join(repoRoot, 'docs/reference');
@@ -79,4 +81,18 @@ export async function openManual(browser) {
 // Requests that stay in the page: its own file, and the blobs and data it made itself.
 export function outsideRequests(requests) {
   return requests.filter((url) => url !== MANUAL_URL && !/^(blob|data):/.test(url));
+}
+
+// One manual for the tests of a file: opened before them, closed with its browser after them.
+export function sharedManual() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.manual = await openManual(shared.browser);
+  });
+  after(async () => {
+    await shared.manual.close();
+    await shared.browser.close();
+  });
+  return shared;
 }

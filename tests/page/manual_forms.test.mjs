@@ -4,25 +4,13 @@
 // values and messages written, the line the action editor shows, and the live scene drawing,
 // all without a request outside the page.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser } from './harness.mjs';
-import { markdownActions, openManual, outsideRequests } from './manual.mjs';
+import { test } from 'node:test';
+import { markdownActions, outsideRequests, sharedManual } from './manual.mjs';
 
-let browser;
-let manual;
-
-before(async () => {
-  browser = await launchBrowser();
-  manual = await openManual(browser);
-});
-
-after(async () => {
-  await manual.close();
-  await browser.close();
-});
+const shared = sharedManual();
 
 test('every action has one form with the dialog\'s fields, labels and defaults', async () => {
-  const forms = await manual.page.$$eval('form.tryit', (all) => all.map((f) => ({
+  const forms = await shared.manual.page.$$eval('form.tryit', (all) => all.map((f) => ({
     name: f.dataset.action,
     fields: Array.from(f.querySelectorAll('label')).map((l) => ({ label: l.firstChild.textContent.trim(), value: l.querySelector('input').value })),
   })));
@@ -35,7 +23,7 @@ test('every action has one form with the dialog\'s fields, labels and defaults',
 test('Run with the defaults sends the command the plug-in builds, for every action', async () => {
   const problems = [];
   for (const action of markdownActions()) {
-    const shown = await manual.run(action.name);
+    const shown = await shared.manual.run(action.name);
     // The host puts the publication's folder in for [PubDir]: the manual's is C:\Veyra Manual\.
     const command = action.command && action.command.replaceAll('[PubDir]', 'https://veyra-drive-c/Veyra%20Manual/');
     if (command !== null && shown.sent[0] !== command) {
@@ -44,12 +32,12 @@ test('Run with the defaults sends the command the plug-in builds, for every acti
     if (shown.sent.length === 0 && shown.note === '') problems.push(`${action.name}: Run showed nothing`);
   }
   assert.deepEqual(problems, []);
-  await manual.run('VeyraCreate');
-  assert.deepEqual(manual.pageErrors.map(String), []);
+  await shared.manual.run('VeyraCreate');
+  assert.deepEqual(shared.manual.pageErrors.map(String), []);
 });
 
 test('escaped and emptied fields enter the command by the text-literal rule', async () => {
-  await manual.run('VeyraCreate');
+  await shared.manual.run('VeyraCreate');
   const cases = [
     { name: 'VeyraCreateText', fields: { slot1: "it's", slot2: String.raw`say "hi" \ bye`, slot3: '', slot4: '' },
       sent: String.raw`createText3D('it\'s','say "hi" \\ bye','1','ffffff','0','2',0)` },
@@ -62,47 +50,47 @@ test('escaped and emptied fields enter the command by the text-literal rule', as
     { name: 'VeyraCreateBox', fields: { slot1: 'Würfel 😀', slot2: '1', slot3: '1', slot4: '1', slot5: '00ff00' },
       sent: "createBox('Würfel 😀','1','1','1','00ff00',0,0,0)" },
   ];
-  for (const c of cases) assert.equal((await manual.run(c.name, c.fields)).sent[0], c.sent, c.name);
+  for (const c of cases) assert.equal((await shared.manual.run(c.name, c.fields)).sent[0], c.sent, c.name);
 });
 
 test('Run writes the result variable and the scene\'s messages, and the scene draws', async () => {
-  const created = await manual.run('VeyraCreate');
+  const created = await shared.manual.run('VeyraCreate');
   assert.deepEqual(created.messages, ['[SceneMsg] = ready']);
-  const background = await manual.sceneCentre();
+  const background = await shared.manual.sceneCentre();
 
-  await manual.run('VeyraCreateBox', { slot1: 'box1', slot2: '2', slot3: '2', slot4: '2', slot5: 'ff0000' });
+  await shared.manual.run('VeyraCreateBox', { slot1: 'box1', slot2: '2', slot3: '2', slot4: '2', slot5: 'ff0000' });
   let centre = background;
-  while (centre.join() === background.join()) centre = await manual.sceneCentre();
+  while (centre.join() === background.join()) centre = await shared.manual.sceneCentre();
   assert.ok(centre[0] > 100 && centre[0] > 2 * centre[1] && centre[0] > 2 * centre[2], `a red box: ${centre}`);
 
-  await manual.run('VeyraSetPosition', { slot1: 'box1', slot2: '0', slot3: '0.5', slot4: '0' });
-  const position = await manual.run('VeyraGetPosition', { slot1: 'box1', slot2: '[Position]' });
+  await shared.manual.run('VeyraSetPosition', { slot1: 'box1', slot2: '0', slot3: '0.5', slot4: '0' });
+  const position = await shared.manual.run('VeyraGetPosition', { slot1: 'box1', slot2: '[Position]' });
   assert.deepEqual(position.values, ['[Position] = 0.000,0.500,0.000']);
-  assert.equal(await manual.page.textContent('#variables tr[data-name="[Position]"] td:last-child'), '0.000,0.500,0.000');
+  assert.equal(await shared.manual.page.textContent('#variables tr[data-name="[Position]"] td:last-child'), '0.000,0.500,0.000');
 
-  const model = await manual.run('VeyraLoadModel', { slot1: 'robot', slot2: '[PubDir]models/animated.glb', slot3: '1' });
-  await manual.page.waitForFunction(() => document.querySelector('#variables tr[data-name="[SceneMsg]"] td:last-child')
+  const model = await shared.manual.run('VeyraLoadModel', { slot1: 'robot', slot2: '[PubDir]models/animated.glb', slot3: '1' });
+  await shared.manual.page.waitForFunction(() => document.querySelector('#variables tr[data-name="[SceneMsg]"] td:last-child')
     .textContent.startsWith('loaded:'), null, { polling: 50, timeout: 30000 });
-  const messages = (await manual.run('VeyraGetObjects', { slot1: '[Objects]' })).values;
+  const messages = (await shared.manual.run('VeyraGetObjects', { slot1: '[Objects]' })).values;
   assert.match(messages[0], /^\[Objects\] = .*robot/);
   assert.equal(model.note, '');
 
-  await manual.run('VeyraDelete');
-  assert.equal(await manual.page.textContent('#live-status'), 'Rectangle1: no scene');
-  assert.equal((await manual.run('VeyraCreateBox')).note, 'No scene on Rectangle1: run VeyraCreate first.');
-  assert.match((await manual.run('VeyraCreateBox', { slot0: 'Rectangle2' })).note, /no scene is named "Rectangle2"/);
-  await manual.run('VeyraCreate');
+  await shared.manual.run('VeyraDelete');
+  assert.equal(await shared.manual.page.textContent('#live-status'), 'Rectangle1: no scene');
+  assert.equal((await shared.manual.run('VeyraCreateBox')).note, 'No scene on Rectangle1: run VeyraCreate first.');
+  assert.match((await shared.manual.run('VeyraCreateBox', { slot0: 'Rectangle2' })).note, /no scene is named "Rectangle2"/);
+  await shared.manual.run('VeyraCreate');
 });
 
 test('Copy gives the line as the action editor shows it, the fields as written', async () => {
-  await manual.page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  const copied = await manual.run('VeyraLoadModel', { slot1: 'duck', slot2: '[PubDir]models/duck.glb', slot3: '0.5' }, 'copy');
+  await shared.manual.page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  const copied = await shared.manual.run('VeyraLoadModel', { slot1: 'duck', slot2: '[PubDir]models/duck.glb', slot3: '0.5' }, 'copy');
   assert.equal(copied.line, 'VeyraLoadModel "Rectangle1" "duck" "[PubDir]models/duck.glb" "0.5"');
-  assert.equal(await manual.page.evaluate(() => navigator.clipboard.readText()), copied.line);
-  assert.equal((await manual.run('VeyraDelete', {}, 'copy')).line, 'VeyraDelete "Rectangle1"');
+  assert.equal(await shared.manual.page.evaluate(() => navigator.clipboard.readText()), copied.line);
+  assert.equal((await shared.manual.run('VeyraDelete', {}, 'copy')).line, 'VeyraDelete "Rectangle1"');
 });
 
 test('nothing the forms did left the page', () => {
-  assert.deepEqual(outsideRequests(manual.requests), []);
-  assert.deepEqual(manual.pageErrors.map(String), []);
+  assert.deepEqual(outsideRequests(shared.manual.requests), []);
+  assert.deepEqual(shared.manual.pageErrors.map(String), []);
 });

@@ -4,9 +4,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser } from './harness.mjs';
-import { markdownActions, openManual, outsideRequests, referenceDir } from './manual.mjs';
+import { test } from 'node:test';
+import { markdownActions, outsideRequests, referenceDir, sharedManual } from './manual.mjs';
 import { repoRoot } from '../../tools/page/library_scripts.mjs';
 
 const guideDir = path.join(repoRoot, 'docs/guide');
@@ -20,33 +19,21 @@ function actionsOfCategoryPage(file) {
 
 const allActions = markdownActions().map((a) => a.name);
 
-let browser;
-let manual;
-let page;
-
-before(async () => {
-  browser = await launchBrowser();
-  manual = await openManual(browser);
-  page = manual.page;
-});
-
-after(async () => {
-  await manual.close();
-  await browser.close();
-});
+const shared = sharedManual();
+const page = () => shared.manual.page;
 
 // The actions the search shows, in the order shown, and its notice.
 async function search(text) {
-  await page.fill('#search', text);
-  const shown = await page.$$eval('section.action', (sections) =>
+  await page().fill('#search', text);
+  const shown = await page().$$eval('section.action', (sections) =>
     sections.filter((s) => s.offsetParent !== null).map((s) => s.querySelector('h2').textContent));
-  const notice = await page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+  const notice = await page().$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
   return { shown, notice };
 }
 
 // The words of an action's name, display name and hint, and of its help text and category.
 async function fieldsOf(name) {
-  return page.$eval(`section#${name.toLowerCase()}`, (s) => ({
+  return page().$eval(`section#${name.toLowerCase()}`, (s) => ({
     primary: `${s.dataset.name.replace(/([a-z])([A-Z])/g, '$1 $2')} ${s.dataset.primary}`.toLowerCase(),
     secondary: s.dataset.secondary.toLowerCase(),
   }));
@@ -59,9 +46,9 @@ test('the page holds the guide and every action of the Markdown reference once, 
   for (const file of readdirSync(guideDir).filter((f) => f.endsWith('.md'))) {
     const title = readFileSync(path.join(guideDir, file), 'utf8').match(/^# (.*)$/m)[1];
     const id = `guide-${file.slice(0, -3).toLowerCase()}`;
-    assert.equal(await page.$eval(`#${id} h1`, (h) => h.textContent), title, file);
+    assert.equal(await page().$eval(`#${id} h1`, (h) => h.textContent), title, file);
   }
-  assert.deepEqual(outsideRequests(manual.requests), []);
+  assert.deepEqual(outsideRequests(shared.manual.requests), []);
 });
 
 test('the search finds what authors ask for in their words, and says plainly what no action does', async () => {
@@ -91,10 +78,10 @@ test('the search finds what authors ask for in their words, and says plainly wha
   // Both spellings find the same actions.
   assert.deepEqual((await search('color')).shown, (await search('colour')).shown);
   assert.ok((await search('colour')).shown.length > 1);
-  assert.equal(await page.isHidden('#browse'), true);
+  assert.equal(await page().isHidden('#browse'), true);
   assert.equal((await search('')).shown.length, allActions.length);
-  assert.equal(await page.isVisible('#index'), true);
-  assert.equal(await page.isVisible('#guide'), true);
+  assert.equal(await page().isVisible('#index'), true);
+  assert.equal(await page().isVisible('#guide'), true);
 });
 
 test('the search matches whole words: "move" finds no action for the "move" inside "remove"', async () => {
@@ -109,7 +96,7 @@ test('the search matches whole words: "move" finds no action for the "move" insi
     assert.doesNotMatch(`${primary} ${secondary}`, moveWords, `${name} has a word of moving after all`);
     assert.ok(!shown.includes(name), name);
   }
-  assert.equal(await page.textContent('#count'), `${shown.length} of ${allActions.length} actions`);
+  assert.equal(await page().textContent('#count'), `${shown.length} of ${allActions.length} actions`);
 });
 
 test('hits in the name, display name and hint come before hits in the help text and category alone', async () => {
@@ -125,13 +112,13 @@ test('hits in the name, display name and hint come before hits in the help text 
 
 test('every link inside the page finds its target and every picture is embedded and decodes', async () => {
   await search('');
-  const broken = await page.$$eval('a[href^="#"]', (links) =>
+  const broken = await page().$$eval('a[href^="#"]', (links) =>
     links.map((a) => a.getAttribute('href')).filter((href) => !document.getElementById(href.slice(1))));
   assert.deepEqual(broken, []);
-  const links = await page.$$eval('a[href]', (links) => links.map((a) => a.getAttribute('href')));
+  const links = await page().$$eval('a[href]', (links) => links.map((a) => a.getAttribute('href')));
   assert.deepEqual(links.filter((href) => /\.md($|#)/.test(href)), []);
 
-  const pictures = await page.$$eval('img', (images) =>
+  const pictures = await page().$$eval('img', (images) =>
     images.map((img) => ({ src: img.src.slice(0, 22), width: img.naturalWidth, complete: img.complete })));
   const count = (dir, pattern) => readdirSync(dir).filter((f) => f.endsWith('.md'))
     .map((f) => (readFileSync(path.join(dir, f), 'utf8').match(pattern) || []).length)

@@ -12,11 +12,11 @@ namespace reference {
 inline constexpr char kExampleFilesFolder[] = "tests/e2e/actions/files";
 
 struct ManualSources {
-  Files guide;          // docs/guide/<page>.md, the guide's own pages
-  Files guideImages;    // docs/images/<picture>.png, the pictures the guide links
-  Files exampleFiles;   // the files the examples load ([PubDir]models/<name>)
+  Files guide;                // docs/guide/<page>.md, the guide's own pages
+  Files guideImages;          // docs/images/<picture>.png, the pictures the guide links
+  Files exampleFiles;         // the files the examples load ([PubDir]models/<name>)
   std::string commandModule;  // veyra_command.wasm, the command builder as WebAssembly
-  Files assets;         // tools/reference/manual/<file>: the page's scripts, style and words
+  Files assets;               // tools/reference/manual/<file>: the page's scripts, style and words
 };
 
 // The sources of this build (its source folder and its command module); throws

@@ -79,9 +79,7 @@ std::string RewriteAttribute(const std::string& html, const std::string& attr, R
 
 std::string GuideId(const std::string& page) { return "guide-" + Lowered(page.substr(0, page.rfind(".md"))); }
 
-bool IsMarkdownFile(const std::string& file) {
-  return file.size() > 3 && file.compare(file.size() - 3, 3, ".md") == 0;
-}
+bool IsMarkdownFile(const std::string& file) { return file.size() > 3 && file.compare(file.size() - 3, 3, ".md") == 0; }
 
 // Links between the reference's pages, and from them to the guide, point inside the one page;
 // others stay as they are.
@@ -155,7 +153,9 @@ std::vector<std::string> GuideOrder(const Files& guide) {
   const auto readme = guide.find("README.md");
   if (readme == guide.end()) return {};
   std::vector<std::string> order{"README.md"};
-  const auto listed = [&](const std::string& file) { return std::find(order.begin(), order.end(), file) != order.end(); };
+  const auto listed = [&](const std::string& file) {
+    return std::find(order.begin(), order.end(), file) != order.end();
+  };
   for (std::size_t at = 0; (at = readme->second.find("](", at)) != std::string::npos;) {
     at += 2;
     const std::string file = readme->second.substr(at, readme->second.find(')', at) - at);
