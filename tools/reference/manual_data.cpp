@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "base/base64.h"
@@ -53,6 +54,19 @@ json ActionOf(const catalogue::ActionRecord& record) {
           {"example", example}};
 }
 
+// The hosts of the library addresses the manifest lists, each once.
+json PublicHosts(const std::string& manifest) {
+  const json parsed = json::parse(manifest);
+  json hosts = json::array();
+  for (const json& library : parsed.at("libraries")) {
+    const std::string url = library.at("url");
+    const std::size_t start = url.find("://") + 3;
+    const std::string host = url.substr(start, url.find('/', start) - start);
+    if (std::find(hosts.begin(), hosts.end(), host) == hosts.end()) hosts.push_back(host);
+  }
+  return hosts;
+}
+
 }  // namespace
 
 std::string InScript(std::string json) {
@@ -76,7 +90,7 @@ std::string SceneJson(const ManualSources& sources) {
   const json scene = {{"page", std::string(page::ScenePageText())},
                       {"libraries", libraries},
                       {"files", files},
-                      {"publicHosts", {"cdnjs.cloudflare.com", "cdn.jsdelivr.net"}},
+                      {"publicHosts", PublicHosts(sources.libraryManifest)},
                       {"pubDir", kManualPubDir}};
   return InScript(scene.dump());
 }

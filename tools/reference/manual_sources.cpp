@@ -41,6 +41,7 @@ ManualSources Read() {
   sources.exampleFiles = FolderFiles(root / kExampleFilesFolder);
   sources.commandModule = ReadOrThrow(VEYRA_COMMAND_MODULE);
   sources.assets = FolderFiles(root / "tools/reference/manual");
+  sources.libraryManifest = ReadOrThrow(root / "src/page/libraries.json");
   return sources;
 }
 

@@ -12,11 +12,12 @@ namespace reference {
 inline constexpr char kExampleFilesFolder[] = "tests/e2e/actions/files";
 
 struct ManualSources {
-  Files guide;                // docs/guide/<page>.md, the guide's own pages
-  Files guideImages;          // docs/images/<picture>.png, the pictures the guide links
-  Files exampleFiles;         // the files the examples load ([PubDir]models/<name>)
-  std::string commandModule;  // veyra_command.wasm, the command builder as WebAssembly
-  Files assets;               // tools/reference/manual/<file>: the page's scripts, style and words
+  Files guide;                  // docs/guide/<page>.md, the guide's own pages
+  Files guideImages;            // docs/images/<picture>.png, the pictures the guide links
+  Files exampleFiles;           // the files the examples load ([PubDir]models/<name>)
+  std::string commandModule;    // veyra_command.wasm, the command builder as WebAssembly
+  Files assets;                 // tools/reference/manual/<file>: the page's scripts, style and words
+  std::string libraryManifest;  // src/page/libraries.json: the page's library files, their addresses
 };
 
 // The sources of this build (its source folder and its command module); throws
