@@ -5,6 +5,7 @@
 // answered from here or fails.
 //   veyraLiveScene.create(messageVariable)  a new scene (the old one goes), as VeyraCreate
 //   veyraLiveScene.remove()                 as VeyraDelete
+//   veyraLiveScene.exists()                 whether Rectangle1 has a scene
 //   veyraLiveScene.run(script)              -> Promise of the JSON text of its value, as the
 //                                             browser reports it ("null" for none or a throw)
 //   veyraLiveScene.showHtml(text)           the author's document in place of the page
