@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { markdownActions, outsideRequests, sharedManual } from './manual.mjs';
+import { messageWith } from '../../tools/page/messages.mjs';
 
 const shared = sharedManual();
 
@@ -14,7 +15,7 @@ test('each action\'s example runs with one click', async () => {
     // The editor actions open the host's dialog, which the page does not have: it says so.
     const editor = /opens the plug-in's code editor in the host/.test(run.note);
     if (run.note !== '' && !editor) failures.push(`${name}: ${run.note}`);
-    if (!run.messages.includes('[SceneMsg] = ready')) failures.push(`${name}: the example's scene never said ready`);
+    if (!run.messages.includes(`[SceneMsg] = ${messageWith('ready')}`)) failures.push(`${name}: the example's scene never said ready`);
     if (run.sent.length < (editor ? 1 : 2)) failures.push(`${name}: sent only ${JSON.stringify(run.sent)}`);
   }
   assert.deepEqual(failures, []);
@@ -24,7 +25,7 @@ test('each action\'s example runs with one click', async () => {
 
 test('an example that loads a file gets it from the page', async () => {
   const run = await shared.manual.run('VeyraLoadModel', {}, 'example');
-  assert.ok(run.messages.includes('[SceneMsg] = loaded:robot'), run.messages.join('\n'));
+  assert.ok(run.messages.includes(`[SceneMsg] = ${messageWith('loaded')}robot`), run.messages.join('\n'));
   const texture = await shared.manual.run('VeyraSetTexture', {}, 'example');
   assert.deepEqual(texture.sent.slice(-1), ["setTexture('box1','https://veyra-drive-c/Veyra%20Manual/models/checker.png')"]);
   await shared.manual.page.waitForFunction(() => {

@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { markdownActions, outsideRequests, sharedManual } from './manual.mjs';
+import { messageWith } from '../../tools/page/messages.mjs';
 
 const shared = sharedManual();
 
@@ -55,7 +56,7 @@ test('escaped and emptied fields enter the command by the text-literal rule', as
 
 test('Run writes the result variable and the scene\'s messages, and the scene draws', async () => {
   const created = await shared.manual.run('VeyraCreate');
-  assert.deepEqual(created.messages, ['[SceneMsg] = ready']);
+  assert.deepEqual(created.messages, [`[SceneMsg] = ${messageWith('ready')}`]);
   const background = await shared.manual.sceneCentre();
 
   await shared.manual.run('VeyraCreateBox', { slot1: 'box1', slot2: '2', slot3: '2', slot4: '2', slot5: 'ff0000' });
@@ -69,8 +70,8 @@ test('Run writes the result variable and the scene\'s messages, and the scene dr
   assert.equal(await shared.manual.page.textContent('#variables tr[data-name="[Position]"] td:last-child'), '0.000,0.500,0.000');
 
   const model = await shared.manual.run('VeyraLoadModel', { slot1: 'robot', slot2: '[PubDir]models/animated.glb', slot3: '1' });
-  await shared.manual.page.waitForFunction(() => document.querySelector('#variables tr[data-name="[SceneMsg]"] td:last-child')
-    .textContent.startsWith('loaded:'), null, { polling: 50, timeout: 30000 });
+  await shared.manual.page.waitForFunction((loaded) => document.querySelector('#variables tr[data-name="[SceneMsg]"] td:last-child')
+    .textContent.startsWith(loaded), messageWith('loaded'), { polling: 50, timeout: 30000 });
   const messages = (await shared.manual.run('VeyraGetObjects', { slot1: '[Objects]' })).values;
   assert.match(messages[0], /^\[Objects\] = .*robot/);
   assert.equal(model.note, '');

@@ -7,6 +7,7 @@
 
 #include "base/base64.h"
 #include "catalogue/categories.h"
+#include "page/messages.h"
 #include "page/page_libraries.h"
 #include "page/page_text.h"
 
@@ -91,7 +92,8 @@ std::string SceneJson(const ManualSources& sources) {
                       {"libraries", libraries},
                       {"files", files},
                       {"publicHosts", PublicHosts(sources.libraryManifest)},
-                      {"pubDir", kManualPubDir}};
+                      {"pubDir", kManualPubDir},
+                      {"readyMessage", page::messages::kReady}};
   return InScript(scene.dump());
 }
 

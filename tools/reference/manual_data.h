@@ -16,8 +16,8 @@ inline constexpr char kManualPubDir[] = "C:\\Veyra Manual\\";
 std::string ActionsJson();
 
 // veyra-scene: the ScenePage as the plug-in embeds it, its library files by their path on the
-// public hosts and the example files by name (base64), the hosts of the library manifest, and
-// [PubDir].
+// public hosts and the example files by name (base64), the hosts of the library manifest,
+// [PubDir], and the message that says the scene is ready.
 std::string SceneJson(const ManualSources& sources);
 
 // A JSON text made safe inside a script element ("</" written "<\/").

@@ -12,6 +12,7 @@
 //   veyraLiveScene.fileText(path)           the text of an example file the path names, or null
 //   veyraLiveScene.onMessage(listener)      listener(variable, message) for every scene message
 //   veyraLiveScene.pubDir                   what [PubDir] stands for in this page
+//   veyraLiveScene.readyMessage             the message of a scene that has started
 (function () {
   var data = JSON.parse(document.getElementById('veyra-scene').textContent);
   var holder = document.getElementById('live-scene');
@@ -89,7 +90,7 @@
 
   function deliver(message) {
     if (typeof message !== 'string') return;
-    if (message === 'ready' && markReady) markReady();
+    if (message === data.readyMessage && markReady) markReady();
     listeners.forEach(function (listener) { listener(messageVariable, message); });
   }
 
@@ -113,6 +114,7 @@
 
   window.veyraLiveScene = {
     pubDir: data.pubDir,
+    readyMessage: data.readyMessage,
     create: function (variable) {
       messageVariable = variable || '';
       show(sceneDocument(data.page));

@@ -185,7 +185,7 @@
   }
 
   function runExample(action, log) {
-    var lines = ['VeyraCreate Rectangle1 [SceneMsg]', 'waitfor [SceneMsg] ready 60000'].concat(action.example);
+    var lines = ['VeyraCreate Rectangle1 [SceneMsg]', 'waitfor [SceneMsg] ' + scene.readyMessage + ' 60000'].concat(action.example);
     history['[SceneMsg]'] = [];
     return lines.reduce(function (done, line) {
       return done.then(function () { return runLine(line, log); });
