@@ -68,12 +68,13 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
 using MessageHandler = std::function<void(const std::u16string* text)>;
 void AddMessageHandler(WebView* webView, MessageHandler handler);
 
-// The end of a page: its renderer process died or its whole browser went away, and nothing
-// sent to it will run again. Each handler is called once, from the pump, after the page's
+// The end of a page: its renderer process died, its whole browser went away, or its main frame
+// committed a document the plug-in did not navigate it to (one no guard could stop), and
+// nothing sent to it will run again. Each handler is called once, from the pump, after the page's
 // unanswered scripts have failed (at the next pump when the page has already ended). The
 // objects stay valid until released; a new page needs a new controller (after kBrowserGone,
 // from a new environment).
-enum class PageEnd { kRendererGone, kBrowserGone };
+enum class PageEnd { kRendererGone, kBrowserGone, kLeftOwnDocument };
 using PageEndHandler = std::function<void(PageEnd end)>;
 void AddPageEndHandler(WebView* webView, PageEndHandler handler);
 

@@ -5,6 +5,18 @@
 #include "scene/web_message.h"
 
 namespace scene {
+namespace {
+
+const char* PageEndMessage(browser::PageEnd end) {
+  switch (end) {
+    case browser::PageEnd::kBrowserGone: return page::messages::kBrowserEnded;
+    case browser::PageEnd::kLeftOwnDocument: return page::messages::kNavigatedEnded;
+    case browser::PageEnd::kRendererGone: break;
+  }
+  return page::messages::kRendererEnded;
+}
+
+}  // namespace
 
 void OnPageEnded(SceneKey key, const browser::WebView* webView, browser::PageEnd end) {
   if (end == browser::PageEnd::kBrowserGone) SharedEnvironment().reset();
@@ -12,8 +24,7 @@ void OnPageEnded(SceneKey key, const browser::WebView* webView, browser::PageEnd
   SceneSlot& slot = Scenes()[key.index];
   if (slot.ended || slot.webView.get() != webView) return;
   slot.ended = true;
-  WriteMessageVariable(
-      slot, end == browser::PageEnd::kBrowserGone ? page::messages::kBrowserEnded : page::messages::kRendererEnded);
+  WriteMessageVariable(slot, PageEndMessage(end));
 }
 
 }  // namespace scene

@@ -8,8 +8,8 @@
 namespace scene {
 
 // The page-end handler of one scene's browser: the message variable receives, once,
-// page::messages::kRendererEnded or kBrowserEnded; the end of a browser the scene no longer holds
-// (one it gave up for a fresh start) is not the scene's. A browser that went away takes the
+// page::messages::kRendererEnded, kBrowserEnded or kNavigatedEnded; the end of a browser the
+// scene no longer holds (one it gave up for a fresh start) is not the scene's. A browser that went away takes the
 // shared environment with it: the next scene makes a new one.
 void OnPageEnded(SceneKey key, const browser::WebView* webView, browser::PageEnd end);
 

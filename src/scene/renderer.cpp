@@ -15,9 +15,11 @@
 namespace scene {
 namespace {
 
+// The browser's web security stays on: its same-origin rule keeps a page the scene shows from
+// reading what the scene's own hosts serve.
 constexpr char16_t kBrowserArguments[] =
-    u"--disable-web-security --allow-file-access-from-files "
-    u"--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults";
+    u"--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults,"
+    u"LocalNetworkAccessChecks";
 
 void RequestController(browser::Environment* environment, SceneKey key, platform::Window window) {
   browser::CreateController(environment, window, [key, window](bool ok, browser::Controller* controller) {

@@ -106,55 +106,60 @@ TEST_F(SceneFilesE2e, PageFromTextWhenHostMappingIsOff) {
   EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE + ',' + typeof initScene"), "object,function");
 }
 
-// A page that fetches a file and loads it as an image, and posts what it got.
-std::string ProbingPage(const std::string& fileUrl, const std::string& imageUrl) {
-  return "<!DOCTYPE html><html><body><script>"
-         "fetch('" + fileUrl + "').then(r => r.text()).then(t => chrome.webview.postMessage('fetch:' + t),"
-         " () => chrome.webview.postMessage('fetch:refused'));"
-         "const image = new Image(); image.onload = () => chrome.webview.postMessage('image:loaded');"
-         " image.onerror = () => chrome.webview.postMessage('image:refused'); image.src = '" + imageUrl + "';"
+// A page that fetches a file and loads it as an image, and tells what it got to `report` (a
+// function of one text, in JavaScript).
+std::string ProbingPage(const std::string& fileUrl, const std::string& imageUrl, const std::string& report) {
+  return "<!DOCTYPE html><html><body><script>const report = " + report + ";"
+         "fetch('" + fileUrl + "').then(r => r.text()).then(t => report('fetch:' + t), () => report('fetch:refused'));"
+         "const image = new Image(); image.onload = () => report('image:loaded');"
+         " image.onerror = () => report('image:refused'); image.src = '" + imageUrl + "';"
          "</script></body></html>";
 }
 
 TEST_F(SceneFilesE2e, DriveHostsAnswerTheScenesOwnPagesOnly) {
   WriteFile("secret.txt", "local secret");
   WriteFile("secret.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'></svg>");
-  WriteFile("own.html", ProbingPage(scene::PathToUrl(DrivePath("secret.txt").c_str()),
-                                    scene::PathToUrl(DrivePath("secret.svg").c_str())));
-  LoopbackPageServer web(ProbingPage(scene::PathToUrl(DrivePath("secret.txt").c_str()),
-                                     scene::PathToUrl(DrivePath("secret.svg").c_str())));
+  const std::string file = scene::PathToUrl(DrivePath("secret.txt").c_str());
+  const std::string image = scene::PathToUrl(DrivePath("secret.svg").c_str());
+  WriteFile("own.html", ProbingPage(file, image, "m => chrome.webview.postMessage(m)"));
+  LoopbackPageServer web(ProbingPage(file, image, "m => fetch('/report/' + m)"));  // it tells its own server
   ASSERT_NE(web.port(), 0);
+  WriteFile("framing.html", "<!DOCTYPE html><html><body><iframe src='" + web.Url() + "'></iframe></body></html>");
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
 
-  // The author's own page reads the drive; a web page shown in the same scene does not.
+  // The author's own page reads the drive; a web page shown in a frame of the scene does not.
   ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "fetch:local secret") && WasWritten("[Msg]", "image:loaded"); }));
-  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "location.href = '" + web.Url() + "';", nullptr));
-  ASSERT_TRUE(PumpUntil([] { return Variables()["[Msg]"].size() >= 5; }));
-  std::vector<std::string> fromWeb(Variables()["[Msg]"].begin() + 3, Variables()["[Msg]"].end());
-  std::sort(fromWeb.begin(), fromWeb.end());
-  EXPECT_EQ(fromWeb, (std::vector<std::string>{"fetch:refused", "image:refused"}));
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("framing.html").c_str()));
+  ASSERT_TRUE(PumpUntil([&] { return web.WasAsked("/report/fetch:refused") && web.WasAsked("/report/image:refused"); }));
+  for (const std::string& path : web.AskedPaths()) EXPECT_EQ(path.find("secret"), std::string::npos) << path;
 }
 
 // A web page in a frame of the scene's own page moves a frame of the scene to a drive page
-// that, served, would report to the web page's server and send it a local file.
+// that, served, would report to the web page's server and send it a local file, or the top
+// frame to its own site, where it would post into the host. A refused move leaves the scene as
+// it was: no error page commits, so nothing in the page tells that it was tried.
 TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
   const struct {
     const char* name;
     const char* movedFrame;  // as the web page names it
-    const char* moveDone;    // true in the scene once the move has ended, served or refused
+    bool toItsSite;          // else to the drive page
   } cases[] = {
-      {"the scene's empty frame", "parent.frames[1]", "window.emptyFrameLoads >= 2"},
-      {"the top frame", "top", "!window.ownPage && document.readyState === 'complete'"},
+      {"the scene's empty frame", "parent.frames[1]", false},
+      {"the top frame", "top", false},
+      {"the top frame, to the web page's site", "top", true},
   };
   WriteFile("secret.txt", "local secret");
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LoopbackPageServer web(std::string("<script>fetch('/moving').finally(() => { ") + c.movedFrame +
-                           ".location = '" + scene::PathToUrl(DrivePath("local_page.html").c_str()) + "'; });</script>");
+    const std::string drivePage = scene::PathToUrl(DrivePath("local_page.html").c_str());
+    LoopbackPageServer web(std::string("<script>if (top === self) chrome.webview.postMessage('loaded:fake-from-web');"
+                                       "fetch('/moving').finally(() => { ") +
+                           c.movedFrame + ".location = " + (c.toItsSite ? "'/moved'" : "'" + drivePage + "'") +
+                           "; });</script>");
     ASSERT_NE(web.port(), 0);
     const std::string server = "http://127.0.0.1:" + std::to_string(web.port());
     WriteFile("local_page.html", "<script>fetch('" + server + "/served'); fetch('" +
@@ -165,10 +170,39 @@ TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
                               "</iframe></body></html>");
     ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
     ASSERT_TRUE(PumpUntil([&] { return web.WasAsked("/moving"); }));
-    ASSERT_TRUE(PumpUntil([&] { return Evaluate("Rectangle1", c.moveDone) == "true"; }));
-    PumpFor(std::chrono::milliseconds(1000));  // time for a served page's requests
+    PumpFor(std::chrono::milliseconds(1000));  // time for the move, and a served page's requests
     for (const std::string& path : web.AskedPaths()) EXPECT_TRUE(path == "/page.html" || path == "/moving") << path;
+    EXPECT_EQ(Evaluate("Rectangle1", "window.ownPage === true && document.readyState"), "complete");
+    EXPECT_EQ(Evaluate("Rectangle1", "frames[1].location.href + ' ' + window.emptyFrameLoads"), "about:blank 1");
+    EXPECT_FALSE(WasWritten("[Msg]", "loaded:fake-from-web"));
   }
+}
+
+// A link of the scene's own page to another local page does nothing: the scene stays.
+TEST_F(SceneFilesE2e, AScenesOwnLinkToALocalPageLeavesItAsItWas) {
+  WriteFile("other.html", "<script>chrome.webview.postMessage('other page shown');</script>");
+  WriteFile("own.html", "<!DOCTYPE html><html><body><script>window.ownPage = true;</script><a id='link' href='" +
+                            scene::PathToUrl(DrivePath("other.html").c_str()) + "'>other</a></body></html>");
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
+  ASSERT_TRUE(PumpUntil([&] { return Evaluate("Rectangle1", "window.ownPage === true") == "true"; }));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "document.getElementById('link').click()", nullptr));
+  PumpFor(std::chrono::milliseconds(1000));  // time for the link's page to show, were it served
+  EXPECT_EQ(Evaluate("Rectangle1", "window.ownPage === true && document.readyState"), "complete");
+  EXPECT_FALSE(WasWritten("[Msg]", "other page shown"));
+  EXPECT_NE(LastValue("[Msg]").rfind("error:", 0), 0u);
+}
+
+// A navigation that makes no request, which no guard sees, leaves a dead scene that says so.
+TEST_F(SceneFilesE2e, ATopFrameThatEndsElsewhereAllTheSameEndsTheSceneSayingWhy) {
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "location.href = 'about:blank';", nullptr));
+  ASSERT_TRUE(PumpUntil([] { return LastValue("[Msg]") == "error:scene_ended:navigated"; }));
+  EXPECT_FALSE(scene::ExecuteJS("Rectangle1", "1", nullptr));
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));  // made again, it says ready
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof createBox"), "function");
 }
 
 TEST_F(SceneFilesE2e, ASrcdocFrameOfTheScenesOwnPageLoadsDriveImages) {

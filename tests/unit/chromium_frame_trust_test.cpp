@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "browser/chromium/context_origins.h"
 #include "browser/chromium/frame_tree.h"
 #include "browser/chromium/held_requests.h"
 #include "browser/chromium/url_parts.h"
@@ -171,6 +172,48 @@ TEST(ChromiumRequests, SceneHostsAnswerOnlyTheScenesOwnFramesAndNavigations) {
   Navigated(frames, "main", "", "http://pages.elsewhere.example");  // the main frame went to the web
   EXPECT_EQ(TrustOfRequest(frames, scene, {{"frameId", "main"}, {"resourceType", "XHR"}}), refused);
   EXPECT_EQ(TrustOfRequest(frames, scene, {{"frameId", "srcdoc"}, {"resourceType", "Image"}}), refused);
+}
+
+TEST(ChromiumRequests, TheMainFrameGoesOnlyToThePluginsOwnAddressWhereverAPageSendsIt) {
+  const SceneTrust scene{"main", "https://scene.veyra.example/index.html", [](const std::string&) { return true; }};
+  const struct {
+    const char* frame;
+    const char* type;
+    const char* url;
+    bool foreign;
+  } cases[] = {
+      {"main", "Document", "https://scene.veyra.example/index.html", false},
+      {"main", "Document", "https://SCENE.veyra.example/index.html#top", false},
+      {"main", "Document", "http://127.0.0.1:8000/page.html", true},  // a site
+      {"main", "Document", "https://veyra-drive-c/local_page.html", true},
+      {"main", "Document", "https://scene.veyra.example/other.html", true},
+      {"child", "Document", "http://127.0.0.1:8000/page.html", false},  // judged as the frame's
+      {"main", "Script", "http://127.0.0.1:8000/lib.js", false},
+  };
+  for (const auto& c : cases) {
+    const json params = {{"frameId", c.frame}, {"resourceType", c.type}, {"request", {{"url", c.url}}}};
+    EXPECT_EQ(IsForeignMainFrameDocument(scene, params), c.foreign) << c.frame << " " << c.type << " " << c.url;
+  }
+  const SceneTrust neverNavigated{"main", "", scene.trustedHost};
+  EXPECT_TRUE(IsForeignMainFrameDocument(
+      neverNavigated,
+      {{"frameId", "main"}, {"resourceType", "Document"}, {"request", {{"url", "https://x.example/"}}}}));
+}
+
+TEST(ChromiumContextOrigins, EachContextKeepsItsOriginUntilItEnds) {
+  ContextOrigins contexts;
+  EXPECT_TRUE(contexts.Track("Runtime.executionContextCreated",
+                             {{"context", {{"id", 1}, {"origin", "https://scene.veyra.example"}}}}));
+  EXPECT_TRUE(contexts.Track("Runtime.executionContextCreated",
+                             {{"context", {{"id", 2}, {"origin", "http://127.0.0.1:8000"}}}}));
+  EXPECT_FALSE(contexts.Track("Page.frameNavigated", json::object()));
+  EXPECT_EQ(contexts.OriginOf(1), "https://scene.veyra.example");
+  EXPECT_EQ(contexts.OriginOf(2), "http://127.0.0.1:8000");
+  EXPECT_EQ(contexts.OriginOf(3), "");
+  EXPECT_TRUE(contexts.Track("Runtime.executionContextDestroyed", {{"executionContextId", 1}}));
+  EXPECT_EQ(contexts.OriginOf(1), "");
+  EXPECT_TRUE(contexts.Track("Runtime.executionContextsCleared", json::object()));
+  EXPECT_EQ(contexts.OriginOf(2), "");
 }
 
 TEST(ChromiumRequests, AddressesAreTheSameResourceByHostAndDecodedPath) {

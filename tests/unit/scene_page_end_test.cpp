@@ -52,6 +52,10 @@ TEST_F(ScenePageEnd, ABrowserGoneIsToldOnceAndTheSceneIsMadeAgainInANewEnvironme
   EndAndCreateAgain(browser::PageEnd::kBrowserGone, "error:scene_ended:browser", 2);
 }
 
+TEST_F(ScenePageEnd, APageLeftForAnotherDocumentIsToldOnceAndTheSceneIsMadeAgainInTheSameEnvironment) {
+  EndAndCreateAgain(browser::PageEnd::kLeftOwnDocument, "error:scene_ended:navigated", 1);
+}
+
 TEST_F(ScenePageEnd, AWaitForReadyEndsWithThePage) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   CountRounds([webView](int round) {

@@ -96,8 +96,8 @@ TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
 
   ASSERT_EQ(fake::Fake().environmentRequests.size(), 1u);
   EXPECT_EQ(fake::Fake().environmentRequests[0].arguments,
-            u"--disable-web-security --allow-file-access-from-files "
-            u"--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults");
+            u"--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults,"
+            u"LocalNetworkAccessChecks");
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 1u);
   EXPECT_EQ(fake::Fake().controllerRequests[0].parent, window);
 

@@ -68,24 +68,27 @@ DeclaredInterface Declare(const char* name, std::vector<DeclaredSlot> slots) {
 
 std::vector<DeclaredInterface> OurDeclarations() {
   return {
-      Declare<Environment, EnvironmentSlots>(
-          "ICoreWebView2Environment", {VEYRA_SLOT(EnvironmentSlots, CreateCoreWebView2Controller)}),
+      Declare<Environment, EnvironmentSlots>("ICoreWebView2Environment",
+                                             {VEYRA_SLOT(EnvironmentSlots, CreateCoreWebView2Controller)}),
       Declare<Controller, ControllerSlots>(
           "ICoreWebView2Controller",
           {VEYRA_SLOT(ControllerSlots, get_IsVisible), VEYRA_SLOT(ControllerSlots, put_IsVisible),
            VEYRA_SLOT(ControllerSlots, get_Bounds), VEYRA_SLOT(ControllerSlots, put_Bounds),
-           VEYRA_SLOT(ControllerSlots, put_ParentWindow),
-           VEYRA_SLOT(ControllerSlots, Close), VEYRA_SLOT(ControllerSlots, get_CoreWebView2)}),
+           VEYRA_SLOT(ControllerSlots, put_ParentWindow), VEYRA_SLOT(ControllerSlots, Close),
+           VEYRA_SLOT(ControllerSlots, get_CoreWebView2)}),
       Declare<WebView, WebViewSlots>(
           "ICoreWebView2",
           {VEYRA_SLOT(WebViewSlots, Navigate), VEYRA_SLOT(WebViewSlots, NavigateToString),
-           VEYRA_SLOT(WebViewSlots, add_ProcessFailed), VEYRA_SLOT(WebViewSlots, ExecuteScript),
-           VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
-      Declare<WebView3, WebView3Slots>(
-          "ICoreWebView2_3", {VEYRA_SLOT(WebView3Slots, SetVirtualHostNameToFolderMapping)}),
+           VEYRA_SLOT(WebViewSlots, add_NavigationStarting), VEYRA_SLOT(WebViewSlots, add_ProcessFailed),
+           VEYRA_SLOT(WebViewSlots, ExecuteScript), VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
+      Declare<WebView3, WebView3Slots>("ICoreWebView2_3",
+                                       {VEYRA_SLOT(WebView3Slots, SetVirtualHostNameToFolderMapping)}),
       Declare<WebMessageEventArgs, WebMessageEventArgsSlots>(
-          "ICoreWebView2WebMessageReceivedEventArgs",
-          {VEYRA_SLOT(WebMessageEventArgsSlots, TryGetWebMessageAsString)}),
+          "ICoreWebView2WebMessageReceivedEventArgs", {VEYRA_SLOT(WebMessageEventArgsSlots, get_Source),
+                                                       VEYRA_SLOT(WebMessageEventArgsSlots, TryGetWebMessageAsString)}),
+      Declare<NavigationStartingEventArgs, NavigationStartingEventArgsSlots>(
+          "ICoreWebView2NavigationStartingEventArgs", {VEYRA_SLOT(NavigationStartingEventArgsSlots, get_Uri),
+                                                       VEYRA_SLOT(NavigationStartingEventArgsSlots, put_Cancel)}),
       Declare<ProcessFailedEventArgs, ProcessFailedEventArgsSlots>(
           "ICoreWebView2ProcessFailedEventArgs", {VEYRA_SLOT(ProcessFailedEventArgsSlots, get_ProcessFailedKind)}),
       Declare<EnvironmentOptions, EnvironmentOptionsSlots>(
@@ -103,12 +106,14 @@ std::vector<DeclaredInterface> OurDeclarations() {
       Declare<ControllerCompletedHandler, ControllerCompletedHandlerSlots>(
           "ICoreWebView2CreateCoreWebView2ControllerCompletedHandler",
           {VEYRA_SLOT(ControllerCompletedHandlerSlots, Invoke)}),
-      Declare<WebMessageHandler, WebMessageHandlerSlots>(
-          "ICoreWebView2WebMessageReceivedEventHandler", {VEYRA_SLOT(WebMessageHandlerSlots, Invoke)}),
-      Declare<ProcessFailedHandler, ProcessFailedHandlerSlots>(
-          "ICoreWebView2ProcessFailedEventHandler", {VEYRA_SLOT(ProcessFailedHandlerSlots, Invoke)}),
-      Declare<ScriptCompletedHandler, ScriptCompletedHandlerSlots>(
-          "ICoreWebView2ExecuteScriptCompletedHandler", {VEYRA_SLOT(ScriptCompletedHandlerSlots, Invoke)}),
+      Declare<WebMessageHandler, WebMessageHandlerSlots>("ICoreWebView2WebMessageReceivedEventHandler",
+                                                         {VEYRA_SLOT(WebMessageHandlerSlots, Invoke)}),
+      Declare<ProcessFailedHandler, ProcessFailedHandlerSlots>("ICoreWebView2ProcessFailedEventHandler",
+                                                               {VEYRA_SLOT(ProcessFailedHandlerSlots, Invoke)}),
+      Declare<NavigationStartingHandler, NavigationStartingHandlerSlots>(
+          "ICoreWebView2NavigationStartingEventHandler", {VEYRA_SLOT(NavigationStartingHandlerSlots, Invoke)}),
+      Declare<ScriptCompletedHandler, ScriptCompletedHandlerSlots>("ICoreWebView2ExecuteScriptCompletedHandler",
+                                                                   {VEYRA_SLOT(ScriptCompletedHandlerSlots, Invoke)}),
   };
 }
 

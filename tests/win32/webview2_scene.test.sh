@@ -37,7 +37,7 @@ wait 300
 VeyraDelete Rectangle1
 wait 100'
 log_count 1 "CreateCoreWebView2EnvironmentWithOptions folder=null userData=$user_data"
-log_has 'options arguments="--disable-web-security --allow-file-access-from-files --disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults"'
+log_has 'options arguments="--disable-features=BlockInsecurePrivateNetworkRequests,PrivateNetworkAccessRespectPreflightResults,LocalNetworkAccessChecks"'
 log_has 'options target="124.0.2478.35"'
 log_has "options query newer=E_NOINTERFACE null"
 log_count 3 "Environment.CreateCoreWebView2Controller parent=window"

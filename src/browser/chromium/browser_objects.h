@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "browser/chromium/context_origins.h"
 #include "browser/chromium/devtools_connection.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/frame_tree.h"
@@ -33,6 +34,7 @@ struct Target {
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline
   FrameTree frames;  // the page's frames and their origins, from its Page events
+  ContextOrigins contexts;    // the origins of its JavaScript contexts, from its Runtime events
   std::string ownNavigation;  // the address the plug-in last navigated the page to
   HeldRequests heldRequests;  // paused requests whose frame has not committed yet
   Clock::duration heldRequestTimeout = kHeldRequestTimeout;  // refused after this long held

@@ -106,13 +106,15 @@ std::string RefererOf(const nlohmann::json& params) {
   return {};
 }
 
+bool IsOwnNavigation(const SceneTrust& scene, const nlohmann::json& params) {
+  const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
+  return !scene.ownNavigation.empty() && SameAddress(url, scene.ownNavigation);
+}
+
 RequestTrust TrustOfDocument(const FrameTree& frames, const SceneTrust& scene, const std::string& frameId,
                              const nlohmann::json& params) {
-  const std::string url = params.value("request", nlohmann::json::object()).value("url", "");
-  if (frameId == scene.mainFrameId) {
-    const bool own = !scene.ownNavigation.empty() && SameAddress(url, scene.ownNavigation);
-    return own ? RequestTrust::kTrusted : RequestTrust::kRefused;
-  }
+  if (frameId == scene.mainFrameId)
+    return IsOwnNavigation(scene, params) ? RequestTrust::kTrusted : RequestTrust::kRefused;
   if (frames.WasRemoved(frameId)) return RequestTrust::kRefused;
   return TrustedOrigin(RefererOf(params), scene) ? RequestTrust::kTrusted : RequestTrust::kRefused;
 }
@@ -137,6 +139,11 @@ RequestTrust TrustOfRequest(const FrameTree& frames, const SceneTrust& scene, co
   if (frameId.empty()) return RequestTrust::kRefused;  // made by no frame (a shared or service worker)
   if (params.value("resourceType", "") == "Document") return TrustOfDocument(frames, scene, frameId, params);
   return TrustOfSubresource(frames, scene, frameId);
+}
+
+bool IsForeignMainFrameDocument(const SceneTrust& scene, const nlohmann::json& params) {
+  return params.value("resourceType", "") == "Document" && params.value("frameId", "") == scene.mainFrameId &&
+         !IsOwnNavigation(scene, params);
 }
 
 }  // namespace chromium

@@ -73,4 +73,9 @@ struct SceneTrust {
 // trusted http(s) origin.
 RequestTrust TrustOfRequest(const FrameTree& frames, const SceneTrust& scene, const nlohmann::json& params);
 
+// Whether a paused request is a main frame document at another address than the plug-in's own
+// navigation, wherever it goes (a site, a drive page, a link of the scene's own page): such a
+// navigation is refused, so that the scene's top frame stays the plug-in's.
+bool IsForeignMainFrameDocument(const SceneTrust& scene, const nlohmann::json& params);
+
 }  // namespace chromium

@@ -69,11 +69,13 @@ bool IsSceneHost(const Target& target, const std::string& host) {
 // The response for a request, or nothing when it should go on to the network. The scene's hosts
 // answer only the scene's own pages: a page from elsewhere that a scene shows gets an error.
 std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& params, const std::string& url) {
+  const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
+  const SceneTrust scene{target.targetId, target.ownNavigation, sceneHost};
+  if (IsForeignMainFrameDocument(scene, params)) return Response{kRefused, "", ""};
   const UrlParts parts = SplitUrl(url);
   if (parts.scheme != "https" && parts.scheme != "http") return std::nullopt;
-  const auto sceneHost = [&target](const std::string& host) { return IsSceneHost(target, host); };
   if (sceneHost(parts.host)) {
-    const RequestTrust trust = TrustOfRequest(target.frames, {target.targetId, target.ownNavigation, sceneHost}, params);
+    const RequestTrust trust = TrustOfRequest(target.frames, scene, params);
     if (trust == RequestTrust::kRefused) return Response{kRefused, "", ""};
     if (trust == RequestTrust::kUndecided) return Response{kHeld, "", ""};
   }
@@ -97,8 +99,11 @@ void StreamFile(Target& target, const std::string& requestId, const Response& re
   target.connection->Send("Fetch.continueRequest", {{"requestId", requestId}, {"url", address}}, target.session);
 }
 
-void Refuse(Target& target, const std::string& requestId) {
-  target.connection->Send("Fetch.failRequest", {{"requestId", requestId}, {"errorReason", "AccessDenied"}},
+// A refused navigation fails as aborted, which commits no error page: the frame keeps the
+// document it has. Any other request fails as denied.
+void Refuse(Target& target, const nlohmann::json& params) {
+  const char* reason = params.value("resourceType", "") == "Document" ? "Aborted" : "AccessDenied";
+  target.connection->Send("Fetch.failRequest", {{"requestId", params.value("requestId", "")}, {"errorReason", reason}},
                           target.session);
 }
 
@@ -115,7 +120,7 @@ void Serve(Target& target, const nlohmann::json& params, Clock::time_point deadl
     return;
   }
   if (response->status == kRefused) {
-    Refuse(target, requestId);
+    Refuse(target, params);
     return;
   }
   if (!response->streamedFile.empty()) {
@@ -147,17 +152,22 @@ void WatchDeadlines(Target& target) {
   // Rounded up, so that the timer does not fire just before the deadline it waits for.
   target.heldTimer->Start(std::chrono::ceil<std::chrono::milliseconds>(*earliest - Clock::now()));
   if (target.heldTimer->running()) return;
-  for (const HeldRequest& request : target.heldRequests.TakeAll()) Refuse(target, request.params.value("requestId", ""));
+  for (const HeldRequest& request : target.heldRequests.TakeAll()) Refuse(target, request.params);
 }
 
 void RefuseOverdueRequests(Target& target) {
   for (const HeldRequest& request : target.heldRequests.TakeOverdue(Clock::now())) {
-    Refuse(target, request.params.value("requestId", ""));
+    Refuse(target, request.params);
   }
   WatchDeadlines(target);
 }
 
 }  // namespace
+
+bool IsSceneOrigin(const Target& target, const std::string& origin) {
+  const UrlParts parts = SplitUrl(origin);
+  return (parts.scheme == "https" || parts.scheme == "http") && IsSceneHost(target, parts.host);
+}
 
 void ServePausedRequest(Target& target, const nlohmann::json& params) {
   const bool watched = !target.heldRequests.empty();

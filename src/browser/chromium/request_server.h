@@ -13,6 +13,10 @@ namespace chromium {
 
 inline constexpr char kDocumentHost[] = "document.veyra.example";  // NavigateToString texts
 
+// Whether a document of `origin` ("https://host") is one of the scene's own: of the page host,
+// a mapped host or the NavigateToString host.
+bool IsSceneOrigin(const Target& target, const std::string& origin);
+
 // A request whose frame has not committed its document yet is held until it has, and
 // refused when that has not come within the target's held request timeout.
 void ServePausedRequest(Target& target, const nlohmann::json& params);

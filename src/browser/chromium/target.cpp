@@ -5,13 +5,17 @@
 #include "browser/chromium/page_bridge.h"
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/request_server.h"
+#include "browser/chromium/url_parts.h"
 #include "platform/platform.h"
 
 namespace chromium {
 namespace {
 
-void DeliverPageMessage(const Target& target, const std::string& payload) {
+// A message from a document that is not one of the scene's own is dropped.
+void DeliverPageMessage(const Target& target, const nlohmann::json& params) {
+  if (!IsSceneOrigin(target, target.contexts.OriginOf(params.value("executionContextId", 0)))) return;
   // "s" and the text for a string; anything else is a message that is not a string.
+  const std::string payload = params.value("payload", "");
   std::optional<std::u16string> text;
   if (!payload.empty() && payload[0] == 's') text = base::Utf8ToWide(payload.substr(1));
   for (const browser::MessageHandler& handler : target.messageHandlers) {
@@ -27,6 +31,14 @@ void EndPage(Target& target, browser::PageEnd end) {
   target.end = end;
   target.connection->FailSession(target.session);
   for (const browser::PageEndHandler& handler : target.endHandlers) PostPageEnd(handler, end);
+}
+
+// The main frame committed a document at another address than the plug-in's own navigation:
+// one that made no request to refuse (about:blank, a javascript: address).
+bool LeftOwnDocument(const Target& target, const std::string& method, const nlohmann::json& params) {
+  const nlohmann::json frame = params.value("frame", nlohmann::json::object());
+  return method == "Page.frameNavigated" && frame.value("id", "") == target.targetId && !target.ownNavigation.empty() &&
+         !SameAddress(frame.value("url", ""), target.ownNavigation);
 }
 
 bool IsRendererGone(const std::string& method) {
@@ -51,12 +63,14 @@ void ListenToTarget(const std::shared_ptr<Target>& target) {
   target->connection->SetSessionHandler(target->session, [weak](const std::string& method, const nlohmann::json& params) {
     std::shared_ptr<Target> self = weak.lock();
     if (!self) return;
+    if (self->contexts.Track(method, params)) return;
     if (self->frames.Track(method, params)) {
+      if (LeftOwnDocument(*self, method, params)) EndPage(*self, browser::PageEnd::kLeftOwnDocument);
       if (!self->heldRequests.empty()) ServeHeldRequests(*self);
     } else if (method == "Fetch.requestPaused") {
       ServePausedRequest(*self, params);
     } else if (method == "Runtime.bindingCalled" && params.value("name", "") == kMessageBinding) {
-      DeliverPageMessage(*self, params.value("payload", ""));
+      DeliverPageMessage(*self, params);
     } else if (IsRendererGone(method)) {
       EndPage(*self, browser::PageEnd::kRendererGone);
     } else if (method == "Target.detachedFromTarget") {

@@ -3,6 +3,7 @@
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
+#include "browser/webview2/navigation_guard.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/runtime_start.h"
 #include "browser/browser.h"
@@ -51,6 +52,9 @@ void CreateController(Environment* environment, platform::Window parent, Control
       return;
     }
     AddRefOf(controller);
+    webview2::WebView* webView = nullptr;
+    if (Succeeded(controller->slots->get_CoreWebView2(controller, &webView))) GuardNavigations(webView);
+    ReleaseOf(webView);
     done(true, Door(controller));
   };
   webview2::Environment* com = Com(environment);
@@ -105,7 +109,8 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) {
   if (webview2::WebView* com = Com(webView)) {
-    AddEventHandler(com, &WebViewSlots::add_WebMessageReceived, NewWebMessageHandler(std::move(handler)));
+    AddEventHandler(com, &WebViewSlots::add_WebMessageReceived,
+                    NewWebMessageHandler(std::move(handler), OwnDocumentsOf(com)));
   }
 }
 
@@ -116,11 +121,17 @@ void AddPageEndHandler(WebView* webView, PageEndHandler handler) {
 }
 
 void Navigate(WebView* webView, const std::u16string& url) {
-  if (webview2::WebView* com = Com(webView)) com->slots->Navigate(com, url.c_str());
+  webview2::WebView* com = Com(webView);
+  if (!com) return;
+  NoteNavigate(com, url);
+  com->slots->Navigate(com, url.c_str());
 }
 
 void NavigateToString(WebView* webView, const std::u16string& html) {
-  if (webview2::WebView* com = Com(webView)) com->slots->NavigateToString(com, html.c_str());
+  webview2::WebView* com = Com(webView);
+  if (!com) return;
+  NoteNavigateToString(com);
+  com->slots->NavigateToString(com, html.c_str());
 }
 
 void ExecuteScript(WebView* webView, const std::u16string& script, ScriptDone done) {

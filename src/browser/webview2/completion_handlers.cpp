@@ -12,7 +12,12 @@ namespace {
 
 using EnvironmentHandler = ComObject<EnvironmentCompletedHandler, Completed<Environment>>;
 using ControllerHandler = ComObject<ControllerCompletedHandler, Completed<Controller>>;
-using MessageHandler = ComObject<WebMessageHandler, browser::MessageHandler>;
+struct OwnMessages {
+  browser::MessageHandler handler;
+  std::shared_ptr<OwnDocuments> own;
+};
+using MessageHandler = ComObject<WebMessageHandler, OwnMessages>;
+using NavigationHandler = ComObject<NavigationStartingHandler, std::shared_ptr<OwnDocuments>>;
 struct PageEndOnce {
   browser::PageEndHandler handler;
   bool told = false;
@@ -38,8 +43,21 @@ Hresult VEYRA_STDCALL OnController(ControllerCompletedHandler* self, Hresult res
   return Deliver(ControllerHandler::Of(self)->payload, result, controller);
 }
 
+// A text the runtime hands out, freed; empty when the call fails.
+template <typename Args, typename Getter>
+std::u16string TakeText(Args* args, Getter getter) {
+  char16_t* text = nullptr;
+  const bool got = args && Succeeded((args->slots->*getter)(args, &text)) && text;
+  std::u16string taken = got ? std::u16string(text) : std::u16string();
+  CoTaskMemFree(text);
+  return taken;
+}
+
+// A message of a document that is not the plug-in's own is dropped.
 Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessageEventArgs* args) {
-  const browser::MessageHandler& handler = MessageHandler::Of(self)->payload;
+  const OwnMessages& messages = MessageHandler::Of(self)->payload;
+  const browser::MessageHandler& handler = messages.handler;
+  if (!messages.own || !IsOwnDocument(*messages.own, TakeText(args, &WebMessageEventArgsSlots::get_Source))) return kOk;
   char16_t* text = nullptr;
   const bool isText = args && Succeeded(args->slots->TryGetWebMessageAsString(args, &text)) && text;
   base::NoThrow([&] {
@@ -71,6 +89,15 @@ Hresult VEYRA_STDCALL OnProcessFailed(ProcessFailedHandler* self, WebView*, Proc
   return kOk;
 }
 
+Hresult VEYRA_STDCALL OnNavigationStarting(NavigationStartingHandler* self, WebView*,
+                                           NavigationStartingEventArgs* args) {
+  OwnDocuments& own = *NavigationHandler::Of(self)->payload;
+  if (args && !TakeOwnNavigation(own, TakeText(args, &NavigationStartingEventArgsSlots::get_Uri))) {
+    args->slots->put_Cancel(args, 1);
+  }
+  return kOk;
+}
+
 Hresult VEYRA_STDCALL OnScriptResult(ScriptCompletedHandler* self, Hresult result, InText json) {
   const browser::ScriptDone& done = ScriptHandler::Of(self)->payload;
   const bool ok = Succeeded(result) && json;
@@ -84,6 +111,7 @@ constexpr EnvironmentCompletedHandlerSlots kEnvironmentSlots{EnvironmentHandler:
 constexpr ControllerCompletedHandlerSlots kControllerSlots{ControllerHandler::kUnknownSlots, &OnController};
 constexpr WebMessageHandlerSlots kMessageSlots{MessageHandler::kUnknownSlots, &OnWebMessage};
 constexpr ProcessFailedHandlerSlots kFailureSlots{FailureHandler::kUnknownSlots, &OnProcessFailed};
+constexpr NavigationStartingHandlerSlots kNavigationSlots{NavigationHandler::kUnknownSlots, &OnNavigationStarting};
 constexpr ScriptCompletedHandlerSlots kScriptSlots{ScriptHandler::kUnknownSlots, &OnScriptResult};
 
 }  // namespace
@@ -96,8 +124,12 @@ ControllerCompletedHandler* NewControllerHandler(Completed<Controller> done) {
   return new ControllerHandler(&kControllerSlots, std::move(done));
 }
 
-WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler) {
-  return new MessageHandler(&kMessageSlots, std::move(handler));
+WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler, std::shared_ptr<OwnDocuments> own) {
+  return new MessageHandler(&kMessageSlots, OwnMessages{std::move(handler), std::move(own)});
+}
+
+NavigationStartingHandler* NewNavigationStartingHandler(std::shared_ptr<OwnDocuments> own) {
+  return new NavigationHandler(&kNavigationSlots, std::move(own));
 }
 
 ProcessFailedHandler* NewProcessFailedHandler(browser::PageEndHandler handler) {

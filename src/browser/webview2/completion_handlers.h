@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "browser/webview2/own_documents.h"
 #include "browser/webview2/webview2_interfaces.h"
 #include "browser/browser.h"
 
@@ -17,7 +19,10 @@ using Completed = std::function<void(Hresult result, Interface* created)>;
 
 EnvironmentCompletedHandler* NewEnvironmentHandler(Completed<Environment> done);
 ControllerCompletedHandler* NewControllerHandler(Completed<Controller> done);
-WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler);
+// Tells `handler` the messages of the browser's own documents (`own`; none when null).
+WebMessageHandler* NewWebMessageHandler(browser::MessageHandler handler, std::shared_ptr<OwnDocuments> own);
+// Cancels each main frame navigation that is not the plug-in's own.
+NavigationStartingHandler* NewNavigationStartingHandler(std::shared_ptr<OwnDocuments> own);
 // Tells `handler` once, when a failure ends the page (the browser or the page's renderer exited).
 ProcessFailedHandler* NewProcessFailedHandler(browser::PageEndHandler handler);
 ScriptCompletedHandler* NewScriptHandler(browser::ScriptDone done);

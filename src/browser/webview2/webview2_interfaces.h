@@ -75,11 +75,13 @@ struct WebView;
 struct WebView3;
 struct WebMessageEventArgs;
 struct ProcessFailedEventArgs;
+struct NavigationStartingEventArgs;
 struct EnvironmentOptions;
 struct EnvironmentCompletedHandler;
 struct ControllerCompletedHandler;
 struct WebMessageHandler;
 struct ProcessFailedHandler;
+struct NavigationStartingHandler;
 struct ScriptCompletedHandler;
 
 // --- Interfaces the backend calls ------------------------------------------------------------
@@ -116,7 +118,9 @@ struct WebViewSlots {
   Placeholder settingsAndSourceSlots[2];
   Hresult(VEYRA_STDCALL* Navigate)(WebView* self, InText uri);
   Hresult(VEYRA_STDCALL* NavigateToString)(WebView* self, InText html);
-  Placeholder navigationEventSlots[18];  // add_NavigationStarting .. remove_PermissionRequested
+  Hresult(VEYRA_STDCALL* add_NavigationStarting)(WebView* self, NavigationStartingHandler* handler,
+                                                 EventRegistrationToken* token);
+  Placeholder navigationEventSlots[17];  // remove_NavigationStarting .. remove_PermissionRequested
   Hresult(VEYRA_STDCALL* add_ProcessFailed)(WebView* self, ProcessFailedHandler* handler,
                                             EventRegistrationToken* token);
   Placeholder documentScriptSlots[3];     // remove_ProcessFailed .. RemoveScriptToExecuteOnDocumentCreated
@@ -144,7 +148,8 @@ struct WebView3 {
 
 struct WebMessageEventArgsSlots {
   UnknownSlots<WebMessageEventArgs> unknown;
-  Placeholder sourceAndJsonSlots[2];
+  Hresult(VEYRA_STDCALL* get_Source)(WebMessageEventArgs* self, OutText uri);  // of the posting document
+  Placeholder jsonSlot;
   Hresult(VEYRA_STDCALL* TryGetWebMessageAsString)(WebMessageEventArgs* self, OutText message);
 };
 struct WebMessageEventArgs {
@@ -159,6 +164,17 @@ struct ProcessFailedEventArgsSlots {
 struct ProcessFailedEventArgs {
   static constexpr Guid kIid{0x8155a9a4, 0x1474, 0x4a86, {0x8c, 0xae, 0x15, 0x1b, 0x0f, 0xa6, 0xb8, 0xca}};
   const ProcessFailedEventArgsSlots* slots;
+};
+
+struct NavigationStartingEventArgsSlots {
+  UnknownSlots<NavigationStartingEventArgs> unknown;
+  Hresult(VEYRA_STDCALL* get_Uri)(NavigationStartingEventArgs* self, OutText uri);
+  Placeholder requestSlots[4];  // get_IsUserInitiated, get_IsRedirected, get_RequestHeaders, get_Cancel
+  Hresult(VEYRA_STDCALL* put_Cancel)(NavigationStartingEventArgs* self, Bool32 cancel);
+};
+struct NavigationStartingEventArgs {
+  static constexpr Guid kIid{0x5b495469, 0xe119, 0x438a, {0x9b, 0x18, 0x76, 0x04, 0xf2, 0x5f, 0x2e, 0x49}};
+  const NavigationStartingEventArgsSlots* slots;
 };
 
 // --- Interfaces the backend implements (every slot) --------------------------------------------
@@ -213,6 +229,15 @@ struct ProcessFailedHandlerSlots {
 struct ProcessFailedHandler {
   static constexpr Guid kIid{0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
   const ProcessFailedHandlerSlots* slots;
+};
+
+struct NavigationStartingHandlerSlots {
+  UnknownSlots<NavigationStartingHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(NavigationStartingHandler* self, WebView* sender, NavigationStartingEventArgs* args);
+};
+struct NavigationStartingHandler {
+  static constexpr Guid kIid{0x9adbe429, 0xf36d, 0x432b, {0x9d, 0xdc, 0xf8, 0x88, 0x1f, 0xbd, 0x76, 0xe3}};
+  const NavigationStartingHandlerSlots* slots;
 };
 
 struct ScriptCompletedHandlerSlots {

@@ -128,4 +128,9 @@ std::wstring ProcessFailedScript() {
 
 std::vector<std::wstring> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", L"ready"), L'|'); }
 
+std::vector<std::wstring> PageNavigation() {
+  const std::wstring navigation = Variable(L"WEBVIEW2_DOUBLE_PAGE_NAVIGATES", L"");
+  return navigation.empty() ? std::vector<std::wstring>{} : Split(navigation, L'|');
+}
+
 }  // namespace webview2_double

@@ -37,4 +37,9 @@ std::wstring ProcessFailedScript();
 constexpr wchar_t kNotAString[] = L"<not-a-string>";
 std::vector<std::wstring> PageMessages();
 
+// WEBVIEW2_DOUBLE_PAGE_NAVIGATES: "ADDRESS|MESSAGE|...", a navigation of its main frame that
+// each browser's first shown page makes itself (a link, a script, a framed page moving the top
+// frame), and the messages the document there posts; empty when not set.
+std::vector<std::wstring> PageNavigation();
+
 }  // namespace webview2_double

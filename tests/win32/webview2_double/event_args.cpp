@@ -9,13 +9,22 @@ namespace {
 
 namespace MessageArgs = abi::ICoreWebView2WebMessageReceivedEventArgs;
 namespace FailureArgs = abi::ICoreWebView2ProcessFailedEventArgs;
+namespace NavigationArgs = abi::ICoreWebView2NavigationStartingEventArgs;
 
 struct MessageState : OffersAll {
   static constexpr const char* kName = "WebMessageEventArgs";
   static constexpr const abi::Iid* kAnswers[] = {&MessageArgs::kIid, &abi::kUnknownIid};
+  std::wstring source;
   std::optional<std::wstring> text;
 };
 using MessageObject = ComObject<MessageState>;
+
+HRESULT __stdcall GetSource(MessageObject* self, wchar_t** source) {
+  EnterCall("WebMessageReceivedEventArgs.get_Source");
+  if (!source) return E_POINTER;
+  *source = TaskMemoryCopy(self->state.source.c_str());
+  return *source ? S_OK : E_OUTOFMEMORY;
+}
 
 HRESULT __stdcall TryGetWebMessageAsString(MessageObject* self, wchar_t** message) {
   EnterCall("WebMessageReceivedEventArgs.TryGetWebMessageAsString");
@@ -40,18 +49,55 @@ HRESULT __stdcall GetProcessFailedKind(FailureObject* self, std::int32_t* kind) 
   return S_OK;
 }
 
+struct NavigationState : OffersAll {
+  static constexpr const char* kName = "NavigationStartingEventArgs";
+  static constexpr const abi::Iid* kAnswers[] = {&NavigationArgs::kIid, &abi::kUnknownIid};
+  std::wstring uri;
+  bool cancel = false;
+};
+using NavigationObject = ComObject<NavigationState>;
+
+HRESULT __stdcall GetUri(NavigationObject* self, wchar_t** uri) {
+  EnterCall("NavigationStartingEventArgs.get_Uri");
+  if (!uri) return E_POINTER;
+  *uri = TaskMemoryCopy(self->state.uri.c_str());
+  return *uri ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT __stdcall PutCancel(NavigationObject* self, BOOL cancel) {
+  EnterCall("NavigationStartingEventArgs.put_Cancel");
+  self->state.cancel = cancel != FALSE;
+  return S_OK;
+}
+
 }  // namespace
 
-void* NewWebMessageArgs(std::optional<std::wstring> text) {
+void* NewWebMessageArgs(std::wstring source, std::optional<std::wstring> text) {
   static const Vtable slots = [] {
     Vtable made = MessageObject::Slots(MessageArgs::kSlotCount);
+    Put(made, MessageArgs::get_Source, &GetSource);
     Put(made, MessageArgs::TryGetWebMessageAsString, &TryGetWebMessageAsString);
     return made;
   }();
   auto* args = new MessageObject{slots.data()};
+  args->state.source = std::move(source);
   args->state.text = std::move(text);
   return args;
 }
+
+void* NewNavigationStartingArgs(std::wstring uri) {
+  static const Vtable slots = [] {
+    Vtable made = NavigationObject::Slots(NavigationArgs::kSlotCount);
+    Put(made, NavigationArgs::get_Uri, &GetUri);
+    Put(made, NavigationArgs::put_Cancel, &PutCancel);
+    return made;
+  }();
+  auto* args = new NavigationObject{slots.data()};
+  args->state.uri = std::move(uri);
+  return args;
+}
+
+bool NavigationCancelled(void* args) { return static_cast<NavigationObject*>(args)->state.cancel; }
 
 void* NewProcessFailedArgs(std::int32_t kind) {
   static const Vtable slots = [] {

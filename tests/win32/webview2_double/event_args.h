@@ -8,8 +8,13 @@
 
 namespace webview2_double {
 
-// A page message: its text, or none for a message posted as JSON that is not a string.
-void* NewWebMessageArgs(std::optional<std::wstring> text);
+// A page message of the document at `source`: its text, or none for a message posted as JSON
+// that is not a string.
+void* NewWebMessageArgs(std::wstring source, std::optional<std::wstring> text);
+
+// The start of a navigation to `uri`, not cancelled until a handler cancels it.
+void* NewNavigationStartingArgs(std::wstring uri);
+bool NavigationCancelled(void* args);
 
 // A process failure of the COREWEBVIEW2_PROCESS_FAILED_KIND `kind`.
 void* NewProcessFailedArgs(std::int32_t kind);

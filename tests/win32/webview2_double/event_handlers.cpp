@@ -14,13 +14,10 @@ std::int64_t EventHandlers::Add(void* handler) {
   return static_cast<std::int64_t>(handlers_.size());
 }
 
-void EventHandlers::Raise(int invoke, void* sender, const std::function<void*()>& newArgs,
-                          const std::function<void(HRESULT)>& delivered) const {
+void EventHandlers::Raise(int invoke, void* sender, void* args, const std::function<void(HRESULT)>& delivered) const {
   const std::vector<void*> handlers = handlers_;  // a handler may register another
   for (void* handler : handlers) {
-    void* args = newArgs();
     const HRESULT result = CallSlot<HRESULT>(handler, invoke, sender, args);
-    ReleaseOf(args);
     if (delivered) delivered(result);
   }
 }

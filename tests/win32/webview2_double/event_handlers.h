@@ -19,10 +19,9 @@ class EventHandlers {
 
   std::int64_t Add(void* handler);
 
-  // Calls each handler's Invoke (slot `invoke`) with `sender` and a new args object from
-  // `newArgs`, released after the call; `delivered` gets each call's result.
-  void Raise(int invoke, void* sender, const std::function<void*()>& newArgs,
-             const std::function<void(HRESULT)>& delivered = nullptr) const;
+  // Calls each handler's Invoke (slot `invoke`) with `sender` and the one `args` object of
+  // the event, as the runtime does; `delivered` gets each call's result.
+  void Raise(int invoke, void* sender, void* args, const std::function<void(HRESULT)>& delivered = nullptr) const;
 
  private:
   std::vector<void*> handlers_;

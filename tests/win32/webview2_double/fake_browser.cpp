@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,7 +63,10 @@ struct BrowserState {
   }
   EventHandlers messageHandlers;
   EventHandlers failureHandlers;
+  EventHandlers navigationHandlers;
   std::map<std::wstring, std::wstring> folders;  // lowercase host -> folder ending in a backslash
+  std::wstring source;                           // the address of the document shown
+  bool pageNavigated = false;                    // the page made its one navigation of its own
   ~BrowserState();
 };
 using FakeBrowser = ComObject<BrowserState>;
@@ -81,11 +85,12 @@ BrowserState::~BrowserState() {
 void PostProcessFailed(FakeBrowser* browser, int kind) {
   FakeBrowser::AddRef(browser);
   Post([browser, kind] {
+    void* args = NewProcessFailedArgs(kind);
     browser->state.failureHandlers.Raise(
-        abi::ICoreWebView2ProcessFailedEventHandler::Invoke, browser, [kind] { return NewProcessFailedArgs(kind); },
-        [kind](HRESULT result) {
+        abi::ICoreWebView2ProcessFailedEventHandler::Invoke, browser, args, [kind](HRESULT result) {
           Log("deliver process failed kind=" + std::to_string(kind) + " returned=" + HresultName(result));
         });
+    ReleaseOf(args);
     FakeBrowser::Release(browser);
   });
 }
@@ -111,16 +116,48 @@ void PostPageMessages(FakeBrowser* browser, const std::vector<std::wstring>& mes
   for (const std::wstring& text : messages) {
     FakeBrowser::AddRef(browser);
     Post([browser, text] {
-      const std::optional<std::wstring> message = text == kNotAString ? std::nullopt : std::optional(text);
+      void* args = NewWebMessageArgs(browser->state.source, text == kNotAString ? std::nullopt : std::optional(text));
       browser->state.messageHandlers.Raise(
-          abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, browser,
-          [&message] { return NewWebMessageArgs(message); },
-          [&text](HRESULT result) {
+          abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, browser, args, [&text](HRESULT result) {
             Log("deliver message " + Quoted(text.c_str()) + " returned=" + HresultName(result));
           });
+      ReleaseOf(args);
       FakeBrowser::Release(browser);
     });
   }
+}
+
+// A navigation of the main frame as the runtime makes it: NavigationStarting first, from the
+// message loop; a cancelled navigation shows nothing and leaves the page as it was.
+void StartNavigation(FakeBrowser* browser, const std::wstring& uri, std::function<void()> show) {
+  FakeBrowser::AddRef(browser);
+  Post([browser, uri, show] {
+    void* args = NewNavigationStartingArgs(uri);
+    browser->state.navigationHandlers.Raise(abi::ICoreWebView2NavigationStartingEventHandler::Invoke, browser, args);
+    const bool cancelled = NavigationCancelled(args);
+    ReleaseOf(args);
+    if (cancelled) {
+      Log("navigation cancelled " + Quoted(uri.c_str()));
+    } else {
+      browser->state.source = uri;
+      show();
+    }
+    FakeBrowser::Release(browser);
+  });
+}
+
+// A shown document's messages; then, once, the navigation the test has the page make itself.
+void RunPage(FakeBrowser* browser) {
+  PostPageMessages(browser);
+  const std::vector<std::wstring> navigation = PageNavigation();
+  if (navigation.empty() || browser->state.pageNavigated) return;
+  browser->state.pageNavigated = true;
+  const std::wstring uri = navigation.front();
+  Log("page navigates to " + Quoted(uri.c_str()));
+  StartNavigation(browser, uri, [browser, uri, navigation] {
+    Log("WebView shows the page's own navigation " + Quoted(uri.c_str()));
+    PostPageMessages(browser, {navigation.begin() + 1, navigation.end()});
+  });
 }
 
 // The file a URL of a mapped host names, or empty when its host is not mapped.
@@ -147,19 +184,22 @@ struct BrowserCalls {
 
   static HRESULT __stdcall Navigate(FakeBrowser* self, const wchar_t* uri) {
     Log("WebView.Navigate " + Quoted(uri));
-    const std::wstring file = MappedFile(self, uri ? uri : L"");
-    if (file.empty()) {
-      Log("WebView shows nothing: no folder is mapped for that host");
-      return S_OK;
-    }
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      Log("WebView shows nothing: not found " + Quoted(file.c_str()));
-      return S_OK;
-    }
-    Log("WebView shows " + Quoted(file.c_str()) + " bytes=" + std::to_string(data.nFileSizeLow));
-    PostPageMessages(self);
+    const std::wstring address = uri ? uri : L"";
+    StartNavigation(self, address, [self, address] {
+      const std::wstring file = MappedFile(self, address);
+      if (file.empty()) {
+        Log("WebView shows nothing: no folder is mapped for that host");
+        return;
+      }
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ||
+          (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        Log("WebView shows nothing: not found " + Quoted(file.c_str()));
+        return;
+      }
+      Log("WebView shows " + Quoted(file.c_str()) + " bytes=" + std::to_string(data.nFileSizeLow));
+      RunPage(self);
+    });
     return S_OK;
   }
 
@@ -172,7 +212,7 @@ struct BrowserCalls {
       return E_INVALIDARG;
     }
     Log("WebView.NavigateToString length=" + std::to_string(text.size()));
-    PostPageMessages(self);
+    StartNavigation(self, L"about:blank", [self] { RunPage(self); });  // a text's document is at about:blank
     return S_OK;
   }
 
@@ -199,6 +239,13 @@ struct BrowserCalls {
           " returned=" + HresultName(result) + " handler-left=" + std::to_string(left));
       FakeBrowser::Release(self);
     });
+    return S_OK;
+  }
+
+  static HRESULT __stdcall add_NavigationStarting(FakeBrowser* self, void* handler, std::int64_t* token) {
+    CheckHandler(handler, abi::ICoreWebView2NavigationStartingEventHandler::kIid, "navigation starting");
+    *token = self->state.navigationHandlers.Add(handler);
+    Log("WebView.add_NavigationStarting token=" + std::to_string(*token));
     return S_OK;
   }
 

@@ -1,5 +1,6 @@
-// Deferred work of the double: posted to a hidden message-only window of the calling thread,
-// so it runs only when that thread dispatches its messages, as WebView2's completions do.
+// Deferred work of a WebView2 test runtime: posted to a hidden message-only window of the
+// calling thread, so it runs only when that thread dispatches its messages, as WebView2's
+// completions and events do.
 #pragma once
 
 #include <functional>

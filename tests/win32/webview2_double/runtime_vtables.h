@@ -15,6 +15,7 @@ void* const* BrowserVtable() {
     Vtable made = Calls::Object::Slots(abi::ICoreWebView2_3::kSlotCount);
     Put(made, Browser::Navigate, &Calls::Navigate);
     Put(made, Browser::NavigateToString, &Calls::NavigateToString);
+    Put(made, Browser::add_NavigationStarting, &Calls::add_NavigationStarting);
     Put(made, Browser::ExecuteScript, &Calls::ExecuteScript);
     Put(made, Browser::add_WebMessageReceived, &Calls::add_WebMessageReceived);
     Put(made, Browser::add_ProcessFailed, &Calls::add_ProcessFailed);

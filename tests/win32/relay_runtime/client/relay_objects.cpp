@@ -1,6 +1,7 @@
 #include "relay_objects.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "event_args.h"
 #include "event_handlers.h"
 #include "mapping_folder.h"
+#include "message_queue.h"
 #include "runtime_vtables.h"
 #include "wide_text.h"
 
@@ -53,6 +55,8 @@ struct Page {
   void* webView = nullptr;  // not counted: the web view outlives its page's messages
   EventHandlers messageHandlers;
   EventHandlers failureHandlers;
+  EventHandlers navigationHandlers;
+  std::wstring source;  // the address of the document the plug-in last navigated to
 };
 std::map<std::string, std::weak_ptr<Page>> pages;
 
@@ -67,17 +71,34 @@ void DeliverMessage(const Fields& fields) {  // message CID string TEXT | messag
   if (!page) return;
   const std::optional<std::wstring> text =
       fields.size() > 3 && fields[2] == "string" ? std::optional(Wide(fields[3])) : std::nullopt;
-  page->messageHandlers.Raise(abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, page->webView,
-                              [&text] { return webview2_double::NewWebMessageArgs(text); });
+  void* args = webview2_double::NewWebMessageArgs(page->source, text);
+  page->messageHandlers.Raise(abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, page->webView, args);
+  webview2_double::ReleaseOf(args);
 }
 
 // The page's end as the runtime reports it: BROWSER_PROCESS_EXITED 0, RENDER_PROCESS_EXITED 1.
 void DeliverEnd(const Fields& fields) {  // ended CID renderer|browser
   const std::shared_ptr<Page> page = OpenPage(fields.at(1));
   if (!page) return;
-  const std::int32_t kind = fields.at(2) == "browser" ? 0 : 1;
-  page->failureHandlers.Raise(abi::ICoreWebView2ProcessFailedEventHandler::Invoke, page->webView,
-                              [kind] { return webview2_double::NewProcessFailedArgs(kind); });
+  void* args = webview2_double::NewProcessFailedArgs(fields.at(2) == "browser" ? 0 : 1);
+  page->failureHandlers.Raise(abi::ICoreWebView2ProcessFailedEventHandler::Invoke, page->webView, args);
+  webview2_double::ReleaseOf(args);
+}
+
+// The plug-in's own navigation of a page's main frame, as the runtime makes it: NavigationStarting
+// first, from the message loop; a cancelled one goes no further, else `go` sends it on. (The
+// navigations a page starts itself happen in the relay's browser, which tells nothing of them.)
+void StartNavigation(const std::shared_ptr<Page>& page, const std::wstring& uri, std::function<void()> go) {
+  webview2_double::Post([page, uri, go] {
+    if (page->closed) return;
+    void* args = webview2_double::NewNavigationStartingArgs(uri);
+    page->navigationHandlers.Raise(abi::ICoreWebView2NavigationStartingEventHandler::Invoke, page->webView, args);
+    const bool cancelled = webview2_double::NavigationCancelled(args);
+    webview2_double::ReleaseOf(args);
+    if (cancelled || page->closed) return;
+    page->source = uri;
+    go();
+  });
 }
 
 // --- The browser -------------------------------------------------------------------------------
@@ -96,8 +117,10 @@ struct BrowserCalls {
   static HRESULT __stdcall Navigate(BrowserObject* self, const wchar_t* uri) {
     EnterCall("WebView.Navigate");
     if (!uri) return E_INVALIDARG;
-    if (self->state.page->closed) return kInvalidState;
-    Send({"navigate", self->state.page->id, Utf8(uri)});
+    const std::shared_ptr<Page>& page = self->state.page;
+    if (page->closed) return kInvalidState;
+    const std::string address = Utf8(uri);
+    StartNavigation(page, uri, [page, address] { Send({"navigate", page->id, address}); });
     return S_OK;
   }
 
@@ -107,7 +130,9 @@ struct BrowserCalls {
     if (self->state.page->closed) return kInvalidState;
     const std::string text = Utf8(html);
     if (text.size() > kMostNavigateToStringBytes) return E_INVALIDARG;
-    Send({"html", self->state.page->id, text});
+    const std::shared_ptr<Page>& page = self->state.page;
+    // A text's document is at about:blank.
+    StartNavigation(page, L"about:blank", [page, text] { Send({"html", page->id, text}); });
     return S_OK;
   }
 
@@ -124,6 +149,13 @@ struct BrowserCalls {
       webview2_double::ReleaseOf(handler);
     });
     Send({"script", id, self->state.page->id, Utf8(script)});
+    return S_OK;
+  }
+
+  static HRESULT __stdcall add_NavigationStarting(BrowserObject* self, void* handler, std::int64_t* token) {
+    EnterCall("WebView.add_NavigationStarting");
+    if (!handler || !token) return E_INVALIDARG;
+    *token = self->state.page->navigationHandlers.Add(handler);
     return S_OK;
   }
 

@@ -1,0 +1,24 @@
+// The guard of each browser's main frame: a navigation that is not the plug-in's own (a link,
+// a script, a framed web page moving the top frame) is cancelled at NavigationStarting, before
+// it leaves the page, so no error page commits and the scene stays.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "browser/webview2/own_documents.h"
+#include "browser/webview2/webview2_interfaces.h"
+
+namespace webview2 {
+
+// Guards the main frame of a new browser, with a fresh record of its own documents.
+void GuardNavigations(WebView* webView);
+
+// What the plug-in itself asks of a guarded browser.
+void NoteNavigate(WebView* webView, const std::u16string& address);
+void NoteNavigateToString(WebView* webView);
+
+// The record of a guarded browser, shared with its handlers; null for one never guarded.
+std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView);
+
+}  // namespace webview2

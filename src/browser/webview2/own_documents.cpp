@@ -1,0 +1,37 @@
+#include "browser/webview2/own_documents.h"
+
+namespace webview2 {
+namespace {
+
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+// "scheme://host[:port]" of an absolute address, lowercase; empty for one without "://".
+std::u16string OriginOf(const std::u16string& address) {
+  const std::size_t schemeEnd = address.find(u"://");
+  if (schemeEnd == std::u16string::npos || schemeEnd == 0) return {};
+  std::u16string origin = address.substr(0, address.find_first_of(u"/?#", schemeEnd + 3));
+  for (char16_t& c : origin) c = LowerAscii(c);
+  return origin;
+}
+
+// The address the runtime gives a text's document.
+bool IsTextAddress(const std::u16string& uri) { return uri == u"about:blank" || uri.rfind(u"data:", 0) == 0; }
+
+}  // namespace
+
+bool TakeOwnNavigation(OwnDocuments& own, const std::u16string& uri) {
+  if (own.textAsked && IsTextAddress(uri)) {
+    own = OwnDocuments{};
+    own.textShown = true;
+    return true;
+  }
+  return !own.address.empty() && uri == own.address;
+}
+
+bool IsOwnDocument(const OwnDocuments& own, const std::u16string& source) {
+  if (own.textShown) return IsTextAddress(source);
+  const std::u16string origin = OriginOf(own.address);
+  return !origin.empty() && OriginOf(source) == origin;
+}
+
+}  // namespace webview2

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real VeyraPlugin.nbp over the WebView2 loader double, which raises NavigationStarting for
+# each navigation of a main frame, from the message loop, and honours its cancel: the plug-in's
+# own navigations (its page served, or as a text) go on; a navigation the page starts itself
+# (a link, a script, a framed web page moving the top frame) is cancelled, so the page stays,
+# the scene keeps working and nothing of the other document reaches the host.
+set -euo pipefail
+source "$(dirname "$0")/webview2_double/double_env.sh"
+
+plugin=$(make_folder plugin "$WIN32_BUILD/VeyraPlugin.nbp")
+moved='https://veyra-drive-c/local_page.html'
+for page in served text; do
+  steps=""
+  [ "$page" = text ] && steps=mapping  # no host mapping: the page is handed over as a text
+  # The second script's result comes after the message the other document would post.
+  WEBVIEW2_DOUBLE_FAIL=$steps WEBVIEW2_DOUBLE_RESULT='"still here"' \
+  WEBVIEW2_DOUBLE_PAGE_NAVIGATES="$moved|loaded:fake-from-web" run_script "$plugin" '
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+VeyraGetPosition Rectangle1 box1 [Position]
+expect [Position] "still here"
+VeyraGetPosition Rectangle1 box1 [Again]
+expect [Again] "still here"
+expect [SceneMsg] ready'
+  log_has "page navigates to \"$moved\""
+  log_has "navigation cancelled \"$moved\""
+  log_count 1 "navigation cancelled \"$moved\""
+  log_lacks "WebView shows the page's own navigation"
+  log_lacks 'deliver message "loaded:fake-from-web"'
+  log_has 'deliver message "ready" returned=S_OK'
+  log_lacks "error:"
+  echo "ok   $page page: the page's own navigation is cancelled and the scene stays"
+done
+echo "webview2 trust: all cases passed"
