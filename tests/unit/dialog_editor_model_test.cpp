@@ -32,12 +32,22 @@ TEST(EditorTemplates, ScriptTemplateHas28LinesEachEndingWithALineFeed) {
   const auto lines = SplitLines(t);  // 28 lines and the empty rest after the last line feed
   ASSERT_EQ(lines.size(), 29u);
   EXPECT_EQ(lines[0], "// Three.js Custom Script");
-  EXPECT_EQ(lines[8], "let material = new THREE.MeshPhongMaterial({ ");
+  EXPECT_EQ(lines[8], "var material = new THREE.MeshPhongMaterial({ ");
   EXPECT_EQ(lines[10], "    shininess: 100 ");
   EXPECT_EQ(lines[15], "objects['customSphere'] = sphere;");
   EXPECT_EQ(lines[27], "'Script loaded successfully';");
   for (int i = 0; i < 28; ++i)
     if (i != 8 && i != 10) EXPECT_TRUE(lines[i].empty() || lines[i].back() != ' ') << i + 1;
+}
+
+// The e2e scripts load the template from this copy, as the editor saves it, several times
+// into one scene: the copy must stay the template.
+TEST(EditorTemplates, TheE2eCopyOfTheScriptTemplateIsTheTemplate) {
+  std::ifstream copy(VEYRA_SOURCE_DIR "/tests/e2e/actions/files/script_template.js", std::ios::binary);
+  ASSERT_TRUE(copy.good());
+  std::stringstream bytes;
+  bytes << copy.rdbuf();
+  EXPECT_EQ(bytes.str(), dialogs::kScriptTemplate);
 }
 
 TEST(EditorTemplates, HtmlTemplateHas67LinesAndNoFinalLineFeed) {

@@ -23,6 +23,12 @@ VeyraLoadScript Rectangle1 "[PubDir]files/setup.js"
 waitfor [SceneMsg] script:done
 VeyraGetPosition Rectangle1 fromScript [FromScript]
 waitfor [FromScript] 0.000,1.500,0.000
+# The editor's script template, as the editor saves it, runs again and again in one scene.
+VeyraLoadScript Rectangle1 "[PubDir]files/script_template.js"
+VeyraLoadScript Rectangle1 "[PubDir]files/script_template.js"
+VeyraLoadScript Rectangle1 "[PubDir]files/script_template.js"
+VeyraExecute Rectangle1 "anims.filter(function(a){return a.name==='customSphere'&&a.obj.parent===scene}).length" [Spheres]
+waitfor [Spheres] 3
 VeyraLoadScript Rectangle1 "[PubDir]files/missing.js"
 expectbox "Could not read script file."
 
