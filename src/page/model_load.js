@@ -89,10 +89,43 @@ function failingSafely(fail, use) {
   };
 }
 
+// TGA textures, for the loaders that hand an image to the manager's handler for its name (FBX,
+// MTL, GLTF). A file that cannot be read or parsed is reported as failed, as is every TGA
+// without the TGA loader (the FBX loader would put a blank texture in its place, unsaid).
+function tgaHandler(manager) {
+  var handler = { path: undefined };
+  handler.setPath = function (path) {
+    handler.path = path;
+    return handler;
+  };
+  function failed(url) {
+    manager.onError(manager.resolveURL((handler.path || '') + url));
+  }
+  handler.load = function (url, onLoad, onProgress, onError) {
+    if (typeof THREE.TGALoader === 'undefined') {
+      failed(url);
+      return new THREE.Texture();
+    }
+    var loader = new THREE.TGALoader(manager).setPath(handler.path);
+    var parse = loader.parse;
+    loader.parse = function (buffer) {
+      try {
+        return parse.call(loader, buffer);
+      } catch (error) {
+        failed(url);
+        return null;
+      }
+    };
+    return loader.load(url, onLoad, onProgress, onError);
+  };
+  return handler;
+}
+
 // The loading manager of one model's own files (textures, buffers): each that fails is reported.
 function modelFilesManager(n) {
   var manager = new THREE.LoadingManager();
   manager.onError = function (url) { postMessageOf('fileFailed', [n, url]); };
+  manager.addHandler(/\.tga$/i, tgaHandler(manager));
   return manager;
 }
 
@@ -179,10 +212,14 @@ function loadModelFile(format, n, url, scale, read, prepare) {
   function fetchFile() {
     var fileLoader = new THREE.FileLoader();
     fileLoader.setResponseType(format.responseType);
-    fileLoader.load(url, failingSafely(load.fail, function (content) {
-      refuseIf(format.problem(content));
-      read(content, load);
-    }), modelProgress(n), load.fail);
+    try {
+      fileLoader.load(url, failingSafely(load.fail, function (content) {
+        refuseIf(format.problem(content));
+        read(content, load);
+      }), modelProgress(n), load.fail);
+    } catch (error) {
+      load.fail(error);  // an address the browser cannot request ("Invalid URL")
+    }
   }
   if (prepare) failingSafely(load.fail, function () { prepare(load, fetchFile); })();
   else fetchFile();

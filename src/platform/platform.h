@@ -115,6 +115,12 @@ bool DriveRootExists(char upperLetter);       // 'A'..'Z'
 std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
 bool IsAbsolutePath(const std::u16string& path);    // a whole path, not one relative to a folder
 
+// The path of the file that `path` names when letter case is set aside, as Windows names files:
+// each component missing as written is taken as the entry of its folder equal to it ignoring
+// case (the first in byte order). The path as given when it exists, or when a component is
+// missing in any case. Linux only (Windows file systems ignore case themselves).
+std::u16string PathIgnoringCase(const std::u16string& path);
+
 using File = std::intptr_t;     // -1 is none
 constexpr File kNoFile = -1;
 // A file the author names, opened for reading (others may read it too) without ever

@@ -1,6 +1,7 @@
 #include "scene/host_text.h"
 #include "scene/ready_wait.h"
 #include "scene/registry.h"
+#include "scene/renderer.h"
 #include "scene/scene_api.h"
 #include "scene/script_result.h"
 #include "scene/spare_page.h"
@@ -18,6 +19,8 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   if (!IsCurrent(key) || Scenes()[index].ended) return false;
   browser::WebView* webView = Scenes()[index].webView.get();
   if (!webView) return false;
+  // The command may name a share that PathToUrl has just met.
+  if (browser::CanMapHosts(webView)) Scenes()[index].sharesMapped = MapShareHosts(webView, Scenes()[index].sharesMapped);
 
   char nameField[kNameFieldBytes];
   CopyName(nameField, resultVar);

@@ -18,6 +18,7 @@ void ClearSlot(SceneSlot& slot) {
   slot.ready = false;
   slot.pageServed = false;
   slot.ended = false;
+  slot.sharesMapped = 0;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct SceneSlot {
   bool ready = false;
   bool pageServed = false;
   bool ended = false;  // its page ended or its browser could not be made: nothing runs any more
+  std::size_t sharesMapped = 0;  // how many network shares its browser has mapped (network_shares)
   std::uint32_t generation = 0;  // counts the times the slot was taken; never reset
 };
 

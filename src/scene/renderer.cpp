@@ -3,6 +3,7 @@
 #include "base/utf.h"
 #include "hostlink/host_context.h"
 #include "scene/page_deploy.h"
+#include "scene/network_shares.h"
 #include "scene/page_end.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"
@@ -47,6 +48,14 @@ void MapDriveHosts(browser::WebView* webView) {
     const char lower = static_cast<char>(letter - 'A' + 'a');
     browser::MapHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
   }
+}
+
+std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped) {
+  for (std::size_t i = mapped; i < ShareCount(); ++i) {
+    const ShareMapping share = ShareMappingAt(i);
+    browser::MapHostToFolder(webView, share.host, share.folder);
+  }
+  return ShareCount();
 }
 
 bool OpenScenePage(browser::WebView* webView) {

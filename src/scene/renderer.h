@@ -11,6 +11,8 @@ namespace scene {
 void StartSceneBrowser(SceneKey key, platform::Window window);
 // Maps one host per existing drive root.
 void MapDriveHosts(browser::WebView* webView);
+// Maps the network shares from the `mapped`-th on (network_shares.h); gives how many are mapped.
+std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped);
 // Deploys the ScenePage and navigates to it, or to the page from text without a cache folder;
 // true when the page is served.
 bool OpenScenePage(browser::WebView* webView);

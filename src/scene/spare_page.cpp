@@ -87,6 +87,7 @@ void OnTakenPageStarted(SceneKey key, platform::Window window, bool ok) {
   slot.webView.reset();
   slot.controller.reset();
   slot.pageServed = false;
+  slot.sharesMapped = 0;
   StartSceneBrowser(key, window);
 }
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "base/ascii.h"
 #include "scene/host_text.h"
+#include "scene/network_shares.h"
 #include "scene/scene_api.h"
 #include "scene/virtual_hosts.h"
 
@@ -15,10 +17,12 @@ bool IsWebAddress(const std::string& text) {
   return text.size() >= 8 && (StartsWith(text, "http://") || StartsWith(text, "https://"));
 }
 
-// The bytes written in place of one byte of a drive path's rest, or null to copy it.
+// The bytes written in place of one byte of a file path's rest, or null to copy it. The percent
+// sign too: the address is decoded once, and every byte reaches the file as written.
 const char* EscapeOf(unsigned char byte) {
   switch (byte) {
     case ' ': return "%20";
+    case '%': return "%25";
     case '#': return "%23";
     case '&': return "%26";
     case '?': return "%3F";
@@ -45,6 +49,25 @@ std::string EscapeRest(const std::string& rest) {
   return out;
 }
 
+// "//?/C:/x" and "//./C:/x" name "C:/x", "//?/UNC/server/share/x" names "//server/share/x":
+// the long-path and device prefixes of Windows, with slashes.
+std::string WithoutWindowsPrefix(const std::string& path) {
+  if (!StartsWith(path, "//?/") && !StartsWith(path, "//./")) return path;
+  const std::string rest = path.substr(4);
+  if (rest.size() >= 4 && base::EqualsIgnoringAsciiCase(rest.substr(0, 4), "UNC/")) return "/" + rest.substr(3);
+  return rest;
+}
+
+bool IsDrivePath(const std::string& path) { return path.size() >= 3 && path[1] == ':' && path[2] == '/'; }
+
+// The length of "//server/share" at the start of a network path, or 0 when it is none.
+std::size_t ShareRootLength(const std::string& path) {
+  if (!StartsWith(path, "//") || path.size() < 3 || path[2] == '/') return 0;
+  const std::size_t shareAt = path.find('/', 2);
+  if (shareAt == std::string::npos || shareAt + 1 >= path.size() || path[shareAt + 1] == '/') return 0;
+  return std::min(path.find('/', shareAt + 1), path.size());
+}
+
 }  // namespace
 
 std::string PathToUrl(const char* path) {
@@ -54,9 +77,13 @@ std::string PathToUrl(const char* path) {
   for (char& c : text) {
     if (c == '\\') c = '/';
   }
-  if (text.size() < 3 || text[1] != ':' || text[2] != '/') return text;
-  const char letter = base::LowerAscii(text[0]);
-  return "https://" + DriveHost(letter) + "/" + EscapeRest(text.substr(3));
+  const std::string file = WithoutWindowsPrefix(text);
+  if (IsDrivePath(file)) return "https://" + DriveHost(base::LowerAscii(file[0])) + "/" + EscapeRest(file.substr(3));
+  if (const std::size_t root = ShareRootLength(file)) {
+    const std::string rest = root < file.size() ? file.substr(root + 1) : "";
+    return "https://" + ShareHost(file.substr(0, root)) + "/" + EscapeRest(rest);
+  }
+  return text;
 }
 
 }  // namespace scene

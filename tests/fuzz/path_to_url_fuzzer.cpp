@@ -1,6 +1,7 @@
-// PathToUrl on any text: web addresses pass unchanged, a drive path becomes an address on its
-// drive host whose rest holds none of the bytes the escape table replaces, and every other text
-// only has its backslashes turned into slashes.
+// PathToUrl on any text: web addresses pass unchanged, a drive path (after a long-path prefix)
+// becomes an address on its drive host and a network path one on a share host, whose rest
+// holds none of the bytes the escape table replaces and decodes back to the path's rest, and
+// every other text only has its backslashes turned into slashes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool EscapedByTheTable(unsigned char byte) {
-  return byte == ' ' || byte == '#' || byte == '&' || byte == '?' || byte == '[' || byte == ']' ||
+  return byte == ' ' || byte == '#' || byte == '%' || byte == '&' || byte == '?' || byte == '[' || byte == ']' ||
          byte >= 0x80;
 }
 
@@ -51,20 +52,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(url == given, "a web address changed");
     return 0;
   }
-  const std::string slashed = WithSlashes(given);
-  if (slashed.size() < 3 || slashed[1] != ':' || slashed[2] != '/') {
-    Require(url == slashed, "a text without a drive changed beyond its backslashes");
+  std::string slashed = WithSlashes(given);
+  if (StartsWith(slashed, "//?/") || StartsWith(slashed, "//./")) {
+    const std::string rest = slashed.substr(4);
+    slashed = base::EqualsIgnoringAsciiCase(rest.substr(0, 4), "UNC/") ? "/" + rest.substr(3) : rest;
+  }
+  std::string head;
+  std::string pathRest;
+  if (slashed.size() >= 3 && slashed[1] == ':' && slashed[2] == '/') {
+    head = "https://" + scene::DriveHost(base::LowerAscii(slashed[0])) + "/";
+    pathRest = slashed.substr(3);
+  } else if (StartsWith(slashed, "//") && StartsWith(url, "https://veyra-share-")) {
+    head = url.substr(0, url.find('/', 8) + 1);
+    const std::size_t share = slashed.find('/', 2);
+    Require(share != std::string::npos && share > 2, "a share host for a path without a server");
+    const std::size_t restAt = slashed.find('/', share + 1);
+    Require(share + 1 < slashed.size() && restAt != share + 1, "a share host for a path without a share");
+    pathRest = restAt == std::string::npos ? "" : slashed.substr(restAt + 1);
+  } else {
+    Require(url == WithSlashes(given), "a text without a drive or share changed beyond its backslashes");
     return 0;
   }
-
-  const char letter = base::LowerAscii(slashed[0]);
-  const std::string head = "https://" + scene::DriveHost(letter) + "/";
-  Require(StartsWith(url, head), "a drive path is not on its drive host");
+  Require(StartsWith(url, head), "a path is not on its host");
   // Walk the address along the path: each byte is either itself or its table form.
   static const char kHex[] = "0123456789ABCDEF";
   const std::string rest = url.substr(head.size());
   std::size_t at = 0;
-  for (unsigned char byte : slashed.substr(3)) {
+  for (unsigned char byte : pathRest) {
     Require(at < rest.size(), "the address is shorter than its path");
     if (EscapedByTheTable(byte)) {
       const char form[] = {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
@@ -77,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(at == rest.size(), "the address is longer than its path");
   for (unsigned char byte : rest) {
-    Require(!EscapedByTheTable(byte), "an address holds a byte the table escapes");
+    Require(byte == '%' || !EscapedByTheTable(byte), "an address holds a byte the table escapes");
     Require(byte != '\\', "an address holds a backslash");
   }
   return 0;

@@ -8,14 +8,15 @@
 //   drive.requests                the paths asked for, in order
 //   await drive.close()
 //
-// A path outside the mounts, or a file that does not exist, gets 404.
+// Names are found without regard to letter case, as the plug-in's drive hosts find them on both
+// builds. A path outside the mounts, or a file that does not exist in any case, gets 404.
 //
 //   const fixtures = makeModelFixtures();  // the model fixtures, written into a temporary folder
 //   fixtures.dir; fixtures.remove()
 //
 // THIRD_PARTY_MODELS is the folder of other exporters' model files kept in the repository.
 import http from 'node:http';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { PAGE_ORIGIN } from './harness.mjs';
@@ -25,10 +26,22 @@ import { repoRoot } from '../../tools/page/library_scripts.mjs';
 export const DRIVE_HOST = 'https://veyra-drive-c';
 export const THIRD_PARTY_MODELS = path.join(repoRoot, 'tests/fixtures/third_party/models');
 
+// Each component as written, else the first entry of its folder equal to it ignoring case.
+function entryIgnoringCase(folder, name) {
+  if (existsSync(path.join(folder, name))) return name;
+  if (!existsSync(folder) || !statSync(folder).isDirectory()) return null;
+  return readdirSync(folder).sort().find((entry) => entry.toLowerCase() === name.toLowerCase()) ?? null;
+}
+
 function fileFor(mounts, urlPath) {
   const prefix = Object.keys(mounts).find((p) => urlPath.startsWith(p));
   if (!prefix) return null;
-  const file = path.join(mounts[prefix], decodeURIComponent(urlPath.slice(prefix.length)));
+  let file = mounts[prefix];
+  for (const name of decodeURIComponent(urlPath.slice(prefix.length)).split('/').filter(Boolean)) {
+    const found = entryIgnoringCase(file, name);
+    if (found === null) return null;
+    file = path.join(file, found);
+  }
   return existsSync(file) && statSync(file).isFile() ? file : null;
 }
 

@@ -475,8 +475,9 @@ describe('files a model names', () => {
     [['load3DS', 't', '/fixtures/textures/missing.3ds', '1'], '/fixtures/textures/none.png', 'loaded:t'],
     // The GLTF loader gives up on a model whose texture it cannot decode.
     [['loadModel', 'g', '/fixtures/textures/missing.glb', '1'], '/fixtures/textures/none.png', 'error:load_failed:g:The source image could not be decoded.'],
-    // The exporter wrote the name in capitals; the file beside it is test.png.
-    [['load3DS', 'x', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], '/models/3DS/TEST.PNG', 'loaded:x'],
+    // The FBX loader hands TGA names to the TGA loader: a missing file, one that is no TGA.
+    [['loadFBX', 'm', '/fixtures/textures/missing_tga.fbx', '1'], '/fixtures/textures/none.tga', 'loaded:m'],
+    [['loadFBX', 'b', '/fixtures/textures/broken_tga.fbx', '1'], '/fixtures/textures/broken.tga', 'loaded:b'],
   ];
 
   test('a texture that fails to load posts "warn:file_failed:" with the model and the address', () => withDrive(async (scene, drive) => {
@@ -487,6 +488,31 @@ describe('files a model names', () => {
     const warnings = (await scene.messages()).filter((m) => m.startsWith('warn:'));
     assert.equal(warnings.length, MISSING_TEXTURES.length, `one warning per missing file: ${warnings}`);
   }));
+});
+
+describe('TGA textures', () => {
+  const mapOf = (n) => {
+    let map = null;
+    objects[n].traverse((o) => { if (o.isMesh) map = o.material.map; });
+    return map && map.image ? { type: map.type, width: map.image.width, height: map.image.height } : null;
+  };
+
+  test('a TGA texture an FBX names is read from the model\'s folder by the TGA loader', () => withDrive(async (scene, drive) => {
+    assert.equal((await load(scene, drive, 'loadFBX', 't', '/fixtures/fbx/textured.fbx', '1')).at(-1), 'loaded:t');
+    await scene.page.waitForFunction(() => {
+      let map = null;
+      objects.t.traverse((o) => { if (o.isMesh) map = o.material.map; });
+      return map && map.image && map.image.width > 0;
+    });
+    assert.deepEqual(await scene.run(mapOf, 't'), { type: 1009, width: 4, height: 4 }, 'a 4 x 4 texture of bytes');
+    assert.ok(drive.requests.includes('/fixtures/fbx/checker.tga'), `requested: ${drive.requests}`);
+    assert.deepEqual((await scene.messages()).filter((m) => m.startsWith('warn:')), []);
+  }));
+
+  test('without the TGA loader a TGA texture is reported as failed, not left blank unsaid', () => withDrive(async (scene, drive) => {
+    assert.equal((await load(scene, drive, 'loadFBX', 't', '/fixtures/fbx/textured.fbx', '1')).at(-1), 'loaded:t');
+    await scene.waitForMessage(`warn:file_failed:t:${drive.url('/fixtures/fbx/checker.tga')}`);
+  }, { library: (url, bytes) => (url.endsWith('/TGALoader.js') ? null : bytes) }));
 });
 
 describe('SVG extrusion', () => {

@@ -7,11 +7,13 @@
 #include <sstream>
 
 #include "base/base64.h"
+#include "base/utf.h"
 #include "browser/chromium/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/settings.h"
 #include "browser/chromium/url_parts.h"
+#include "platform/platform.h"
 
 namespace chromium {
 namespace {
@@ -39,15 +41,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 Response NotFound() { return {404, "text/plain", ""}; }
 
-Response FileResponse(const std::optional<std::string>& path) {
-  if (!path) return NotFound();
+// A mapped folder's file, found without regard to letter case as the WebView2 runtime finds it
+// on Windows.
+Response FileResponse(const std::optional<std::string>& given) {
+  if (!given) return NotFound();
+  const std::string path = base::WideToUtf8(platform::PathIgnoringCase(base::Utf8ToWide(*given)));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*path, error)) return NotFound();
-  const auto size = std::filesystem::file_size(*path, error);
-  if (!error && size > kInlineBodyBytes) return {200, ContentTypeOf(*path), "", *path};
-  std::optional<std::string> body = ReadFile(*path);
+  if (!std::filesystem::is_regular_file(path, error)) return NotFound();
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > kInlineBodyBytes) return {200, ContentTypeOf(path), "", path};
+  std::optional<std::string> body = ReadFile(path);
   if (!body) return NotFound();
-  return {200, ContentTypeOf(*path), std::move(*body)};
+  return {200, ContentTypeOf(path), std::move(*body)};
 }
 
 Response DocumentResponse(const Target& target, const std::string& path) {

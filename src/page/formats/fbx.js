@@ -25,6 +25,9 @@ function fbxProblem(buffer) {
 
 function loadFBX(n, url, scale) {
   loadModelFile(FBX_FORMAT, n, url, uniformScale(scale, 1), function (buffer, load) {
+    // The FBX loader hands the TGA handler a bare name; its other images it reads from the
+    // model's folder, and so does the handler.
+    load.manager.getHandler('.tga').setPath(THREE.LoaderUtils.extractUrlBase(url));
     var model = new THREE.FBXLoader(load.manager).parse(buffer, THREE.LoaderUtils.extractUrlBase(url));
     load.done(withGeometry(castingShadows(model)), model.animations);
   });

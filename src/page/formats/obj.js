@@ -18,7 +18,7 @@ function loadObjMaterials(objLoader, mtlUrl, load, next) {
     postMessageOf('mtlFailed', [load.name]);
     next();
   }
-  new THREE.FileLoader().load(mtlUrl, function (text) {
+  function withMaterials(text) {
     var materials;
     try {
       materials = mtlLoader.parse(text, THREE.LoaderUtils.extractUrlBase(mtlUrl));
@@ -29,7 +29,12 @@ function loadObjMaterials(objLoader, mtlUrl, load, next) {
     materials.preload();
     objLoader.setMaterials(materials);
     next();
-  }, undefined, withoutMaterials);
+  }
+  try {
+    new THREE.FileLoader().load(mtlUrl, withMaterials, undefined, withoutMaterials);
+  } catch (error) {
+    withoutMaterials();  // an address the browser cannot request
+  }
 }
 
 function loadOBJ(n, objUrl, mtlUrl, scale) {

@@ -86,8 +86,8 @@ bool IsAbsolutePath(const std::u16string& path) { return !path.empty() && path[0
 
 File OpenFileForReading(const std::u16string& path) {
   // O_NONBLOCK: opening a FIFO waits for no writer; what is not a regular file is closed again.
-  return posix::KeepIfRegularFile(
-      open(sim::NativePath(base::WideToUtf8(path)).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const std::u16string native = PathIgnoringCase(base::Utf8ToWide(sim::NativePath(base::WideToUtf8(path))));
+  return posix::KeepIfRegularFile(open(base::WideToUtf8(native).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 }
 
 bool FileSize(File file, std::uint64_t* size) {
@@ -133,7 +133,11 @@ void SetDriveFolder(char upperLetter, const std::string& folder) {
   }
 }
 
-std::string NativePath(const std::string& path) {
+std::string NativePath(const std::string& given) {
+  // "\\?\C:\x", the long-path form, names "C:\x".
+  const bool prefixed = given.size() >= 4 && (given[0] == '\\' || given[0] == '/') && given[1] == given[0] &&
+                        given[2] == '?' && given[3] == given[0];
+  const std::string path = prefixed ? given.substr(4) : given;
   if (path.size() >= 3 && path[1] == ':' && (path[2] == '/' || path[2] == '\\')) {
     auto found = State().drives.find(UpperDrive(path[0]));
     if (found != State().drives.end()) {
@@ -144,7 +148,7 @@ std::string NativePath(const std::string& path) {
       return found->second + rest;
     }
   }
-  return path;
+  return given;
 }
 
 void SetTempFolder(const std::u16string& folder) { State().tempFolder = folder; }
