@@ -111,6 +111,10 @@ std::u16string AnsiToWide(std::string_view text);
 char16_t PathSeparator();       // u'\\' on Windows, u'/' on Linux
 // The user's temporary folder, whole however long, ending in PathSeparator(); empty for none.
 std::u16string TempFolder();
+// The user's local application data folder, ending in PathSeparator(); empty for none. Windows:
+// as the shell names it; Linux: $XDG_CACHE_HOME when absolute, else $HOME/.cache, when it is a
+// folder this user can write in.
+std::u16string LocalDataFolder();
 bool DriveRootExists(char upperLetter);       // 'A'..'Z'
 std::u16string DriveRootFolder(char upperLetter);  // "C:\\" on Windows, the mapped folder on Linux
 bool IsAbsolutePath(const std::u16string& path);    // a whole path, not one relative to a folder

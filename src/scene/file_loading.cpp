@@ -27,45 +27,55 @@ constexpr std::size_t kMaxHtmlFileBytes = 128u << 20;
 // The text of the file's bytes as the browser would read it: up to the first zero byte.
 std::string_view TextOf(const std::string& bytes) { return std::string_view(bytes.c_str()); }
 
-// Reads the file and hands its text to the scene's browser through `hand`; false without a
-// message when there is no such scene or browser, false after `readFailed` when unreadable or
-// when `hand` could not take it.
+// Reads the file and hands its text to the scene's browser through `hand`, which gives what
+// went wrong (empty when nothing did); false without a message when there is no such scene or
+// browser, false after a box when the file is unreadable (`readFailed`) or `hand` failed.
 template <typename Hand>
 bool LoadFileIntoScene(const char* rectName, const char* path, std::size_t maxBytes, const char* readFailed,
                        Hand hand) {
   const int index = FindScene(rectName);
   if (index < 0 || !Scenes()[index].webView || Scenes()[index].ended) return false;
   std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
-  if (!bytes || !hand(index, TextOf(*bytes))) {
-    ShowSceneError(readFailed, platform::MessageIcon::Error);
+  const std::string failure = bytes ? hand(index, TextOf(*bytes)) : std::string(readFailed);
+  if (!failure.empty()) {
+    ShowSceneError(failure.c_str(), platform::MessageIcon::Error);
     return false;
   }
   return true;
 }
 
+// The cache folder a document too big for text would have gone to, for the message that it
+// cannot be written.
+std::string CacheFolderNamed() {
+  const std::u16string folder = CacheFolder();
+  if (!folder.empty()) return base::WideToUtf8(folder);
+  const std::u16string temp = platform::TempFolder();
+  return temp.empty() ? std::string("(none)") : base::WideToUtf8(temp + CachePath(u""));
+}
+
 // A document too big to be handed over as text is written into the cache folder and opened
 // from there, when the scene's browser has the page host. The document file the scene showed
-// before goes once another document is shown.
-bool ShowDocument(int index, std::string_view html) {
+// before goes once another document is shown. When the folder cannot take it, the message
+// names the folder.
+std::string ShowDocument(int index, std::string_view html) {
   SceneSlot& slot = Scenes()[index];
   if (html.size() <= kMaxTextDocumentBytes) {
     const std::u16string text = base::Utf8ToWide(html);
     if (text.size() * sizeof(char16_t) <= kMaxTextDocumentBytes) {
       browser::NavigateToString(slot.webView.get(), text);
       ForgetDocument(index);
-      return true;
+      return {};
     }
   }
-  if (!slot.pageServed) return false;
-  const std::u16string url = DeployDocument(index, html);
-  if (url.empty()) return false;
+  const std::u16string url = slot.pageServed ? DeployDocument(index, html) : std::u16string();
+  if (url.empty()) return kHtmlNoCacheFolderText + CacheFolderNamed();
   browser::Navigate(slot.webView.get(), url);
-  return true;
+  return {};
 }
 
-bool RunScript(int index, std::string_view script) {
+std::string RunScript(int index, std::string_view script) {
   browser::ExecuteScript(Scenes()[index].webView.get(), base::Utf8ToWide(script), nullptr);
-  return true;
+  return {};
 }
 
 }  // namespace

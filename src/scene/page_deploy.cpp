@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "base/utf.h"
 #include "page/page_libraries.h"
 #include "page/page_text.h"
 #include "scene/safe_write.h"
+#include "scene/scene_errors.h"
 #include "scene/virtual_hosts.h"
 
 namespace scene {
@@ -41,6 +43,49 @@ std::size_t LongestDeployedPath() {
   return longest;
 }
 
+// Why a parent folder cannot hold the cache folder, or null when it can.
+const char* ProblemOf(const std::u16string& parent) {
+  if (parent.empty()) return "the system names no such folder";
+  if (!platform::IsAbsolutePath(parent) || parent.back() != platform::PathSeparator()) return "it is not a whole path";
+  if (parent.size() + CachePath(u"").size() + 1 + LongestDeployedPath() + 1 > kMaxPathUnits) {
+    return "its path is too long: the page's files need paths of at most 260 characters";
+  }
+  return nullptr;
+}
+
+constexpr char kFolderNotWritten[] =
+    "a file could not be written there (the disk may be full, or something else may stand in the folder's place)";
+
+// The parent the page was last deployed into; empty before.
+std::u16string& DeployedParent() {
+  static auto* parent = new std::u16string;  // used at unload too
+  return *parent;
+}
+
+std::u16string CacheFolderIn(const std::u16string& parent) {
+  return parent + CachePath(u"") + platform::PathSeparator();
+}
+
+// Every library, then the page: once it is there, so is every library it names.
+bool DeployInto(const std::u16string& parent) {
+  bool written = platform::CreateOwnFolder(parent, CachePath(u""));
+  for (const page::LibraryFile& file : page::LibraryFiles()) {
+    const std::u16string path = CachePath(RelativePath(file.path));
+    const std::size_t folderEnd = path.rfind(platform::PathSeparator());
+    written = written && platform::CreateOwnFolder(parent, path.substr(0, folderEnd)) &&
+              WriteFileSafely(parent, path, file.bytes);
+  }
+  return written && WriteFileSafely(parent, CachePath(kPageFileName), BuildServedScenePage());
+}
+
+// Told once for the same folders and reasons: later scenes fall back the same way.
+void ShowNoCacheFolder(const std::string& problems) {
+  static auto* told = new std::string;  // used at unload too
+  if (*told == problems) return;
+  *told = problems;
+  ShowSceneError((kNoCacheFolderText + problems).c_str(), platform::MessageIcon::Warning);
+}
+
 }  // namespace
 
 std::string BuildScenePage() { return std::string(page::ScenePageText()); }
@@ -53,10 +98,14 @@ std::string BuildServedScenePage() {
 }
 
 std::u16string CacheParent() {
-  const std::u16string temp = platform::TempFolder();
-  if (temp.empty() || !platform::IsAbsolutePath(temp) || temp.back() != platform::PathSeparator()) return {};
-  if (temp.size() + CachePath(u"").size() + 1 + LongestDeployedPath() + 1 > kMaxPathUnits) return {};
-  return temp;
+  const std::u16string candidates[] = {platform::TempFolder(), platform::LocalDataFolder()};
+  for (const std::u16string& parent : candidates) {
+    if (parent == DeployedParent() && !ProblemOf(parent)) return parent;
+  }
+  for (const std::u16string& parent : candidates) {
+    if (!ProblemOf(parent)) return parent;
+  }
+  return {};
 }
 
 std::u16string CachePath(const std::u16string& name) {
@@ -65,24 +114,28 @@ std::u16string CachePath(const std::u16string& name) {
 
 std::u16string CacheFolder() {
   const std::u16string parent = CacheParent();
-  return parent.empty() ? parent : parent + CachePath(u"") + platform::PathSeparator();
+  return parent.empty() ? parent : CacheFolderIn(parent);
 }
 
 bool DeployScenePage(browser::WebView* webView) {
-  const std::u16string parent = CacheParent();
-  if (parent.empty()) return false;
-  bool written = platform::CreateOwnFolder(parent, CachePath(u""));
-  for (const page::LibraryFile& file : page::LibraryFiles()) {
-    const std::u16string path = CachePath(RelativePath(file.path));
-    const std::size_t folderEnd = path.rfind(platform::PathSeparator());
-    written = written && platform::CreateOwnFolder(parent, path.substr(0, folderEnd)) &&
-              WriteFileSafely(parent, path, file.bytes);
+  const struct {
+    std::u16string parent;
+    const char* unnamed;  // what it is called when the system names none
+  } candidates[] = {{platform::TempFolder(), "The temporary folder"},
+                    {platform::LocalDataFolder(), "The local application data folder"}};
+  std::string problems;
+  for (const auto& [parent, unnamed] : candidates) {
+    const char* problem = ProblemOf(parent);
+    if (!problem && DeployInto(parent)) {
+      DeployedParent() = parent;
+      browser::MapHostToFolder(webView, base::Utf8ToWide(kPageHost), CacheFolderIn(parent));
+      return true;
+    }
+    problems += "\n" + (parent.empty() ? std::string(unnamed) : base::WideToUtf8(CacheFolderIn(parent))) + ": " +
+                (problem ? problem : kFolderNotWritten);
   }
-  // The page last: once it is there, so is every library it names.
-  written = written && WriteFileSafely(parent, CachePath(kPageFileName), BuildServedScenePage());
-  if (!written) return false;
-  browser::MapHostToFolder(webView, base::Utf8ToWide(kPageHost), CacheFolder());
-  return true;
+  ShowNoCacheFolder(problems);
+  return false;
 }
 
 }  // namespace scene

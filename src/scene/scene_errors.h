@@ -11,6 +11,14 @@ inline constexpr char kRectangleNotFoundText[] = "Rectangle not found.";
 inline constexpr char kMaxScenesText[] = "Max scenes reached.";
 inline constexpr char kHtmlReadFailedText[] = "Could not read HTML file.";
 inline constexpr char kScriptReadFailedText[] = "Could not read script file.";
+// Then a line for each folder tried: the folder and why it could not be used.
+inline constexpr char kNoCacheFolderText[] =
+    "Scenes cannot keep their page and libraries in a cache folder, so they load three.js and its loaders "
+    "from the web:";
+// Then the cache folder.
+inline constexpr char kHtmlNoCacheFolderText[] =
+    "Could not show the HTML file: it is too big to be handed over as text, and the cache folder cannot be "
+    "written:\n";
 
 void ShowSceneError(const char* text, platform::MessageIcon icon);
 

@@ -61,15 +61,18 @@ class PageDeployE2e : public SceneHostTest {
   fs::path folder_;
 };
 
-TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheDracoDecoder) {
-  // A browser that can resolve no host name: only what the plug-in serves itself is there.
+// A browser that can resolve no host name: only what the plug-in serves itself is there.
+void UseOfflineBrowser(const fs::path& folder) {
   const char* configured = std::getenv("VEYRA_CHROMIUM");
-  const fs::path wrapper = folder_ / "chromium-offline";
+  const fs::path wrapper = folder / "chromium-offline";
   std::ofstream(wrapper) << "#!/bin/sh\nexec " << (configured && *configured ? configured : "chromium")
                          << " '--host-resolver-rules=MAP * ~NOTFOUND' \"$@\"\n";
   fs::permissions(wrapper, fs::perms::owner_all);
   setenv("VEYRA_CHROMIUM", wrapper.c_str(), 1);
+}
 
+TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheDracoDecoder) {
+  UseOfflineBrowser(folder_);
   AddRectangle("Rectangle1", 320, 200);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   EXPECT_EQ(Evaluate("Rectangle1",
@@ -90,6 +93,19 @@ TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheD
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg]", "public:ok") || WasWritten("[Msg]", "public:failed"); }));
   EXPECT_TRUE(WasWritten("[Msg]", "draco:ok"));
   EXPECT_TRUE(WasWritten("[Msg]", "public:failed"));
+}
+
+TEST_F(PageDeployE2e, ATemporaryFolderThatCannotHoldTheCacheFolderLeavesItToTheLocalDataFolderOffline) {
+  UseOfflineBrowser(folder_);
+  std::ofstream(CacheFolderPath()) << "an ordinary file where the cache folder goes";
+  const fs::path local = std::getenv("XDG_CACHE_HOME");
+  fs::create_directories(local);
+  AddRectangle("Rectangle1", 200, 150);
+  ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
+  EXPECT_TRUE(fs::is_regular_file(local / "VeyraPlugin" / "index.html"));
+  EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE.FBXLoader + ',' + typeof CANNON + ',' + location.host"),
+            "function,object,scene.veyra.example");
+  EXPECT_TRUE(platform::sim::MessageLog().empty());
 }
 
 TEST_F(PageDeployE2e, LinkPlantedAtThePagesPathIsNotWrittenThrough) {

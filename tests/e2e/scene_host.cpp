@@ -40,6 +40,8 @@ void SceneHostTest::SetUp() {
   std::filesystem::create_directories(tempFolder_);
   const std::string folder = tempFolder_.string() + "/";
   platform::sim::SetTempFolder(std::u16string(folder.begin(), folder.end()));
+  // The second place for the cache folder, never the user's own: missing unless a test makes it.
+  setenv("XDG_CACHE_HOME", (tempFolder_ / "local-data").c_str(), 1);
   hostlink::Host().setVariable = RecordVariable;
   hostlink::Host().interfaceAccess = test_host::AnswerInterfaceAccess;
   Variables().clear();

@@ -11,7 +11,9 @@
 #include "base/utf.h"
 #include "scene/cache_documents.h"
 #include "scene/file_loading.h"
+#include "scene/page_deploy.h"
 #include "scene/scene_api.h"
+#include "scene/scene_errors.h"
 #include "scene_host_fixture.h"
 
 namespace {
@@ -178,7 +180,8 @@ TEST_F(SceneFileLoading, TheCacheFolderKeepsAtMostTheCapOfDocumentsAndAlwaysTheS
   platform::sim::SetTempFolder(u"");
 }
 
-TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedWithTheReadMessage) {
+// A file that was read but cannot be shown: the HTML message names the cache folder at fault.
+TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedNamingWhatIsAtFault) {
   fake::Fake().canMapHosts = false;  // the page from text: no page host for a big document
   browser::WebView* webView = CreateReadyScene("Rectangle1");
   const std::string bigHtml = Write("big.html", std::string((2u << 20) + 1, 'a'));
@@ -189,7 +192,7 @@ TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedWithTheReadM
   EXPECT_TRUE(scene::LoadScriptFile("Rectangle1", largestScript.c_str()));
   const auto log = platform::sim::MessageLog();
   ASSERT_EQ(log.size(), 2u);
-  EXPECT_EQ(log[0].text, "Could not read HTML file.");
+  EXPECT_EQ(log[0].text, std::string(scene::kHtmlNoCacheFolderText) + base::WideToUtf8(scene::CacheFolder()));
   EXPECT_EQ(log[1].text, "Could not read script file.");
   EXPECT_TRUE(webView->navigations.empty());
   EXPECT_EQ(webView->documents.size(), 1u);  // the page from text, nothing after it

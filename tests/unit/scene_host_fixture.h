@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,6 +55,12 @@ class SceneHostTest : public ::testing::Test {
     };
     hostlink::Host().mainWindow = 77;
     hostlink::Host().shutdown = false;
+    // The second place for the cache folder, never the user's own: missing unless a test makes it.
+    setenv("XDG_CACHE_HOME", LocalDataFolder().c_str(), 1);
+  }
+
+  static std::string LocalDataFolder() {
+    return (std::filesystem::temp_directory_path() / ("veyra-local-data-" + std::to_string(getpid()))).string();
   }
 
   void TearDown() override {

@@ -12,6 +12,7 @@
 #include "page/messages.h"
 #include "page/page_libraries.h"
 #include "scene/page_deploy.h"
+#include "scene/scene_errors.h"
 #include "scene_host_fixture.h"
 
 namespace {
@@ -206,6 +207,42 @@ TEST_F(SceneRenderer, ACacheFolderThatCannotBeWrittenOrLeadsThroughALinkGivesThe
     for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
     ++slot;
   }
+  // One box for them all, naming both folders tried and why each failed.
+  const auto log = platform::sim::MessageLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text, std::string(scene::kNoCacheFolderText) + "\n" + (cache / "").string() +
+                             ": a file could not be written there (the disk may be full, or something else may "
+                             "stand in the folder's place)\nThe local application data folder: the system names "
+                             "no such folder");
+  EXPECT_EQ(log[0].icon, platform::MessageIcon::Warning);
+}
+
+TEST_F(SceneRenderer, ATemporaryFolderThatCannotBeUsedLeavesThePageToTheLocalDataFolder) {
+  const fs::path local = LocalDataFolder();
+  fs::create_directories(local);
+  const auto plantFile = [&] { std::ofstream(temp_ / "VeyraPlugin") << "not a folder"; };
+  const auto makeTooLong = [&] {
+    const std::string folder = temp_.string() + "/" + std::string(200, 't') + "/";
+    fs::create_directories(folder);
+    platform::sim::SetTempFolder(base::Utf8ToWide(folder.c_str()));
+  };
+  int slot = 0;
+  for (const std::function<void()>& spoil : {std::function<void()>(plantFile), std::function<void()>(makeTooLong)}) {
+    spoil();
+    const std::string rect = "Rectangle" + std::to_string(slot + 1);
+    browser::WebView* webView = CreateLiveScene(rect);
+    ASSERT_NE(webView, nullptr);
+    EXPECT_TRUE(scene::Scenes()[slot].pageServed);
+    EXPECT_EQ(FileAt(local / "VeyraPlugin" / "index.html"), scene::BuildServedScenePage());
+    EXPECT_EQ(FileAt(local / "VeyraPlugin" / "ajax/libs/three.js/r128/three.min.js"), page::LibraryFiles()[0].bytes);
+    EXPECT_EQ(scene::CacheFolder(), base::Utf8ToWide(((local / "VeyraPlugin").string() + "/").c_str()));
+    bool mapped = false;
+    for (const auto& [host, folder] : webView->mappings) mapped = mapped || (host == u"scene.veyra.example" && folder == scene::CacheFolder());
+    EXPECT_TRUE(mapped);
+    ++slot;
+  }
+  EXPECT_TRUE(platform::sim::MessageLog().empty());
+  fs::remove_all(local);
 }
 
 TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {

@@ -71,6 +71,19 @@ std::u16string TempFolder() {
   return base::Utf8ToWide(state.chosen);
 }
 
+std::u16string LocalDataFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  std::string folder;
+  if (cache && cache[0] == '/') {
+    folder = cache;
+  } else if (home && home[0] == '/') {
+    folder = std::string(home) + "/.cache";
+  }
+  if (!posix::IsUsableFolder(folder, kMaxTempFolderBytes)) return {};
+  return base::Utf8ToWide(WithTrailingSlash(folder));
+}
+
 bool DriveRootExists(char upperLetter) {
   auto found = State().drives.find(UpperDrive(upperLetter));
   struct stat info;

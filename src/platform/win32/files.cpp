@@ -1,5 +1,6 @@
-// Files, folders, drive roots and the temporary folder.
+// Files, folders, drive roots, the temporary and the local application data folder.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -22,6 +23,17 @@ std::u16string TempFolder() {
   const DWORD length = GetTempPathW(static_cast<DWORD>(buffer.size()), buffer.data());
   if (length == 0 || length >= buffer.size()) return std::u16string();
   return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), length);
+}
+
+std::u16string LocalDataFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder)) ||
+      folder[0] == L'\0') {
+    return std::u16string();
+  }
+  std::u16string path(reinterpret_cast<const char16_t*>(folder));
+  if (path.back() != u'\\') path += u'\\';
+  return path;
 }
 
 bool DriveRootExists(char upperLetter) {
