@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The page's cache folder on Windows: a temporary folder too long for a cache path of 260 units
-# gives the page as text and maps no relative folder; an HTML file over the 2 MB that
+# (186 units already is) leaves the cache folder to the local application data folder, whose
+# page host serves the page, and maps no relative folder; an HTML file over the 2 MB that
 # NavigateToString takes is still shown, through the page host.
 set -euo pipefail
 source "$(dirname "$0")/webview2_double/double_env.sh"
@@ -19,21 +20,24 @@ ready='rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
 waitfor [SceneMsg] ready 10000'
 
-# A temporary folder of 300 units with its separator (the Unix folders exist, in parts a file
-# name can hold).
-long="$scratch/temp"
-while [ ${#long} -lt 200 ]; do long="$long/$(printf 't%.0s' {1..50})"; done
-pad=$((299 - ${#long} - 3))  # "Z:" and the separator before the last part
-last=$(printf 'x%.0s' $(seq "$pad"))
-mkdir -p "$long/$last"
-long_windows="$(windows_path "$long/$last")"
-[ ${#long_windows} -eq 299 ] || fail "the temporary folder is ${#long_windows} units, not 299"
-run_script_with_temp "$plugin" "$long_windows\\" "$ready"
-grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page handed over as text"
-log_lacks "relative"
-log_lacks "VeyraPlugin\\\\\" access"
-log_lacks "WebView.Navigate \""
-log_lacks "error:"
+# Temporary folders of 186 and 300 units with their separator (the Unix folders exist, in parts
+# a file name can hold).
+for units in 186 300; do
+  long="$scratch/temp$units"
+  while [ ${#long} -lt $((units - 100)) ]; do long="$long/$(printf 't%.0s' {1..50})"; done
+  pad=$((units - 1 - ${#long} - 3))  # "Z:" and the separator before the last part
+  last=$(printf 'x%.0s' $(seq "$pad"))
+  mkdir -p "$long/$last"
+  long_windows="$(windows_path "$long/$last")"
+  [ ${#long_windows} -eq $((units - 1)) ] || fail "the temporary folder is ${#long_windows} units, not $((units - 1))"
+  run_script_with_temp "$plugin" "$long_windows\\" "$ready"
+  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=1$' \
+    "$scratch/log.txt" || fail "the page host is not the local application data folder's cache folder"
+  log_has 'WebView.Navigate "https://scene.veyra.example/index.html"'
+  log_lacks "NavigateToString"
+  log_lacks "relative"
+  log_lacks "error:"
+done
 
 # An HTML file of 3 MB loaded into a ready scene is shown whole; the 2 MB limit of
 # NavigateToString is never met.
