@@ -89,6 +89,17 @@ function failingSafely(fail, use) {
   };
 }
 
+// Whether a TGA file's header is one the TGA loader reads: 18 bytes, an image type it knows
+// (colour-mapped, true-colour or grey, plain or run-length), a size. The loader itself only
+// logs what is wrong and goes on.
+var TGA_IMAGE_TYPES = [1, 2, 3, 9, 10, 11];
+
+function isTgaImage(buffer) {
+  if (!buffer || buffer.byteLength < 18) return false;
+  var view = new DataView(buffer);
+  return TGA_IMAGE_TYPES.indexOf(view.getUint8(2)) >= 0 && view.getUint16(12, true) > 0 && view.getUint16(14, true) > 0;
+}
+
 // TGA textures, for the loaders that hand an image to the manager's handler for its name (FBX,
 // MTL, GLTF). A file that cannot be read or parsed is reported as failed, as is every TGA
 // without the TGA loader (the FBX loader would put a blank texture in its place, unsaid).
@@ -110,11 +121,12 @@ function tgaHandler(manager) {
     var parse = loader.parse;
     loader.parse = function (buffer) {
       try {
-        return parse.call(loader, buffer);
+        if (isTgaImage(buffer)) return parse.call(loader, buffer);
       } catch (error) {
-        failed(url);
-        return null;
+        // a damaged file: reported below
       }
+      failed(url);
+      return null;
     };
     return loader.load(url, onLoad, onProgress, onError);
   };

@@ -1,4 +1,4 @@
-// The library files the ScenePage loads, as src/page/libraries.json lists them: its twelve
+// The library files the ScenePage loads, as src/page/libraries.json lists them: its thirteen
 // scripts and the Draco decoder, embedded at build time from the npm packages three@0.128.0 and
 // cannon@0.6.2 (licences in licenses/).
 #pragma once

@@ -77,7 +77,7 @@ TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheD
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   EXPECT_EQ(Evaluate("Rectangle1",
                      "['GLTFLoader', 'OBJLoader', 'MTLLoader', 'DRACOLoader', 'STLLoader', 'PLYLoader', 'FBXLoader',"
-                     " 'TDSLoader', 'SVGLoader'].filter((n) => typeof THREE[n] !== 'function')"
+                     " 'TGALoader', 'TDSLoader', 'SVGLoader'].filter((n) => typeof THREE[n] !== 'function')"
                      ".concat(typeof fflate === 'object' ? [] : ['fflate'], typeof CANNON === 'object' ? [] : ['CANNON'])"
                      ".concat(THREE.REVISION === '128' ? [] : ['r128']).join()"),
             "");

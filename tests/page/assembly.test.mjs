@@ -39,7 +39,7 @@ test('the head holds the style rules of the page', () => {
 
 test('the library scripts of the manifest in its order, each with the digest of its package file', () => {
   const elements = [...page.matchAll(/<script src="([^"]*)"([^>]*)><\/script>/g)];
-  assert.equal(elements.length, 12);
+  assert.equal(elements.length, 13);
   assert.deepEqual(elements.map((m) => m[1]), libraryScripts.map((s) => s.url));
   elements.forEach((m, i) => {
     const script = libraryScripts[i];
@@ -60,7 +60,7 @@ test('the integrity checks pass in the browser: every library is present', async
   const scene = await openScene(browser);
   const globals = await scene.run(() => [
     'GLTFLoader', 'OBJLoader', 'MTLLoader', 'DRACOLoader', 'STLLoader', 'PLYLoader', 'FBXLoader',
-    'TDSLoader', 'SVGLoader',
+    'TGALoader', 'TDSLoader', 'SVGLoader',
   ].filter((name) => typeof THREE[name] !== 'function')
     .concat(typeof fflate === 'object' ? [] : ['fflate'], typeof CANNON === 'object' ? [] : ['CANNON']));
   assert.deepEqual(globals, [], 'missing libraries');

@@ -384,7 +384,7 @@ describe('removal and clearing', () => {
     const got = await scene.run(inspect);
     assert.deepEqual([got.children, got.objects], [lights, 0], "the clear statement's reset");
     assert.equal(got.body.filter((t) => t !== 'SCRIPT').join(), 'CANVAS');
-    assert.equal(got.body.filter((t) => t === 'SCRIPT').length, 13, 'the script elements stay');
+    assert.equal(got.body.filter((t) => t === 'SCRIPT').length, 14, 'the script elements stay: 13 libraries and the page');
   }));
 });
 

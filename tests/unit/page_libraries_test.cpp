@@ -46,8 +46,8 @@ std::vector<ScriptElement> ScriptElements(const std::string& page) {
 TEST(PageLibraries, EveryScriptOfTheServedPageIsEmbeddedWithTheBytesItsIntegrityNames) {
   const std::vector<ScriptElement> served = ScriptElements(scene::BuildServedScenePage());
   const std::vector<ScriptElement> fromText = ScriptElements(scene::BuildScenePage());
-  ASSERT_EQ(served.size(), 12u);
-  ASSERT_EQ(fromText.size(), 12u);
+  ASSERT_EQ(served.size(), 13u);
+  ASSERT_EQ(fromText.size(), 13u);
   const std::string pageOrigin = "https://scene.veyra.example";
   for (std::size_t i = 0; i < served.size(); ++i) {
     SCOPED_TRACE(served[i].src);
@@ -77,7 +77,7 @@ TEST(PageLibraries, TheDracoDecoderIsEmbeddedAsPublishedAndTheServedPageFetchesI
     ASSERT_NE(file, nullptr) << name;
     EXPECT_EQ(Sha384Integrity(file->bytes), integrity) << name;
   }
-  EXPECT_EQ(page::LibraryFiles().size(), 12u + published.size());
+  EXPECT_EQ(page::LibraryFiles().size(), 13u + published.size());
   EXPECT_NE(scene::BuildServedScenePage().find("'https://scene.veyra.example" + folder + "'"), std::string::npos);
   EXPECT_NE(scene::BuildScenePage().find("'https://cdn.jsdelivr.net" + folder + "'"), std::string::npos);
 }
