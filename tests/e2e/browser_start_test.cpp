@@ -145,7 +145,7 @@ TEST_F(BrowserStart, ABrowserThatNeverAnswersEndsInOneBoxWithinTheReadyWaitAndLe
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Veyra");
     EXPECT_EQ(boxes[0].icon, platform::MessageIcon::Error);
-    EXPECT_EQ(boxes[0].text, "Chromium could not start: it did not answer for 8 seconds");
+    EXPECT_EQ(boxes[0].text, "Chromium could not start: its browser process did not answer for 8 seconds");
     PumpFor(std::chrono::seconds(1));
     EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
 
@@ -205,7 +205,7 @@ TEST_F(BrowserStart, AStoppedBrowserNeverHoldsTheHostAndALaterSceneGetsANewOne) 
   const auto boxes = platform::sim::MessageLog();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Veyra");
-  const std::set<std::string> silences = {"Chromium stopped: it did not answer for 8 seconds",
+  const std::set<std::string> silences = {"Chromium stopped: its browser process did not answer for 8 seconds",
                                           "Chromium stopped: it took no command for 8 seconds"};
   EXPECT_EQ(silences.count(boxes[0].text), 1u) << boxes[0].text;
   EXPECT_TRUE(Variables()["[Big]"].empty());

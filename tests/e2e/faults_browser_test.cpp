@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "browser/chromium/browser_objects.h"
@@ -14,6 +16,7 @@
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene_host.h"
+#include "scoped_setting.h"
 
 namespace e2e {
 namespace {
@@ -90,6 +93,70 @@ TEST_F(BrowserFaults, ASceneWhosePageCrashedIsToldItsScriptsFailAndItIsMadeAgain
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[CrashMsg2]", "ready"); }));
   EXPECT_EQ(Evaluate("Crashing", "3 + 3"), "6");
   EXPECT_EQ(TimesWritten("[CrashMsg]", "error:scene_ended:renderer"), 1);
+}
+
+// The busiest scene measured: 500 physics bodies, and a script that draws frames, each waited
+// for with gl.finish(), for 12 seconds. A scene created meanwhile waits for the busy renderer as
+// long as the browser process answers: it becomes ready, no box comes, and the busy scene lives
+// on.
+TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecomesReady) {
+  AddRectangle("Heavy", 640, 480);
+  ASSERT_TRUE(CreateReadyScene("Heavy", "[HeavyMsg]"));
+  ASSERT_EQ(Evaluate("Heavy",
+                     "enablePhysics('0', '-9.8', '0');"
+                     "for (var i = 0; i < 500; i++) {"
+                     "  createSphere('s' + i, '0.2', 'ff8800');"
+                     "  objects['s' + i].position.set((i % 25) * 0.5 - 6, 2 + Math.floor(i / 25) * 0.5, 0);"
+                     "  addPhysicsBody('s' + i, 'sphere', '1', '0.3', '0.5');"
+                     "}"
+                     "Object.keys(physicsBodies).length"),
+            "500");
+  // At least 16 frames, and frames for longer than the browser process may take to answer a
+  // probe, whatever this machine's speed.
+  const std::string frames =
+      "var gl = renderer.getContext(); var start = performance.now();"
+      "for (var f = 0; f < 16 || performance.now() - start < 12000; f++) {"
+      "  stepPhysics(1 / 60); renderer.render(scene, camera); gl.finish();"
+      "}"
+      "'drawn'";
+  ASSERT_TRUE(scene::ExecuteJS("Heavy", frames, "[Drawn]"));
+  AddRectangle("Beside", 320, 240);
+  ASSERT_TRUE(scene::CreateRenderer("Beside", "[BesideMsg]"));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[BesideMsg]", "ready"); }, std::chrono::seconds(120)));
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Drawn]", "drawn"); }, std::chrono::seconds(120)));
+  EXPECT_TRUE(platform::sim::MessageLog().empty()) << platform::sim::MessageLog()[0].text;
+  EXPECT_FALSE(WasWritten("[HeavyMsg]", "error:scene_ended:browser"));
+  EXPECT_EQ(Evaluate("Heavy", "Object.keys(physicsBodies).length"), "500");
+  EXPECT_EQ(Evaluate("Beside", "typeof createBox"), "function");
+}
+
+// A browser that answers everything but the attachment of a second page: that creation alone
+// fails after its limit, in one box, while the browser and the first scene go on.
+TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
+  const char* configured = std::getenv("VEYRA_CHROMIUM");
+  const std::string wrapper = std::string(VEYRA_BINARY_DIR) + "/tests/e2e/chromium-dropping-a-reply";
+  std::ofstream(wrapper) << "#!/bin/sh\nexec node '" << VEYRA_SOURCE_DIR << "/tests/e2e/drop_reply_proxy.mjs' "
+                         << "Target.attachToTarget 2 '" << (configured && *configured ? configured : "chromium")
+                         << "' \"$@\"\n";
+  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
+                                            std::filesystem::perms::others_read);
+  test_host::ScopedSetting dropping("VEYRA_CHROMIUM", wrapper);
+  AddRectangle("First", 320, 240);
+  ASSERT_TRUE(CreateReadyScene("First", "[FirstMsg]"));
+  AddRectangle("Second", 320, 240);
+  ASSERT_TRUE(scene::CreateRenderer("Second", "[SecondMsg]"));
+  ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(120)));
+  const auto boxes = platform::sim::MessageLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text,
+            "Chromium did not make the page of Second within 60 seconds, though the browser goes on answering: "
+            "only that scene failed; create it again.");
+  EXPECT_EQ(Evaluate("First", "6 * 7"), "42");
+  EXPECT_FALSE(WasWritten("[FirstMsg]", "error:scene_ended:browser"));
+  EXPECT_FALSE(WasWritten("[SecondMsg]", "ready"));
+  // Created again, the scene gets its page from the same browser, beside the first.
+  ASSERT_TRUE(CreateReadyScene("Second", "[SecondAgain]"));
+  EXPECT_EQ(Evaluate("First", "1 + 1"), "2");
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {

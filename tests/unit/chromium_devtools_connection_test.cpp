@@ -322,19 +322,27 @@ TEST_F(DevToolsConnectionTest, DestroyingALiveConnectionClosesItsTransportAndTel
   EXPECT_EQ(ends_, std::vector<std::string>{""});
 }
 
-// With a silence limit of zero, the silence timer finds a prompt command overdue at once.
-TEST_F(DevToolsConnectionTest, ABrowserSilentWhileAPromptCommandWaitsIsGone) {
+// With a probe limit of zero, each probe is due at once and must be answered before the next
+// pump round.
+TEST_F(DevToolsConnectionTest, ABrowserProcessThatLeavesItsProbeUnansweredWhileAPromptCommandWaitsIsGone) {
   Open(milliseconds(0));
   std::vector<EventRecord> events;
   connection_->SetSessionHandler("S1", RecordEvents(&events));
   connection_->Send("Runtime.evaluate", {{"expression", "for(;;);"}}, "S1", RecordReply());
   connection_->Send("Target.createTarget", json::object(), "", RecordReply(), DevToolsConnection::Answer::Promptly);
+  ReadCommand();
+  ReadCommand();
 
+  PumpTheTimer();
+  const json probe = ReadCommand();
+  EXPECT_EQ(probe["method"], "Browser.getVersion");
+  EXPECT_FALSE(probe.contains("sessionId"));  // the browser process's own, not a page's
+  EXPECT_TRUE(connection_->alive());
   PumpTheTimer();
   EXPECT_FALSE(connection_->alive());
   EXPECT_TRUE(transport_->closed);
-  EXPECT_EQ(ends_, std::vector<std::string>{"it did not answer for 0 seconds"});
-  EXPECT_EQ(connection_->endReason(), "ended: it did not answer for 0 seconds");
+  EXPECT_EQ(ends_, std::vector<std::string>{"its browser process did not answer for 0 seconds"});
+  EXPECT_EQ(connection_->endReason(), "ended: its browser process did not answer for 0 seconds");
   ASSERT_EQ(replies_.size(), 2u);
   EXPECT_FALSE(replies_[0].ok);
   EXPECT_FALSE(replies_[1].ok);
@@ -342,7 +350,33 @@ TEST_F(DevToolsConnectionTest, ABrowserSilentWhileAPromptCommandWaitsIsGone) {
   EXPECT_EQ(events[0].method, "Target.detachedFromTarget");
 }
 
-TEST_F(DevToolsConnectionTest, OnlyAnUnansweredPromptCommandMakesSilenceAnEnd) {
+// A page busy for as long as it takes (the new tab beside a heavy scene) never ends the
+// browser while the browser process answers, and its late reply still arrives; a probe's
+// error is an answer too.
+TEST_F(DevToolsConnectionTest, ABusyPageNeverEndsABrowserWhoseProcessAnswersItsProbes) {
+  Open(milliseconds(0));
+  connection_->Send("Target.attachToTarget", json::object(), "", RecordReply(), DevToolsConnection::Answer::Promptly);
+  const json command = ReadCommand();
+  for (int round = 0; round < 20; ++round) {
+    PumpTheTimer();
+    const json probe = ReadCommand();
+    ASSERT_EQ(probe["method"], "Browser.getVersion") << round;
+    const json answer = round % 5 == 4 ? json{{"id", probe["id"]}, {"error", {{"message", "busy"}}}}
+                                       : json{{"id", probe["id"]}, {"result", {{"product", "Chrome"}}}};
+    BrowserWrites(Message(answer));
+  }
+  EXPECT_TRUE(connection_->alive());
+  EXPECT_TRUE(replies_.empty());
+  BrowserWrites(Message({{"id", command["id"]}, {"result", {{"sessionId", "S9"}}}}));
+  ASSERT_EQ(replies_.size(), 1u);
+  EXPECT_TRUE(replies_[0].ok);
+  // Nothing prompt waits any more: no probe goes out.
+  PumpTheTimer();
+  EXPECT_EQ(ReadCommand(), nullptr);
+  EXPECT_TRUE(connection_->alive());
+}
+
+TEST_F(DevToolsConnectionTest, OnlyAWaitingPromptCommandSendsProbes) {
   Open(milliseconds(0));
   connection_->Send("Runtime.evaluate", {{"expression", "for(;;);"}}, "S1", RecordReply());  // may run long
   connection_->Send("Target.createTarget", json::object(), "", RecordReply(), DevToolsConnection::Answer::Promptly);
@@ -350,6 +384,7 @@ TEST_F(DevToolsConnectionTest, OnlyAnUnansweredPromptCommandMakesSilenceAnEnd) {
   BrowserWrites(Message({{"id", ReadCommand()["id"]}, {"result", {{"targetId", "T"}}}}));
 
   PumpTheTimer();
+  EXPECT_EQ(ReadCommand(), nullptr);
   EXPECT_TRUE(connection_->alive());
   ASSERT_EQ(replies_.size(), 1u);
   EXPECT_TRUE(replies_[0].ok);

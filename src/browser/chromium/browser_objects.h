@@ -3,6 +3,7 @@
 // over a flat DevTools session.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ std::shared_ptr<DevToolsConnection> LiveConnection(browser::Environment* environ
 // A creation failed: when its browser has ended, the author is told why (TakeEnvironmentFailure),
 // once however many creations that end failed.
 void TellFailedCreation(const std::shared_ptr<DevToolsConnection>& connection);
+// A creation took longer than its limit while its browser went on answering: it alone failed.
+void TellOverdueCreation(const std::string& sceneName, std::chrono::milliseconds limit);
 
 }  // namespace chromium
 

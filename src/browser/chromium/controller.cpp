@@ -1,4 +1,5 @@
 // The door's controllers: a page target in a headless window of the host window's client size.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,11 +15,32 @@ using chromium::DevToolsConnection;
 using chromium::Target;
 using nlohmann::json;
 
-// Each step of a creation is answered promptly, or the browser is gone.
+// Each step of a creation watches that the browser is there (see Answer::Promptly).
 constexpr DevToolsConnection::Answer kPromptly = DevToolsConnection::Answer::Promptly;
+// How long a creation may take while its browser goes on answering: far longer than a page
+// takes beside the busiest scene measured (500 bodies drawn with gl.finish, 10 to 20 s).
+constexpr std::chrono::milliseconds kCreationLimit{60000};
 
-void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> target) {
-  platform::PostTask([done, target] {
+// One controller creation: told once, as made, failed, or overdue after its limit; a page that
+// arrives after it was given up is closed.
+struct Creation {
+  Creation(ControllerDone done, std::shared_ptr<DevToolsConnection> connection, std::string sceneName)
+      : done(std::move(done)), connection(std::move(connection)), sceneName(std::move(sceneName)) {}
+  ControllerDone done;
+  std::shared_ptr<DevToolsConnection> connection;
+  std::string sceneName;
+  bool told = false;
+  std::unique_ptr<platform::Timer> limit;
+};
+
+void PostControllerDone(const std::shared_ptr<Creation>& creation, std::shared_ptr<Target> target) {
+  if (creation->told) {
+    target->connection->Send("Target.closeTarget", {{"targetId", target->targetId}}, "");
+    return;
+  }
+  creation->told = true;
+  creation->limit.reset();
+  platform::PostTask([done = creation->done, target] {
     auto* controller = new Controller;
     controller->target = target;
     controller->webView = new WebView;
@@ -27,11 +49,26 @@ void PostControllerDone(const ControllerDone& done, std::shared_ptr<Target> targ
   });
 }
 
-void PostControllerFailure(const ControllerDone& done, std::shared_ptr<DevToolsConnection> connection) {
-  platform::PostTask([done, connection] {
+void PostControllerFailure(const std::shared_ptr<Creation>& creation) {
+  if (creation->told) return;
+  creation->told = true;
+  creation->limit.reset();
+  platform::PostTask([done = creation->done, connection = creation->connection] {
     chromium::TellFailedCreation(connection);
     done(false, nullptr);
   });
+}
+
+void StartCreationLimit(const std::shared_ptr<Creation>& creation) {
+  std::weak_ptr<Creation> weak = creation;
+  creation->limit = std::make_unique<platform::Timer>([weak] {
+    std::shared_ptr<Creation> overdue = weak.lock();
+    if (!overdue || overdue->told) return;
+    overdue->told = true;
+    chromium::TellOverdueCreation(overdue->sceneName, kCreationLimit);
+    platform::PostTask([done = overdue->done] { done(false, nullptr); });
+  });
+  creation->limit->Start(kCreationLimit);
 }
 
 // The rectangle the host window stands for, or the window's handle when it has no name.
@@ -48,7 +85,8 @@ json MetricsOf(int width, int height) {
 }
 
 // Sizes the page, installs the message bridge and the request interception, then reports.
-void PrepareTarget(const std::shared_ptr<Target>& target, int width, int height, const ControllerDone& done) {
+void PrepareTarget(const std::shared_ptr<Target>& target, int width, int height,
+                   const std::shared_ptr<Creation>& creation) {
   const std::pair<const char*, json> steps[] = {
       {"Emulation.setDeviceMetricsOverride", MetricsOf(width, height)},
       {"Runtime.addBinding", {{"name", chromium::kMessageBinding}}},
@@ -66,13 +104,14 @@ void PrepareTarget(const std::shared_ptr<Target>& target, int width, int height,
   for (const auto& [method, params] : steps) {
     target->connection->Send(
         method, params, target->session,
-        [target, progress, done](bool ok, const json&) {
+        [target, progress, creation](bool ok, const json&) {
           progress->failed = progress->failed || !ok;
           if (--progress->remaining > 0) return;
           if (progress->failed) {
-            PostControllerFailure(done, target->connection);
+            if (creation->told) target->connection->Send("Target.closeTarget", {{"targetId", target->targetId}}, "");
+            PostControllerFailure(creation);
           } else {
-            PostControllerDone(done, target);
+            PostControllerDone(creation, target);
           }
         },
         kPromptly);
@@ -96,37 +135,38 @@ void Release(WebView* object) {
 
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
   std::shared_ptr<DevToolsConnection> connection = chromium::LiveConnection(environment);
+  auto creation = std::make_shared<Creation>(std::move(done), connection, SceneNameOf(parent));
   int width = 0;
   int height = 0;
   if (!platform::GetClientSize(parent, &width, &height)) {
-    PostControllerFailure(done, connection);
+    PostControllerFailure(creation);
     return;
   }
+  StartCreationLimit(creation);
   json window = {{"url", "about:blank"}, {"newWindow", true}};
   if (width > 0 && height > 0) {
     window["width"] = width;
     window["height"] = height;
   }
-  const std::string sceneName = SceneNameOf(parent);
-  connection->Send("Target.createTarget", window, "", [connection, width, height, sceneName, done](bool ok, const json& created) {
+  connection->Send("Target.createTarget", window, "", [connection, width, height, creation](bool ok, const json& created) {
     if (!ok) {
-      PostControllerFailure(done, connection);
+      PostControllerFailure(creation);
       return;
     }
     const std::string targetId = created.value("targetId", "");
     connection->Send("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
-                     [connection, targetId, width, height, sceneName, done](bool ok, const json& attached) {
-                       if (!ok) {
+                     [connection, targetId, width, height, creation](bool ok, const json& attached) {
+                       if (!ok || creation->told) {
                          connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
-                         PostControllerFailure(done, connection);
+                         PostControllerFailure(creation);
                          return;
                        }
                        auto target = std::make_shared<Target>();
                        target->connection = connection;
                        target->targetId = targetId;
                        target->session = attached.value("sessionId", "");
-                       target->sceneName = sceneName;
-                       PrepareTarget(target, width, height, done);
+                       target->sceneName = creation->sceneName;
+                       PrepareTarget(target, width, height, creation);
                      },
                      kPromptly);
   }, kPromptly);

@@ -13,6 +13,9 @@ namespace {
 // The longest command text Chromium takes from the pipe in one message (with its NUL, one byte
 // under 100 MiB); a longer one would end the connection.
 constexpr std::size_t kMaxCommandBytes = (100u << 20) - 2;
+// How often the browser process is asked whether it is there while a prompt command waits (the
+// first time at once).
+constexpr std::chrono::milliseconds kProbeInterval{1000};
 
 void PostFailure(DevToolsConnection::Reply reply) {
   if (reply) platform::PostTask([reply] { reply(false, nullptr); });
@@ -21,9 +24,9 @@ void PostFailure(DevToolsConnection::Reply reply) {
 }  // namespace
 
 std::shared_ptr<DevToolsConnection> DevToolsConnection::Open(std::shared_ptr<Transport> transport, EndHandler onEnd,
-                                                             std::chrono::milliseconds silenceLimit) {
+                                                             std::chrono::milliseconds probeLimit) {
   std::shared_ptr<DevToolsConnection> connection(
-      new DevToolsConnection(std::move(transport), std::move(onEnd), silenceLimit));
+      new DevToolsConnection(std::move(transport), std::move(onEnd), probeLimit));
   if (!connection->transport_) {
     connection->End("");
     return connection;
@@ -40,12 +43,11 @@ std::shared_ptr<DevToolsConnection> DevToolsConnection::Open(std::shared_ptr<Tra
 }
 
 DevToolsConnection::DevToolsConnection(std::shared_ptr<Transport> transport, EndHandler onEnd,
-                                       std::chrono::milliseconds silenceLimit)
+                                       std::chrono::milliseconds probeLimit)
     : transport_(std::move(transport)),
       onEnd_(std::move(onEnd)),
-      silenceLimit_(silenceLimit),
-      silenceTimer_([this] { CheckSilence(); }),
-      lastHeard_(Clock::now()) {}
+      probeLimit_(probeLimit),
+      probeTimer_([this] { Probe(); }) {}
 
 DevToolsConnection::~DevToolsConnection() {
   if (!alive_) return;
@@ -66,8 +68,8 @@ void DevToolsConnection::Send(const std::string& method, nlohmann::json params, 
   transport_->Send(std::move(text));
   if (!reply) return;
   const bool prompt = answer == Answer::Promptly;
-  pending_[id] = {session, std::move(reply), prompt, Clock::now()};
-  if (prompt && !silenceTimer_.running()) silenceTimer_.Start(silenceLimit_);
+  pending_[id] = {session, std::move(reply), prompt};
+  if (prompt && !probing_ && !probeTimer_.running()) probeTimer_.Start(std::chrono::milliseconds(0));
 }
 
 void DevToolsConnection::SetSessionHandler(const std::string& session, EventHandler handler) {
@@ -78,7 +80,6 @@ void DevToolsConnection::RemoveSession(const std::string& session) { sessions_.e
 
 void DevToolsConnection::OnMessage(std::string_view text) {
   std::shared_ptr<DevToolsConnection> keepAlive = shared_from_this();
-  lastHeard_ = Clock::now();
   answeredOnce_ = true;
   std::optional<nlohmann::json> message = ParseDevToolsMessage(text);
   if (!message || !message->is_object()) return;
@@ -115,22 +116,33 @@ void DevToolsConnection::Dispatch(const nlohmann::json& message) {
   copy(method, params);
 }
 
-// A prompt command has waited too long once the browser has been silent for the limit since
-// it was sent.
-void DevToolsConnection::CheckSilence() {
+bool DevToolsConnection::PromptPending() const {
+  return std::any_of(pending_.begin(), pending_.end(), [](const auto& entry) { return entry.second.prompt; });
+}
+
+// The probe timer ran out: with a probe unanswered the browser process is gone; otherwise, while
+// a prompt command waits, the next probe goes out.
+void DevToolsConnection::Probe() {
   std::shared_ptr<DevToolsConnection> keepAlive = shared_from_this();
-  auto earliest = Clock::time_point::max();
-  for (const auto& [id, pending] : pending_) {
-    if (pending.prompt) earliest = std::min(earliest, pending.sent);
-  }
-  if (earliest == Clock::time_point::max()) return;
-  const Clock::time_point due = std::max(earliest, lastHeard_) + silenceLimit_;
-  const Clock::time_point now = Clock::now();
-  if (now < due) {
-    silenceTimer_.Start(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+  if (!alive_) return;
+  if (probing_) {
+    End("its browser process did not answer for " + DurationText(probeLimit_));
     return;
   }
-  End("it did not answer for " + DurationText(silenceLimit_));
+  if (!PromptPending()) return;
+  probing_ = true;
+  std::weak_ptr<DevToolsConnection> weak = weak_from_this();
+  Send("Browser.getVersion", nlohmann::json::object(), "", [weak](bool, const nlohmann::json&) {
+    if (std::shared_ptr<DevToolsConnection> self = weak.lock()) self->OnProbeAnswered();
+  });
+  probeTimer_.Start(probeLimit_);
+}
+
+void DevToolsConnection::OnProbeAnswered() {
+  if (!alive_) return;
+  probing_ = false;
+  probeTimer_.Stop();
+  if (PromptPending()) probeTimer_.Start(std::min(kProbeInterval, probeLimit_));
 }
 
 void DevToolsConnection::FailPending(const std::string* session) {
@@ -150,7 +162,7 @@ void DevToolsConnection::End(const std::string& silence) {
   if (!alive_) return;
   std::shared_ptr<DevToolsConnection> keepAlive = weak_from_this().lock();
   alive_ = false;
-  silenceTimer_.Stop();
+  probeTimer_.Stop();
   if (transport_) transport_->Close();
   endReason_ = onEnd_ ? onEnd_(silence) : silence;
   FailPending(nullptr);

@@ -22,19 +22,23 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   // `ok` false: the command failed or the connection ended; `result` is then the error or null.
   using Reply = std::function<void(bool ok, const nlohmann::json& result)>;
   using EventHandler = std::function<void(const std::string& method, const nlohmann::json& params)>;
-  // Told once, when the connection ends or is destroyed: `silence` names the browser's silence
-  // when that ended it, empty otherwise. Returns why the connection ended, for endReason().
+  // Told once, when the connection ends or is destroyed: `silence` says how the browser process
+  // stopped answering when that ended it, empty otherwise. Returns why the connection ended,
+  // for endReason().
   using EndHandler = std::function<std::string(const std::string& silence)>;
 
-  // How long a command may wait for its reply.
+  // What waiting for a reply says of the browser.
   enum class Answer {
-    Whenever,  // as long as it takes (a script the author runs)
-    Promptly,  // a browser that sends nothing at all for the silence limit meanwhile is gone
+    Whenever,  // nothing: it may take as long as it takes (a script the author runs)
+    // While it waits, the browser process is asked every probe interval for its version, which
+    // it answers itself however busy its pages are; a probe unanswered for the probe limit ends
+    // the connection. A busy page never does: the reply itself may take as long as it takes.
+    Promptly,
   };
 
   // A null transport gives a connection that has ended already.
   static std::shared_ptr<DevToolsConnection> Open(std::shared_ptr<Transport> transport, EndHandler onEnd,
-                                                  std::chrono::milliseconds silenceLimit);
+                                                  std::chrono::milliseconds probeLimit);
   ~DevToolsConnection();
   DevToolsConnection(const DevToolsConnection&) = delete;
   DevToolsConnection& operator=(const DevToolsConnection&) = delete;
@@ -57,26 +61,26 @@ class DevToolsConnection : public std::enable_shared_from_this<DevToolsConnectio
   void FailSession(const std::string& session) { FailPending(&session); }
 
  private:
-  using Clock = std::chrono::steady_clock;
   struct Pending {
     std::string session;
     Reply reply;
     bool prompt;
-    Clock::time_point sent;
   };
 
-  DevToolsConnection(std::shared_ptr<Transport> transport, EndHandler onEnd, std::chrono::milliseconds silenceLimit);
+  DevToolsConnection(std::shared_ptr<Transport> transport, EndHandler onEnd, std::chrono::milliseconds probeLimit);
   void OnMessage(std::string_view text);
   void Dispatch(const nlohmann::json& message);
-  void CheckSilence();
+  void Probe();
+  void OnProbeAnswered();
+  bool PromptPending() const;
   void FailPending(const std::string* session);  // all commands, or those of one session
   void End(const std::string& silence);
 
   std::shared_ptr<Transport> transport_;
   EndHandler onEnd_;
-  std::chrono::milliseconds silenceLimit_;
-  platform::Timer silenceTimer_;
-  Clock::time_point lastHeard_;
+  std::chrono::milliseconds probeLimit_;
+  platform::Timer probeTimer_;  // the next probe, or the end of the one unanswered
+  bool probing_ = false;        // a probe waits for its answer
   bool alive_ = true;
   bool answeredOnce_ = false;
   std::string endReason_;

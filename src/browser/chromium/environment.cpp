@@ -12,6 +12,7 @@
 #include "base/utf.h"
 #include "browser/chromium/browser_objects.h"
 #include "browser/chromium/chromium_process.h"
+#include "browser/chromium/duration_text.h"
 #include "browser/chromium/pipe_transport.h"
 #include "browser/chromium/settings.h"
 #include "platform/platform.h"
@@ -19,9 +20,9 @@
 namespace chromium {
 namespace {
 
-// How long a browser may keep silent while it starts or a scene is created, and how long it
-// may take no command: as long as it takes Chromium to start on a slow machine, and well
-// within the ready wait of a scene's first action.
+// How long the browser process may take to answer a probe while it starts or a scene is
+// created, and how long it may take no command: as long as it takes Chromium to start on a slow
+// machine. Its pages may be busy for longer; the browser process answers for itself.
 constexpr std::chrono::milliseconds kAnswerLimit{8000};
 
 struct SharedBrowser {
@@ -115,6 +116,11 @@ void TellFailedCreation(const std::shared_ptr<DevToolsConnection>& connection) {
   if (connection->alive() || Shared().toldEnd.lock() == connection) return;
   Tell(connection, (connection->answeredOnce() ? "Chromium stopped: " : "Chromium could not start: ") +
                        connection->endReason());
+}
+
+void TellOverdueCreation(const std::string& sceneName, std::chrono::milliseconds limit) {
+  Shared().untoldFailure = "Chromium did not make the page of " + sceneName + " within " + DurationText(limit) +
+                           ", though the browser goes on answering: only that scene failed; create it again.";
 }
 
 }  // namespace chromium
