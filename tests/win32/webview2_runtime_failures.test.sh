@@ -91,4 +91,15 @@ expect [Position] ""'
   log_count 1 "Environment.CreateCoreWebView2Controller parent=window"
   log_lacks "WebView.ExecuteScript"
 done
+# A controller whose completion never comes fails alone after 60 s, as a timeout, in one box;
+# a scene created after it is made.
+echo "case: controller-silent"
+WEBVIEW2_DOUBLE_DEADLINE=120 WEBVIEW2_DOUBLE_FAIL=controller-silent run_script "$plugin" 'rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitbox "WebView2 could not create the browser: error 0x800705B4" 90000
+expectbox "WebView2 could not create the browser: *" 1
+VeyraGetPosition Rectangle1 box1 [Position]
+expect [Position] ""'
+log_has "controller request accepted, never completed"
+log_lacks "WebView.ExecuteScript"
 echo "webview2 runtime failures: all cases passed"

@@ -10,6 +10,7 @@
 //                                      when it does not within 5000 ms (or a given timeout)
 //   expectbox "Max scenes reached."    exit non-zero unless a message box showed that text
 //   expectbox "Max scenes*" 2          ... unless exactly that many message boxes showed it
+//   waitbox "Max scenes*" 30000        pump until a message box shows that text; fail after 30 s
 //   poll [X] 3.000 10000 VeyraGetPosX Rectangle1 player [X]
 //                                      run the action every 100 ms until the variable holds the text
 //   print [Position]                   print name=value

@@ -149,6 +149,16 @@ bool RunLine(Context& context, const script::Line& line) {
     Fail(line, std::to_string(shown) + " message boxes showed \"" + w[1].text + "\"");
     return false;
   }
+  if (directive == "waitbox") {
+    if (!NeedWords(line, 2, "waitbox TEXT [TIMEOUT_MS]")) return false;
+    const auto shown = [&] {
+      return std::any_of(context.boxes.begin(), context.boxes.end(),
+                         [&](const std::string& text) { return script::Matches(text, w[1].text); });
+    };
+    if (PumpUntil(context, IntArg(w, 2, 20000), shown)) return true;
+    Fail(line, "no message box showed \"" + w[1].text + "\"");
+    return false;
+  }
   if (directive == "print") {
     if (!NeedWords(line, 2, "print VARIABLE")) return false;
     std::printf("%s=%s\n", w[1].text.c_str(), Session().variables[w[1].text].c_str());

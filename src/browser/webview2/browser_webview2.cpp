@@ -1,5 +1,8 @@
 // The browser door over WebView2. Completions and events come from the runtime, which
 // delivers them through the message loop of the thread that made the call.
+#include <chrono>
+#include <memory>
+
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
@@ -44,8 +47,21 @@ void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone d
 
 std::u16string TakeEnvironmentFailure() { return TakeStartFailure(); }
 
+// A controller creation that has not completed by its deadline fails alone, told as a
+// completion's failure with ERROR_TIMEOUT; a controller that completes after it is closed.
 void CreateController(Environment* environment, platform::Window parent, ControllerDone done) {
-  const auto finish = [done](Hresult result, webview2::Controller* controller) {
+  struct Creation {
+    bool told = false;
+    std::unique_ptr<platform::Timer> deadline;
+  };
+  auto creation = std::make_shared<Creation>();
+  const auto finish = [done, creation](Hresult result, webview2::Controller* controller) {
+    if (creation->told) {
+      if (controller) controller->slots->Close(controller);
+      return;
+    }
+    creation->told = true;
+    creation->deadline.reset();
     if (!controller) {
       NoteControllerFailure(result);
       done(false, nullptr);
@@ -64,7 +80,12 @@ void CreateController(Environment* environment, platform::Window parent, Control
       com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
   ReleaseOf(handler);
   // A refused request never completes: its failure is told from the pump, as a completion's.
-  if (!Succeeded(started)) platform::PostTask([finish, started] { finish(started, nullptr); });
+  if (!Succeeded(started)) {
+    platform::PostTask([finish, started] { finish(started, nullptr); });
+    return;
+  }
+  creation->deadline = std::make_unique<platform::Timer>([finish] { finish(kTimedOut, nullptr); });
+  creation->deadline->Start(std::chrono::milliseconds(kControllerDeadlineMs));
 }
 
 WebView* GetWebView(Controller* controller) {

@@ -15,8 +15,6 @@
 namespace webview2 {
 namespace {
 
-constexpr Hresult kTimedOut = static_cast<Hresult>(0x800705B4);  // HRESULT_FROM_WIN32(ERROR_TIMEOUT)
-
 void OnDeadline();
 
 struct Start {

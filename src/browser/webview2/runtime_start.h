@@ -14,6 +14,10 @@ namespace webview2 {
 
 // How long a way may take to complete its environment creation.
 constexpr unsigned kEnvironmentDeadlineMs = 20000;
+// How long a controller creation may take to complete, as on Chromium; then it alone fails.
+constexpr unsigned kControllerDeadlineMs = 60000;
+// The code of a creation that did not complete in time: HRESULT_FROM_WIN32(ERROR_TIMEOUT).
+constexpr Hresult kTimedOut = static_cast<Hresult>(0x800705B4);
 
 void StartEnvironment(const std::u16string& browserArguments, browser::EnvironmentDone done);
 

@@ -361,6 +361,10 @@ struct EnvironmentCalls {
       Log("controller request refused: E_FAIL");
       return E_FAIL;
     }
+    if (Fails("controller-silent")) {
+      Log("controller request accepted, never completed");
+      return S_OK;
+    }
     const bool browserGone = self->state.browserProcess != BrowserProcessExits();
     if (browserGone) Log("Environment's browser process has exited");
     AddRefOf(handler);
