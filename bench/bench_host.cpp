@@ -60,10 +60,10 @@ bool CreateReadyScene(const std::string& rectName, const std::string& messageVar
 }
 
 Summary Summarise(std::vector<double> samplesMs) {
-  if (samplesMs.empty()) return {0, 0};
+  if (samplesMs.empty()) return {0, 0, 0, 0, 0};
   std::sort(samplesMs.begin(), samplesMs.end());
   const std::size_t p99 = std::min(samplesMs.size() - 1, samplesMs.size() * 99 / 100);
-  return {samplesMs[samplesMs.size() / 2], samplesMs[p99]};
+  return {samplesMs[samplesMs.size() / 2], samplesMs[p99], samplesMs.front(), samplesMs.back(), samplesMs.size()};
 }
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }

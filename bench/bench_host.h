@@ -55,6 +55,9 @@ bool CreateReadyScene(const std::string& rectName, const std::string& messageVar
 struct Summary {
   double median;
   double p99;
+  double min;
+  double max;
+  std::size_t count;
 };
 Summary Summarise(std::vector<double> samplesMs);
 double Milliseconds(Clock::duration span);

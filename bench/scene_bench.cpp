@@ -60,6 +60,14 @@ std::string Ms(double value, const char* unit = " ms") {
   return text;
 }
 
+// A figure over its samples: the median, then the least and the most, and how many.
+std::string Spread(const Summary& summary, const char* unit = " ms") {
+  char text[160];
+  std::snprintf(text, sizeof text, "%.3f%s (min %.3f, max %.3f, n %zu)", summary.median, unit, summary.min, summary.max,
+                summary.count);
+  return text;
+}
+
 // ---- round trip ----------------------------------------------------------------------------
 
 double PlugInRoundTripMs(Slots& slots) {
@@ -107,7 +115,7 @@ bool RoundTrip(int actions) {
   Result("round trip: %zu actions; plug-in median %.3f ms p99 %.3f ms; bare Runtime.evaluate median %.3f ms p99 %.3f ms",
          plugIn.size(), p.median, p.p99, b.median, b.p99);
   Result("round trip ratio: median %.3f, p99 %.3f (target <= 1.1)", p.median / b.median, p.p99 / b.p99);
-  Row("action round trip, median", Ms(p.median), Ms(b.median) + " bare Runtime.evaluate", p.median / b.median, "<= 1.1");
+  Row("action round trip, median", Spread(p), Spread(b) + " bare Runtime.evaluate", p.median / b.median, "<= 1.1");
   Row("action round trip, p99", Ms(p.p99), Ms(b.p99) + " bare Runtime.evaluate", p.p99 / b.p99, "<= 1.1");
   Exec(kDelete, {"Rectangle1"});
   return true;
@@ -199,9 +207,9 @@ bool SceneStart(int runs) {
          runs, p.median, scripts, b.median, p.median / b.median);
   Result("scene start: the ScenePage opened without the plug-in median %.1f ms; VeyraCreate / that %.3f",
          s.median, p.median / s.median);
-  Row("scene start, VeyraCreate to ready", Ms(p.median), Ms(b.median) + " bare page, " + std::to_string(scripts) + " scripts",
+  Row("scene start, VeyraCreate to ready", Spread(p), Spread(b) + " bare page, " + std::to_string(scripts) + " scripts",
       p.median / b.median, "<= 1.1");
-  Row("  (same, against the ScenePage without the plug-in)", Ms(p.median), Ms(s.median) + " ScenePage via the door",
+  Row("  (same, against the ScenePage without the plug-in)", Spread(p), Spread(s) + " ScenePage via the door",
       p.median / s.median, "-");
   return true;
 }
@@ -302,8 +310,8 @@ bool FrameCost(int rounds, const std::string& benchFolder) {
   const Summary h = Summarise(hand);
   Result("frame cost: %d rounds of 300 frames; scene built with actions %.2f ms/frame; hand-written page %.2f ms/frame; ratio %.3f (target <= 1.05)",
          rounds, p.median, h.median, p.median / h.median);
-  Row("frame cost, 1000 boxes + 2000 particles + 50 bodies", Ms(p.median, " ms/frame"),
-      Ms(h.median, " ms/frame") + " hand-written three.js", p.median / h.median, "<= 1.05");
+  Row("frame cost, 1000 boxes + 2000 particles + 50 bodies", Spread(p, " ms/frame"),
+      Spread(h, " ms/frame") + " hand-written three.js", p.median / h.median, "<= 1.05");
   return true;
 }
 
@@ -328,6 +336,9 @@ bool ReadySpare(platform::Window sizedLike) {
   PumpFor(std::chrono::milliseconds(500));
   return true;
 }
+
+// Samples of the browser's load with and without a parked spare.
+constexpr int kSpareSamples = 5;
 
 struct BrowserLoad {
   double pssMb;
@@ -374,15 +385,29 @@ bool SpareStart(int runs) {
   }
 
   // The spare's own cost: with no scene left and the closed pages' processes gone, the browser
-  // without a spare, then with one parked.
+  // without a spare, then with one parked, in turn: one sample of each varies by far more than
+  // the spare costs.
   Exec(kDelete, {"First"});
   PumpFor(std::chrono::seconds(3));
-  const BrowserLoad without = MeasureBrowser(std::chrono::seconds(5));
-  if (!ReadySpare(first)) return false;
-  SwitchSpare(false);
-  PumpFor(std::chrono::seconds(2));
-  const BrowserLoad with = MeasureBrowser(std::chrono::seconds(5));
-  scene::ReleaseSparePage();
+  std::vector<double> pss[2];    // without, with
+  std::vector<double> cores[2];  // without, with
+  for (int sample = 0; sample < kSpareSamples; ++sample) {
+    const BrowserLoad without = MeasureBrowser(std::chrono::seconds(3));
+    if (!ReadySpare(first)) return false;
+    SwitchSpare(false);
+    PumpFor(std::chrono::seconds(2));
+    const BrowserLoad with = MeasureBrowser(std::chrono::seconds(3));
+    scene::ReleaseSparePage();
+    PumpFor(std::chrono::seconds(2));
+    pss[0].push_back(without.pssMb);
+    pss[1].push_back(with.pssMb);
+    cores[0].push_back(without.corePercent);
+    cores[1].push_back(with.corePercent);
+  }
+  const Summary pssWithout = Summarise(pss[0]);
+  const Summary pssWith = Summarise(pss[1]);
+  const Summary coreWithout = Summarise(cores[0]);
+  const Summary coreWith = Summarise(cores[1]);
 
   const Summary c = Summarise(samples[0]);
   const Summary w = Summarise(samples[1]);
@@ -391,16 +416,21 @@ bool SpareStart(int runs) {
          runs, w.median, w.p99, c.median, w.median / c.median);
   Result("spare page: a second scene of another size from the spare median %.2f ms p99 %.2f ms; ratio to cold %.4f",
          r.median, r.p99, r.median / c.median);
-  Result("spare page: first scene of a host %.1f ms; browser PSS %.1f MB with the spare, %.1f MB without (+%.1f MB, target <= 50); browser processor time %.2f %% of a core with the spare, %.2f %% without (target <= 5 %% more)",
-         firstMs, with.pssMb, without.pssMb, with.pssMb - without.pssMb, with.corePercent, without.corePercent);
-  Row("second scene from the spare, VeyraCreate to ready", Ms(w.median), Ms(c.median) + " cold second scene", w.median / c.median,
-      "<= 0.05 (<= 20 ms)");
-  Row("  (same, the rectangle of another size)", Ms(r.median), Ms(c.median) + " cold second scene", r.median / c.median, "-");
-  Row("first scene of a host (browser start included)", Ms(firstMs), Ms(c.median) + " cold second scene", firstMs / c.median, "-");
-  Row("browser PSS with a parked spare", Ms(with.pssMb, " MB"), Ms(without.pssMb, " MB") + " without it",
-      with.pssMb / without.pssMb, "<= +50 MB");
-  Row("browser processor time with a parked spare", Ms(with.corePercent, " % core"),
-      Ms(without.corePercent, " % core") + " without it", without.corePercent > 0 ? with.corePercent / without.corePercent : 0,
+  Result(
+      "spare page: first scene of a host %.1f ms; browser PSS median %.1f MB with the spare, %.1f MB without (+%.1f "
+      "MB, target <= 50) over %d samples each; browser processor time median %.2f %% of a core with the spare, %.2f %% "
+      "without (target <= 5 %% more)",
+      firstMs, pssWith.median, pssWithout.median, pssWith.median - pssWithout.median, kSpareSamples, coreWith.median,
+      coreWithout.median);
+  Row("second scene from the spare, VeyraCreate to ready", Spread(w), Spread(c) + " cold second scene",
+      w.median / c.median, "<= 0.05 (<= 20 ms)");
+  Row("  (same, the rectangle of another size)", Spread(r), Spread(c) + " cold second scene", r.median / c.median, "-");
+  Row("first scene of a host (browser start included)", Ms(firstMs), Spread(c) + " cold second scene",
+      firstMs / c.median, "-");
+  Row("browser PSS with a parked spare", Spread(pssWith, " MB"), Spread(pssWithout, " MB") + " without it",
+      pssWith.median / pssWithout.median, "<= +50 MB");
+  Row("browser processor time with a parked spare", Spread(coreWith, " % core"),
+      Spread(coreWithout, " % core") + " without it", coreWithout.median > 0 ? coreWith.median / coreWithout.median : 0,
       "<= +5 % core");
   return true;
 }
@@ -416,7 +446,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   if (ok && (which == "all" || which == "roundtrip")) ok = bench::RoundTrip(2000);
   if (ok && (which == "all" || which == "start")) ok = bench::SceneStart(10);
-  if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(3, benchFolder);
+  if (ok && (which == "all" || which == "frame")) ok = bench::FrameCost(5, benchFolder);
   if (ok && (which == "all" || which == "spare")) ok = bench::SpareStart(10);
   scene::ShutdownSceneHosting();
   platform::PumpMessages();

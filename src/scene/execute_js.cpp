@@ -20,7 +20,8 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   browser::WebView* webView = Scenes()[index].webView.get();
   if (!webView) return false;
   // The command may name a share that PathToUrl has just met.
-  if (browser::CanMapHosts(webView)) Scenes()[index].sharesMapped = MapShareHosts(webView, Scenes()[index].sharesMapped);
+  if (browser::CanMapHosts(webView))
+    Scenes()[index].sharesMapped = MapShareHosts(webView, Scenes()[index].sharesMapped);
 
   char nameField[kNameFieldBytes];
   CopyName(nameField, resultVar);

@@ -2,8 +2,8 @@
 
 #include "base/utf.h"
 #include "hostlink/host_context.h"
-#include "scene/page_deploy.h"
 #include "scene/network_shares.h"
+#include "scene/page_deploy.h"
 #include "scene/page_end.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"

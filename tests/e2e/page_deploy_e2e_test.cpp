@@ -75,12 +75,13 @@ TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheD
   UseOfflineBrowser(folder_);
   AddRectangle("Rectangle1", 320, 200);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
-  EXPECT_EQ(Evaluate("Rectangle1",
-                     "['GLTFLoader', 'OBJLoader', 'MTLLoader', 'DRACOLoader', 'STLLoader', 'PLYLoader', 'FBXLoader',"
-                     " 'TGALoader', 'TDSLoader', 'SVGLoader'].filter((n) => typeof THREE[n] !== 'function')"
-                     ".concat(typeof fflate === 'object' ? [] : ['fflate'], typeof CANNON === 'object' ? [] : ['CANNON'])"
-                     ".concat(THREE.REVISION === '128' ? [] : ['r128']).join()"),
-            "");
+  EXPECT_EQ(
+      Evaluate("Rectangle1",
+               "['GLTFLoader', 'OBJLoader', 'MTLLoader', 'DRACOLoader', 'STLLoader', 'PLYLoader', 'FBXLoader',"
+               " 'TGALoader', 'TDSLoader', 'SVGLoader'].filter((n) => typeof THREE[n] !== 'function')"
+               ".concat(typeof fflate === 'object' ? [] : ['fflate'], typeof CANNON === 'object' ? [] : ['CANNON'])"
+               ".concat(THREE.REVISION === '128' ? [] : ['r128']).join()"),
+      "");
   EXPECT_EQ(Evaluate("Rectangle1", "gltfLoader.dracoLoader.decoderPath"),
             "https://scene.veyra.example/npm/three@0.128.0/examples/js/libs/draco/");
   // The decoder is fetched and compiled from the page host; the public hosts are out of reach.

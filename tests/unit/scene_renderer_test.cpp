@@ -237,7 +237,8 @@ TEST_F(SceneRenderer, ATemporaryFolderThatCannotBeUsedLeavesThePageToTheLocalDat
     EXPECT_EQ(FileAt(local / "VeyraPlugin" / "ajax/libs/three.js/r128/three.min.js"), page::LibraryFiles()[0].bytes);
     EXPECT_EQ(scene::CacheFolder(), base::Utf8ToWide(((local / "VeyraPlugin").string() + "/").c_str()));
     bool mapped = false;
-    for (const auto& [host, folder] : webView->mappings) mapped = mapped || (host == u"scene.veyra.example" && folder == scene::CacheFolder());
+    for (const auto& [host, folder] : webView->mappings)
+      mapped = mapped || (host == u"scene.veyra.example" && folder == scene::CacheFolder());
     EXPECT_TRUE(mapped);
     ++slot;
   }

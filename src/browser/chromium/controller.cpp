@@ -148,28 +148,32 @@ void CreateController(Environment* environment, platform::Window parent, Control
     window["width"] = width;
     window["height"] = height;
   }
-  connection->Send("Target.createTarget", window, "", [connection, width, height, creation](bool ok, const json& created) {
-    if (!ok) {
-      PostControllerFailure(creation);
-      return;
-    }
-    const std::string targetId = created.value("targetId", "");
-    connection->Send("Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
-                     [connection, targetId, width, height, creation](bool ok, const json& attached) {
-                       if (!ok || creation->told) {
-                         connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
-                         PostControllerFailure(creation);
-                         return;
-                       }
-                       auto target = std::make_shared<Target>();
-                       target->connection = connection;
-                       target->targetId = targetId;
-                       target->session = attached.value("sessionId", "");
-                       target->sceneName = creation->sceneName;
-                       PrepareTarget(target, width, height, creation);
-                     },
-                     kPromptly);
-  }, kPromptly);
+  connection->Send(
+      "Target.createTarget", window, "",
+      [connection, width, height, creation](bool ok, const json& created) {
+        if (!ok) {
+          PostControllerFailure(creation);
+          return;
+        }
+        const std::string targetId = created.value("targetId", "");
+        connection->Send(
+            "Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
+            [connection, targetId, width, height, creation](bool ok, const json& attached) {
+              if (!ok || creation->told) {
+                connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
+                PostControllerFailure(creation);
+                return;
+              }
+              auto target = std::make_shared<Target>();
+              target->connection = connection;
+              target->targetId = targetId;
+              target->session = attached.value("sessionId", "");
+              target->sceneName = creation->sceneName;
+              PrepareTarget(target, width, height, creation);
+            },
+            kPromptly);
+      },
+      kPromptly);
 }
 
 WebView* GetWebView(Controller* controller) {

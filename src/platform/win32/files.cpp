@@ -1,6 +1,6 @@
 // Files, folders, drive roots, the temporary and the local application data folder.
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <vector>
 

@@ -1,0 +1,57 @@
+// Soak: 500 scenes made and removed in turn in one host, the spare page on, as a publication
+// going from page to page. The browser's memory (PSS of all its processes) is printed every 50
+// scenes; after 500 it stays within 10 % of what it was after 50.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "browser_processes.h"
+#include "catalogue/action_ids.h"
+#include "faults_actions.h"
+#include "hostlink/host_context.h"
+#include "scene_host.h"
+
+namespace e2e {
+namespace {
+
+using namespace catalogue::ids;
+
+constexpr int kScenes = 500;
+constexpr int kEvery = 50;
+constexpr double kMostGrowth = 0.10;
+
+using MemorySoak = SceneHostTest;
+
+// The browser's PSS once the scene just removed has let go of its pages and processes: read
+// after the spare that follows has come (its page is part of the level).
+double SettledBrowserMb() {
+  PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+  return test_host::ProportionalSetKib(test_host::BrowserProcessTree()) / 1024.0;
+}
+
+TEST_F(MemorySoak, FiveHundredScenesMadeAndRemovedKeepTheBrowsersMemoryLevel) {
+  hostlink::Host().mainWindow = AddRectangle("MainWindow", 800, 600);
+  AddRectangle("Page", 320, 240);
+  std::vector<double> levels;
+  for (int made = 1; made <= kScenes; ++made) {
+    const std::string message = "[Msg" + std::to_string(made) + "]";
+    Act(kCreate, {"Page", message});
+    ASSERT_TRUE(PumpUntil([&] { return WasWritten(message, "ready"); })) << "scene " << made;
+    Act(kCreateBox, {"Page", "box"});
+    Act(kCreateSphere, {"Page", "ball"});
+    Act(kDelete, {"Page"});
+    if (made % kEvery != 0) continue;
+    levels.push_back(SettledBrowserMb());
+    std::printf("memory soak: %d scenes, browser PSS %.1f MB, %zu browser processes\n", made, levels.back(),
+                test_host::BrowserProcessTree().size());
+    std::fflush(stdout);
+  }
+  const double growth = levels.back() / levels.front() - 1;
+  std::printf("memory soak: after %d scenes %.1f MB, after %d %.1f MB: %+.1f %% (at most %+.0f %%)\n", kEvery,
+              levels.front(), kScenes, levels.back(), growth * 100, kMostGrowth * 100);
+  EXPECT_LE(growth, kMostGrowth);
+  hostlink::Host().mainWindow = 0;
+}
+
+}  // namespace
+}  // namespace e2e
