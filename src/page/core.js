@@ -151,10 +151,18 @@ function initScene(bg) {
   document.body.onclick = function () { canvas.focus(); };
 
   window.onresize = onRs;
+  window.addEventListener('pagehide', releaseDrawing);
   onRs();
 
   animate();
   postMessageOf('ready');
+}
+
+// A page that goes gives its drawing context back at once: the browser keeps the renderer
+// process for the next page and would free the context only when that process collects the
+// canvas, so that every closed scene's context stayed in the GPU process meanwhile.
+function releaseDrawing() {
+  if (renderer) renderer.forceContextLoss();
 }
 
 // A page made ahead of its scene starts again as that scene: its size, its clock, its "ready".

@@ -1,14 +1,18 @@
 // Soak: 500 scenes made and removed in turn in one host, the spare page on, as a publication
 // going from page to page. The browser's memory (PSS of all its processes) is printed every 50
 // scenes; after 500 it stays within 10 % of what it was after 50.
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "browser/chromium/browser_objects.h"
 #include "browser_processes.h"
 #include "catalogue/action_ids.h"
 #include "faults_actions.h"
 #include "hostlink/host_context.h"
+#include "scene/shared_environment.h"
 #include "scene_host.h"
 
 namespace e2e {
@@ -29,6 +33,41 @@ double SettledBrowserMb() {
   return test_host::ProportionalSetKib(test_host::BrowserProcessTree()) / 1024.0;
 }
 
+// Where the memory is: PSS by kind of process, and how many of each.
+std::string MemoryByKind() {
+  std::map<std::string, std::pair<long, int>> kinds;  // KiB, processes
+  for (pid_t pid : test_host::BrowserProcessTree()) {
+    auto& [kib, count] = kinds[test_host::ProcessKind(pid)];
+    kib += std::max(0L, test_host::ProportionalSetKib({pid}));
+    ++count;
+  }
+  std::string text;
+  for (const auto& [kind, figures] : kinds) {
+    char part[96];
+    std::snprintf(part, sizeof part, "%s%s %.1f MB (%d)", text.empty() ? "" : ", ", kind.c_str(),
+                  figures.first / 1024.0, figures.second);
+    text += part;
+  }
+  return text;
+}
+
+// The page targets the browser holds: the scenes' and the spare's, and any left behind.
+int PageTargets() {
+  int pages = -1;
+  bool answered = false;
+  scene::SharedEnvironment().get()->connection->Send(
+      "Target.getTargets", nlohmann::json::object(), "", [&](bool ok, const nlohmann::json& result) {
+        answered = true;
+        if (!ok) return;
+        pages = 0;
+        for (const auto& target : result.value("targetInfos", nlohmann::json::array())) {
+          if (target.value("type", "") == "page") ++pages;
+        }
+      });
+  PumpUntil([&] { return answered; });
+  return pages;
+}
+
 TEST_F(MemorySoak, FiveHundredScenesMadeAndRemovedKeepTheBrowsersMemoryLevel) {
   hostlink::Host().mainWindow = AddRectangle("MainWindow", 800, 600);
   AddRectangle("Page", 320, 240);
@@ -42,8 +81,8 @@ TEST_F(MemorySoak, FiveHundredScenesMadeAndRemovedKeepTheBrowsersMemoryLevel) {
     Act(kDelete, {"Page"});
     if (made % kEvery != 0) continue;
     levels.push_back(SettledBrowserMb());
-    std::printf("memory soak: %d scenes, browser PSS %.1f MB, %zu browser processes\n", made, levels.back(),
-                test_host::BrowserProcessTree().size());
+    std::printf("memory soak: %d scenes, browser PSS %.1f MB: %s; %d page targets\n", made, levels.back(),
+                MemoryByKind().c_str(), PageTargets());
     std::fflush(stdout);
   }
   const double growth = levels.back() / levels.front() - 1;

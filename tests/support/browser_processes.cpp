@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <iterator>
 #include <string>
 
 namespace test_host {
@@ -54,14 +55,17 @@ bool IsBelow(const std::map<pid_t, ProcessEntry>& processes, pid_t pid, pid_t an
   return false;
 }
 
-bool IsRenderer(pid_t pid) {
+}  // namespace
+
+std::string ProcessKind(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
   const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   // Chromium rewrites its command line into one text, the arguments separated by blanks.
-  return cmdline.find("--type=renderer") != std::string::npos;
+  const std::size_t type = cmdline.find("--type=");
+  if (type == std::string::npos) return "browser";
+  const std::size_t start = type + 7;
+  return cmdline.substr(start, cmdline.find_first_of(" \0", start) - start);
 }
-
-}  // namespace
 
 std::vector<pid_t> BrowserProcesses() {
   std::vector<pid_t> browsers;
@@ -83,7 +87,7 @@ std::vector<pid_t> BrowserProcessTree() {
 std::vector<pid_t> RendererProcesses() {
   std::vector<pid_t> renderers;
   for (pid_t pid : BrowserProcessTree()) {
-    if (IsRenderer(pid)) renderers.push_back(pid);
+    if (ProcessKind(pid) == "renderer") renderers.push_back(pid);
   }
   return renderers;
 }

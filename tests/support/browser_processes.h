@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 namespace test_host {
@@ -14,6 +15,9 @@ std::vector<pid_t> BrowserProcesses();
 std::vector<pid_t> BrowserProcessTree();
 // Those of them that render pages.
 std::vector<pid_t> RendererProcesses();
+// What a Chromium process is: "browser", or its --type ("renderer", "gpu-process", "utility",
+// "zygote").
+std::string ProcessKind(pid_t pid);
 
 // Proportional set size of the processes together, in KiB (-1 when none could be read).
 long ProportionalSetKib(const std::vector<pid_t>& processes);

@@ -60,7 +60,8 @@ refused=$(wine "$WIN32_BUILD/veyra-host.exe" --ansi-pubdir "$plugin/VeyraPlugin.
 grep -q "outside the ANSI code page" <<<"$refused" || fail "no reason given: $refused"
 
 # Links in the cache folder (Wine shows a Unix symbolic link as a reparse point): a linked
-# cache folder and a linked library folder are never written through; the page comes as text.
+# cache folder and a linked library folder are never written through; the page comes from the
+# cache folder in the local application data folder instead.
 for linked in VeyraPlugin VeyraPlugin/ajax/libs; do
   temp="$scratch/temp-${linked//\//-}"
   rm -rf "$scratch/elsewhere" && mkdir -p "$scratch/elsewhere" "$(dirname "$temp/$linked")"
@@ -70,8 +71,10 @@ for linked in VeyraPlugin VeyraPlugin/ajax/libs; do
 $(windows_path "$WIN32_BUILD/veyra-host.exe") $(windows_path "$plugin/VeyraPlugin.nbp") $(windows_path "$scratch/script.vhs")") || {
     sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed with $linked linked"; }
   [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "written through the link at $linked: $(ls -A "$scratch/elsewhere")"
-  grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page as text with $linked linked"
-  log_lacks "VeyraPlugin\\\" access"
+  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=1$' \
+    "$scratch/log.txt" || fail "the page is not served from the local application data folder with $linked linked"
+  log_lacks "temp-${linked//\//-}"
+  log_lacks "NavigateToString"
   echo "ok   $linked linked"
 done
 

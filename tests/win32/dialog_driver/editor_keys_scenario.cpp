@@ -47,7 +47,7 @@ void EditorKeysScenario(const char* savePath) {
 
     // Tab types a tab where the caret is and keeps the focus in the text area.
     PressChord({VK_TAB});
-    Check(WaitUntil([&] { return ItemText(editor, kTextArea).substr(line8, 5) == "let \t"; }),
+    Check(WaitUntil([&] { return ItemText(editor, kTextArea).substr(line8, 5) == "var \t"; }),
           "Tab inserts a tab character at the caret");
     Check(TextAreaHasFocus(editor) && StatusStartsWith(editor, "Line 8, Col 6  |"),
           "and the focus stays in the text area, the caret after the tab");
@@ -76,7 +76,7 @@ void EditorKeysScenario(const char* savePath) {
     ChooseFile("Save As", path);
     Check(WaitForText(editor, "Veyra JavaScript Editor - keys.js"), "Ctrl+S saves an untitled document through Save As");
     const std::string saved = FileBytes(path);
-    Check(saved.find("let \tgeometry") != std::string::npos, "the tab is saved");
+    Check(saved.find("var \tgeometry") != std::string::npos, "the tab is saved");
     CaretToEnd(editor);
     TypeText("z");
     PressChord({VK_CONTROL, 'S'});
