@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "base/ascii.h"
-#include "base/utf.h"
-#include "platform/platform.h"
 #include "scene/virtual_hosts.h"
 
 namespace scene {
@@ -35,12 +33,8 @@ std::string ShareHost(const std::string& root) {
 
 std::size_t ShareCount() { return Shares().size(); }
 
-ShareMapping ShareMappingAt(std::size_t index) {
-  std::u16string folder = base::Utf8ToWide(Shares()[index] + "/");
-  for (char16_t& c : folder) {
-    if (c == u'/') c = platform::PathSeparator();
-  }
-  return {base::Utf8ToWide(ShareHostOf(index + 1)), folder};
-}
+std::string ShareHostAt(std::size_t index) { return ShareHostOf(index + 1); }
+
+std::string ShareRootAt(std::size_t index) { return Shares()[index]; }
 
 }  // namespace scene

@@ -14,10 +14,8 @@ namespace scene {
 std::string ShareHost(const std::string& root);
 
 std::size_t ShareCount();
-struct ShareMapping {
-  std::u16string host;
-  std::u16string folder;  // "\\server\share\" on Windows
-};
-ShareMapping ShareMappingAt(std::size_t index);  // index < ShareCount()
+// The host and the root ("//server/share", as first met) of the share at `index` < ShareCount().
+std::string ShareHostAt(std::size_t index);
+std::string ShareRootAt(std::size_t index);
 
 }  // namespace scene

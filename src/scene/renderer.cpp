@@ -52,8 +52,11 @@ void MapDriveHosts(browser::WebView* webView) {
 
 std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped) {
   for (std::size_t i = mapped; i < ShareCount(); ++i) {
-    const ShareMapping share = ShareMappingAt(i);
-    browser::MapHostToFolder(webView, share.host, share.folder);
+    std::u16string folder = base::Utf8ToWide(ShareRootAt(i) + "/");  // "\\server\share\" on Windows
+    for (char16_t& c : folder) {
+      if (c == u'/') c = platform::PathSeparator();
+    }
+    browser::MapHostToFolder(webView, base::Utf8ToWide(ShareHostAt(i)), folder);
   }
   return ShareCount();
 }
