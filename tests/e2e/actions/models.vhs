@@ -44,3 +44,8 @@ VeyraLoadModel Rectangle1 nothing "[PubDir]files/no_meshes.gltf" 1
 waitfor [SceneMsg] loaded:nothing 20000
 VeyraGetBounds Rectangle1 nothing [NothingSize]
 waitfor [NothingSize] 0.000,0.000,0.000
+
+# a TGA texture that an FBX file names, beside it, is read by the TGA loader
+VeyraLoadFBX Rectangle1 targa "[PubDir]files/textured.fbx"
+waitfor [SceneMsg] loaded:targa 20000
+poll [Targa] 4x4 20000 VeyraExecute Rectangle1 "var m=null;objects.targa.traverse(function(o){if(o.isMesh)m=o.material.map;});m&&m.image?m.image.width+'x'+m.image.height:'none'" [Targa]
