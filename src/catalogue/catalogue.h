@@ -39,9 +39,13 @@ inline constexpr const char* kFallbackHelpText = "No help available for this act
 const char* DisplayNameOf(int id);  // kFallbackDisplayName when unknown
 const char* HelpTextOf(int id);     // kFallbackHelpText when unknown
 
+// What a field that names a file loads: the parameter dialog's Browse button offers these files.
+enum class FileKind : unsigned char { None, Gltf, Obj, Mtl, Stl, Ply, Fbx, ThreeDs, Svg, Image, Html, Script };
+
 struct FieldSpec {
   const char* label;
   const char* defaultText;
+  FileKind file = FileKind::None;
 };
 
 // The dialog's first row, slot 0, the same for every id.

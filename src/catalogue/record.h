@@ -40,8 +40,8 @@ constexpr Parameter Text(const char* label, const char* defaultText, const char*
 constexpr Parameter Number(const char* label, const char* defaultText, const char* whenNull = nullptr) {
   return {{label, defaultText}, kNumber, Pass::TextLiteral, whenNull, true};
 }
-constexpr Parameter File(const char* label, const char* defaultText, TypeCode type = kText) {
-  return {{label, defaultText}, type, Pass::FileUrl, nullptr, false};
+constexpr Parameter File(const char* label, const char* defaultText, FileKind file, TypeCode type = kText) {
+  return {{label, defaultText, file}, type, Pass::FileUrl, nullptr, false};
 }
 constexpr Parameter Code(const char* label, const char* defaultText) {
   return {{label, defaultText}, kText, Pass::AsWritten, nullptr, false};
@@ -58,8 +58,9 @@ constexpr Parameter Result(const char* label, const char* defaultText, TypeCode 
 constexpr Parameter Ignored(const char* label, const char* defaultText, TypeCode type) {
   return {{label, defaultText}, type, Pass::Ignored, nullptr, false};
 }
-constexpr Parameter ForOperation(const char* label, const char* defaultText) {
-  return {{label, defaultText}, kText, Pass::ByOperation, nullptr, false};
+constexpr Parameter ForOperation(const char* label, const char* defaultText,
+                                 FileKind file = FileKind::None) {
+  return {{label, defaultText, file}, kText, Pass::ByOperation, nullptr, false};
 }
 
 // An argument the command adds after the parameters.

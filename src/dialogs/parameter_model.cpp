@@ -78,7 +78,7 @@ std::string ParameterDialogCaption(int actionId) {
 }
 
 ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon,
-                                 int helpBoxHeight) {
+                                 int helpBoxHeight, LayoutScale s) {
   ParameterRows rows;
   auto& c = rows.controls;
   auto shown = [&](int slot, const char* defaultText) {
@@ -87,32 +87,44 @@ ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon
     rows.shownText[slot] = ShownValue(slots[slot], defaultText);
     return rows.shownText[slot];
   };
+  auto add = [&](ControlKind kind, int id, std::string text, int x, int y, int width, int height) {
+    c.push_back({kind, id, std::move(text), s(x), s(y), s(width), s(height)});
+  };
 
   const catalogue::FieldSpec& rectangle = catalogue::kRectangleField;
-  c.push_back({ControlKind::Label, kNoId, rectangle.label, 15, 15, 200, 16});
-  c.push_back({ControlKind::TextBox, kRectangleBoxId, shown(0, rectangle.defaultText), 15, 35, 322,
-               24});
-  c.push_back({ControlKind::Button, kObjectButtonId, "[]", 340, 35, 28, 26});
-  c.push_back({ControlKind::Button, kVariableButtonId, "...", 371, 35, 28, 26});
+  add(ControlKind::Label, kNoId, rectangle.label, 15, 15, 200, 16);
+  add(ControlKind::TextBox, kRectangleBoxId, shown(0, rectangle.defaultText), 15, 35, 322, 24);
+  add(ControlKind::Button, kObjectButtonId, "[]", 340, 35, 28, 26);
+  add(ControlKind::Button, kVariableButtonId, "...", 371, 35, 28, 26);
 
   const catalogue::Fields fields = catalogue::FieldsOf(actionId);
   rows.fieldCount = std::min(fields.count, kSlotCount - 1);
   for (int k = 1; k <= rows.fieldCount; ++k) {
     const catalogue::FieldSpec& field = fields.fields[k - 1];
+    const bool namesFile = field.file != catalogue::FileKind::None;
     const int y = 73 + 58 * (k - 1);
-    c.push_back({ControlKind::Label, kNoId, field.label, 15, y, 300, 16});
-    c.push_back({ControlKind::TextBox, kRectangleBoxId + k, shown(k, field.defaultText), 15,
-                 y + 20, 322, 24});
-    c.push_back({ControlKind::Button, kVariableButtonId + k, "...", 340, y + 20, 28, 26});
+    add(ControlKind::Label, kNoId, field.label, 15, y, 300, 16);
+    add(ControlKind::TextBox, kRectangleBoxId + k, shown(k, field.defaultText), 15, y + 20,
+        namesFile ? 257 : 322, 24);
+    if (namesFile) {
+      add(ControlKind::Button, kBrowseButtonId + k, kBrowseText, 275, y + 20, 62, 26);
+      rows.fileKinds[k] = field.file;
+    }
+    add(ControlKind::Button, kVariableButtonId + k, "...", 340, y + 20, 28, 26);
   }
 
-  const int top = HelpBoxTop(rows.fieldCount);
-  c.push_back({ControlKind::HelpBox, kHelpBoxId, "", 15, top, 390, helpBoxHeight});
-  const int h = top + helpBoxHeight - kHelpBoxHeight;  // the footer row moves with the box
-  if (withIcon) c.push_back({ControlKind::Icon, kNoId, "", 15, h + 78, 32, 32});
-  c.push_back({ControlKind::Footer, kNoId, FooterText(), 55, h + 80, 200, 32});
-  c.push_back({ControlKind::DefaultButton, kOkId, "OK", 245, h + 80, 75, 26});
-  c.push_back({ControlKind::Button, kCancelId, "Cancel", 330, h + 80, 75, 26});
+  const int top = s(HelpBoxTop(rows.fieldCount));
+  c.push_back({ControlKind::HelpBox, kHelpBoxId, "", s(15), top, s(390), helpBoxHeight});
+  const int h = top + helpBoxHeight - s(kHelpBoxHeight);  // the footer row moves with the box
+  auto addBelow = [&](ControlKind kind, int id, std::string text, int x, int dy, int width,
+                      int height) {
+    c.push_back({kind, id, std::move(text), s(x), h + s(dy), s(width), s(height)});
+  };
+  if (withIcon) addBelow(ControlKind::Icon, kNoId, "", 15, 78, 32, 32);
+  // The footer ends 5 pixels before OK instead of under it.
+  addBelow(ControlKind::Footer, kNoId, FooterText(), 55, 80, 185, 32);
+  addBelow(ControlKind::DefaultButton, kOkId, "OK", 245, 80, 75, 26);
+  addBelow(ControlKind::Button, kCancelId, "Cancel", 330, 80, 75, 26);
   return rows;
 }
 

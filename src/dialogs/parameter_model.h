@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+#include "dialogs/layout_scale.h"
+
 namespace dialogs {
 
 constexpr int kSlotCount = 7;        // slots 0 to 6: the rectangle and up to six fields
@@ -19,29 +22,34 @@ constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
 constexpr int kNoId = -1;            // labels, footer, icon
 
-constexpr int kParameterWindowWidth = 420;
+constexpr int kBrowseButtonId = 140;    // field k: 140 + k, on fields that name a file
 constexpr const char* kPublisherLine = "Published by the Veyra project";
+constexpr const char* kBrowseText = "Browse\xE2\x80\xA6";  // "Browse" and an ellipsis
 
+// The geometry below is in pixels at 96 pixels per inch; the functions taking a LayoutScale
+// give it at the screen's.
+constexpr int kParameterWindowWidth = 420;
+constexpr int ParameterWindowWidth(LayoutScale s) { return s(kParameterWindowWidth); }
 // Top of the help box for n fields below the Rectangle Object row.
 constexpr int HelpBoxTop(int fieldCount) { return 78 + 58 * fieldCount; }
 // The help box is 65 pixels high, or as high as its help text needs: the text starts 32
-// pixels below its top and keeps 5 pixels above its bottom.
+// pixels below its top and keeps 5 pixels above its bottom. The text height is the screen's.
 constexpr int kHelpBoxHeight = 65;
 constexpr int kHelpTextTop = 32;
 constexpr int kHelpTextBottomMargin = 5;
-constexpr int HelpBoxHeightFor(int helpTextHeight) {
-  return helpTextHeight + kHelpTextTop + kHelpTextBottomMargin > kHelpBoxHeight
-             ? helpTextHeight + kHelpTextTop + kHelpTextBottomMargin
-             : kHelpBoxHeight;
+constexpr int HelpBoxHeightFor(int helpTextHeight, LayoutScale s = {}) {
+  return helpTextHeight + s(kHelpTextTop) + s(kHelpTextBottomMargin) > s(kHelpBoxHeight)
+             ? helpTextHeight + s(kHelpTextTop) + s(kHelpTextBottomMargin)
+             : s(kHelpBoxHeight);
 }
 // The width the help text wraps in: the box less 45 pixels on the left and 10 on the right.
 constexpr int kHelpTextWidth = 390 - 45 - 10;
 // Outer window height, from the caption height and the dialog frame thickness; a taller
-// help box makes the window taller by the same amount.
+// help box (its height at the screen's scale) makes the window taller by the same amount.
 constexpr int ParameterWindowHeight(int fieldCount, int captionHeight, int dialogFrame,
-                                    int helpBoxHeight = kHelpBoxHeight) {
-  return HelpBoxTop(fieldCount) + 125 + (helpBoxHeight - kHelpBoxHeight) + captionHeight +
-         2 * dialogFrame;
+                                    int helpBoxHeight = kHelpBoxHeight, LayoutScale s = {}) {
+  return s(HelpBoxTop(fieldCount)) + s(125) + (helpBoxHeight - s(kHelpBoxHeight)) +
+         captionHeight + 2 * dialogFrame;
 }
 
 enum class ControlKind { Label, TextBox, Button, DefaultButton, HelpBox, Icon, Footer };
@@ -60,12 +68,15 @@ struct ParameterRows {
   // (the box then starts with the default).
   std::array<std::string, kSlotCount> shownText;
   std::array<bool, kSlotCount> storedValueHidden{};
+  // Per slot: the files its Browse button offers; None for a slot without one.
+  std::array<catalogue::FileKind, kSlotCount> fileKinds{};
 };
 
 // The controls of the dialog for this action over these slots (at least seven; any may be
-// null); the icon, footer, OK and Cancel sit below a help box of the given height.
+// null), at the screen's scale; the icon, footer, OK and Cancel sit below a help box of the
+// given height (the screen's). A field that names a file has a narrower box and Browse beside.
 ParameterRows BuildParameterRows(int actionId, char* const* slots, bool withIcon,
-                                 int helpBoxHeight = kHelpBoxHeight);
+                                 int helpBoxHeight = kHelpBoxHeight, LayoutScale scale = {});
 
 // The stored text (UTF-8) when it is non-empty, valid UTF-8 and its first 100 characters
 // are printable (no control characters); otherwise the default.

@@ -257,6 +257,30 @@ TEST(CatalogueFields, ResultVariableFieldsMatchTheirSlots) {
   EXPECT_EQ(labelled, codeSix);
 }
 
+// The fields that name a file to load are those whose label says "Path", each with the kind
+// of file its action loads (what the dialog's Browse offers).
+TEST(CatalogueFields, FieldsLabelledPathNameTheFilesTheirActionLoads) {
+  using catalogue::FileKind;
+  std::map<std::pair<int, int>, FileKind> kinds, labelled;
+  for (const Entry* action : Actions()) {
+    const catalogue::Fields fields = FieldsOf(action->id);
+    for (int k = 1; k <= fields.count; ++k) {
+      const catalogue::FieldSpec& field = fields.fields[k - 1];
+      if (field.file != FileKind::None) kinds[{action->id, k}] = field.file;
+      if (std::strstr(field.label, "Path") != nullptr) labelled[{action->id, k}] = field.file;
+    }
+  }
+  const std::map<std::pair<int, int>, FileKind> expected{
+      {{kLoadModel, 2}, FileKind::Gltf}, {{kLoadOBJ, 2}, FileKind::Obj},
+      {{kLoadOBJ, 3}, FileKind::Mtl},    {{kLoadSTL, 2}, FileKind::Stl},
+      {{kLoadPLY, 2}, FileKind::Ply},    {{kLoadFBX, 2}, FileKind::Fbx},
+      {{kLoad3DS, 2}, FileKind::ThreeDs}, {{kLoadSVG, 2}, FileKind::Svg},
+      {{kSetTexture, 2}, FileKind::Image}, {{kCreateSprite, 2}, FileKind::Image},
+      {{kLoadHTML, 1}, FileKind::Html},  {{kLoadScript, 1}, FileKind::Script}};
+  EXPECT_EQ(kinds, expected);
+  EXPECT_EQ(labelled, expected);
+}
+
 // The fields left empty for the author, and the one label too long for the dialog's bold font.
 TEST(CatalogueFields, EmptyDefaultsAndTheLongLabel) {
   const std::pair<int, int> emptyDefaults[] = {{kSetTexture, 2}, {kLoadOBJ, 3}, {kPlayModelAnim, 2},

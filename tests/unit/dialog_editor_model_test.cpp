@@ -133,6 +133,49 @@ TEST(EditorSearch, ForwardFromTheSelectionEndThenWrapping) {
   EXPECT_EQ(FindWrapping(u"", u"x", 0), std::nullopt);
 }
 
+// A fold that maps ASCII and the Latin-1 and Cyrillic capitals here to small letters.
+void TestFold(std::u16string& text) {
+  for (char16_t& unit : text)
+    if ((unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7)) unit += 0x20;
+    else if (unit >= 0x410 && unit <= 0x42F) unit += 0x20;
+}
+
+// With a fold both sides are compared folded and the offsets are the text's own.
+TEST(EditorSearch, AFoldMatchesEitherCaseAtTheTextsOwnOffsets) {
+  const std::u16string text = u"Un caf\u00e9. Un CAF\u00c9. \u0416\u0436";
+  EXPECT_EQ(FindWrapping(text, u"CAF\u00c9", 0, TestFold), 3u);
+  EXPECT_EQ(FindWrapping(text, u"CAF\u00c9", 4, TestFold), 12u);
+  EXPECT_EQ(FindWrapping(text, u"CAF\u00c9", 13, TestFold), 3u);  // wraps
+  EXPECT_EQ(FindWrapping(text, u"CAF\u00c9", 0), 12u);            // no fold: case-sensitive
+  EXPECT_EQ(FindWrapping(text, u"\u0436\u0416", 0, TestFold), 18u);
+  EXPECT_EQ(FindWrapping(text, u"\u0436\u0416", 0), std::nullopt);
+  EXPECT_EQ(FindWrapping(text, u"", 0, TestFold), std::nullopt);
+}
+
+// At 144 pixels per inch the editor's rows are half again as long; a status line font taller
+// than its 20 pixels (scaled) makes the line taller about its middle and the text area shorter.
+TEST(EditorLayout, RowsScaleWithThePixelsPerInchAndTheStatusLineFitsItsFont) {
+  using dialogs::EditorLayout;
+  using dialogs::PixelRect;
+  const dialogs::LayoutScale s{144};
+  const auto scaled = EditorLayout(1185, 834, 150, s);
+  EXPECT_EQ(scaled.textArea, (PixelRect{8, 54, 1170, 706}));
+  EXPECT_EQ(scaled.statusLine, (PixelRect{8, 766, 885, 30}));
+  EXPECT_EQ(scaled.run, (PixelRect{900, 763, 150, 39}));
+  EXPECT_EQ(scaled.close, (PixelRect{1065, 763, 105, 39}));
+  const auto tall = EditorLayout(1185, 834, 150, s, 36);
+  EXPECT_EQ(tall.statusLine, (PixelRect{8, 760, 885, 42}));
+  EXPECT_EQ(tall.textArea.y + tall.textArea.height + 6, tall.statusLine.y);
+  EXPECT_EQ(dialogs::EditorLayout(790, 556, 100, {}, 16).statusLine, (PixelRect{5, 511, 590, 20}));
+  EXPECT_EQ(dialogs::RunButtonWidth(120, s), 150);
+  EXPECT_EQ(dialogs::RunButtonWidth(150, s), 166);
+  EXPECT_EQ(dialogs::EditorOpeningWidth(150, 0, s), 1200);
+  EXPECT_EQ(dialogs::EditorMinimumWidth(166, 0, s), 916);
+  const auto placed = dialogs::ToolbarLayout({{5, 50, 40}, {60, 65, 100}}, 5, 26, s);
+  EXPECT_EQ(placed[0], (PixelRect{8, 8, 75, 39}));
+  EXPECT_EQ(placed[1], (PixelRect{90, 8, 116, 39}));  // 98 wide at 144, widened by 18
+}
+
 TEST(EditorLayout, RunIsAsWideAsItsLabelAndTheRowMakesRoom) {
   using dialogs::EditorLayout;
   using dialogs::PixelRect;

@@ -113,6 +113,55 @@ TEST(DialogGeometry, RowsOfSixFieldsInCreationOrder) {
   EXPECT_EQ(objectButton->y, 35);
 }
 
+// At 144 pixels per inch every length is half again as long, rounded; a help box's height
+// given at the screen's scale moves the footer row by what it exceeds the scaled 65.
+TEST(DialogGeometry, LayoutScalesWithThePixelsPerInch) {
+  Slots slots;
+  const dialogs::LayoutScale s{144};
+  const auto rows = dialogs::BuildParameterRows(kOrbit, slots.data(), true, s(65), s);
+  const auto standard = dialogs::BuildParameterRows(kOrbit, slots.data(), true);
+  ASSERT_EQ(rows.controls.size(), standard.controls.size());
+  for (std::size_t i = 0; i < rows.controls.size(); ++i) {
+    const DialogControl &at144 = rows.controls[i], &at96 = standard.controls[i];
+    EXPECT_EQ(at144.x, (at96.x * 3 + 1) / 2) << at96.text;
+    EXPECT_EQ(at144.width, (at96.width * 3 + 1) / 2) << at96.text;
+    EXPECT_EQ(at144.height, (at96.height * 3 + 1) / 2) << at96.text;
+  }
+  EXPECT_EQ(Find(rows, ControlKind::HelpBox, dialogs::kHelpBoxId)->y, 639);  // 426 * 1.5
+  EXPECT_EQ(Find(rows, ControlKind::DefaultButton, dialogs::kOkId)->y, 639 + 120);
+  EXPECT_EQ(dialogs::ParameterWindowWidth(s), 630);
+  EXPECT_EQ(dialogs::ParameterWindowHeight(6, 0, 0, s(65), s), 639 + 188);
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(40, s), s(65));
+  EXPECT_EQ(dialogs::HelpBoxHeightFor(60, s), 60 + 48 + 8);
+  EXPECT_EQ(dialogs::LayoutScale{120}(15), 19);  // 18.75
+  EXPECT_EQ(dialogs::LayoutScale{192}(-7), -14);
+  EXPECT_EQ(dialogs::LayoutScale{0}(33), 33);
+}
+
+// A field that names a file gets a narrower box and "Browse…" (140 + k) between the box and
+// its variable chooser, which stays where it was; every other field has none.
+TEST(DialogGeometry, BrowseBesideEachFieldThatNamesAFile) {
+  Slots slots;
+  const auto rows = dialogs::BuildParameterRows(kLoadOBJ, slots.data(), true);
+  std::vector<int> tabIds;
+  for (const DialogControl& c : rows.controls)
+    if (c.kind == ControlKind::TextBox || c.kind == ControlKind::Button) tabIds.push_back(c.id);
+  EXPECT_EQ(tabIds, (std::vector<int>{101, 120, 110, 102, 111, 103, 142, 112, 104, 143, 113, 105,
+                                      114, 2}));
+  const DialogControl* browse = Find(rows, ControlKind::Button, 142);
+  ASSERT_NE(browse, nullptr);
+  EXPECT_EQ(browse->text, "Browse\xE2\x80\xA6");
+  const DialogControl* box = Find(rows, ControlKind::TextBox, 103);
+  const DialogControl* chooser = Find(rows, ControlKind::Button, 112);
+  EXPECT_LT(box->x + box->width, browse->x);
+  EXPECT_LT(browse->x + browse->width, chooser->x);
+  EXPECT_EQ(chooser->x, 340);
+  EXPECT_EQ(Find(rows, ControlKind::TextBox, 102)->width, 322);
+  EXPECT_EQ(rows.fileKinds[2], catalogue::FileKind::Obj);
+  EXPECT_EQ(rows.fileKinds[3], catalogue::FileKind::Mtl);
+  EXPECT_EQ(rows.fileKinds[1], catalogue::FileKind::None);
+}
+
 TEST(DialogGeometry, IconIsLeftOutWithoutTheResource) {
   Slots slots;
   auto countIcons = [&](bool withIcon) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Screenshots of the parameter dialog (VeyraDelete, VeyraCreateBox, VeyraOrbit), the About box
-# and the code editor, taken from the virtual display while the driver holds each window open.
-# The driver runs in a Wine desktop window, so that Wine draws the captions and frames itself.
-# Written to build/win32/screenshots/; each must have the window's size and not be blank.
+# Screenshots of the parameter dialog (VeyraDelete, VeyraCreateBox, VeyraOrbit, VeyraLoadOBJ),
+# the About box, the code editor and its Find dialog, taken from the virtual display while the
+# driver holds each window open. The driver runs in a Wine desktop window of the display's size,
+# so that Wine draws the captions and frames itself. Written to build/win32/screenshots/ (at
+# 96 pixels per inch; the README's pictures) or build/win32/screenshots/dpi<N>/; each must have
+# the window's size and not be blank.
 set -uo pipefail
 source "$(dirname "$0")/dialog_driver/driver_env.sh"
 out="$WIN32_BUILD/screenshots"
+[ "$VEYRA_WINE_DPI" = 96 ] || out="$out/dpi$VEYRA_WINE_DPI"
 mkdir -p "$out"
 handover=$(mktemp -d)
 trap 'rm -rf "$handover"' EXIT
@@ -39,7 +42,7 @@ shoot() {
   local scenario=$1
   shift
   # The desktop does not pass the exit code on: the driver's summary line tells.
-  timeout 300 wine explorer /desktop=veyra-shots,1280x1024 "$driver" "$plugin" "$scenario" \
+  timeout 300 wine explorer /desktop=veyra-shots,"$VEYRA_SCREEN" "$driver" "$plugin" "$scenario" \
     --shots "$(winepath -w "$handover")" --save "$(winepath -w "$handover/shot.js")" \
     >"$handover/$scenario.log" 2>&1 &
   local pid=$!
@@ -48,7 +51,8 @@ shoot() {
   grep -q '^0 failed' "$handover/$scenario.log" || { echo "FAIL: $scenario"; cat "$handover/$scenario.log"; status=1; }
 }
 
-shoot parameter-geometry parameter-dialog-VeyraDelete parameter-dialog-VeyraCreateBox parameter-dialog-VeyraOrbit
+shoot parameter-geometry parameter-dialog-VeyraDelete parameter-dialog-VeyraCreateBox \
+  parameter-dialog-VeyraOrbit parameter-dialog-VeyraLoadOBJ
 shoot about about-box
-shoot editor code-editor
+shoot editor code-editor find-dialog
 exit $status

@@ -1,6 +1,14 @@
-# Sourced by the win32 tests: one Wine prefix under build/win32, made once, quiet and headless.
+# Sourced by the win32 tests: a Wine prefix under build/win32, made once, quiet and headless.
+# VEYRA_WINE_DPI (96, 120, 144 or 192; 96 by default) picks a prefix of its own whose screen has
+# that many pixels per inch.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-export WINEPREFIX="$root/build/win32/wineprefix"
+VEYRA_WINE_DPI=${VEYRA_WINE_DPI:-96}
+case "$VEYRA_WINE_DPI" in
+  96) export WINEPREFIX="$root/build/win32/wineprefix" ;;
+  120 | 144 | 192) export WINEPREFIX="$root/build/win32/wineprefix-dpi$VEYRA_WINE_DPI" ;;
+  *) echo "FAIL: VEYRA_WINE_DPI=$VEYRA_WINE_DPI is not 96, 120, 144 or 192" >&2; exit 2 ;;
+esac
+export VEYRA_WINE_DPI
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
@@ -8,6 +16,10 @@ WIN32_BUILD="$root/build/win32"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
   wineserver -w
+  if [ "$VEYRA_WINE_DPI" != 96 ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VEYRA_WINE_DPI" /f >/dev/null 2>&1
+    wineserver -w
+  fi
 fi
 
 # The exported names of a PE DLL, one a line, sorted.

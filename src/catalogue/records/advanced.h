@@ -28,7 +28,7 @@ inline constexpr ActionRecord kAdvancedActions[] = {
     {kLoadHTML, "VeyraLoadHTML", "Load custom HTML scene",
      "Load HTML",
      "Load complete HTML file with custom Three.js scene.",
-     {ForOperation("HTML File Path", "[PubDir]scene.html")},
+     {ForOperation("HTML File Path", "[PubDir]scene.html", FileKind::Html)},
      Operates(Operation::LoadHtml),
      {"", "whatever the loaded page posts with chrome.webview.postMessage", "",
       "VeyraLoadHTML Rectangle1 \"[PubDir]models/custom.html\"", "", Picture::None,
@@ -40,7 +40,7 @@ inline constexpr ActionRecord kAdvancedActions[] = {
     {kLoadScript, "VeyraLoadScript", "Load and run JS file",
      "Load Script",
      "Load and execute external JavaScript file.",
-     {ForOperation("Script File Path", "[PubDir]scene.js")},
+     {ForOperation("Script File Path", "[PubDir]scene.js", FileKind::Script)},
      Operates(Operation::LoadScript),
      {"", "", "", "VeyraLoadScript Rectangle1 \"[PubDir]models/setup.js\"", kSettle, Picture::Drawn}},
 };

@@ -31,7 +31,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load GLTF Model",
      "Load GLTF or GLB 3D model file. Scale adjusts size (1=normal).",
      {Text("Model Name", "model1", "model"),
-      File("GLTF/GLB Path", "[PubDir]model.glb"),
+      File("GLTF/GLB Path", "[PubDir]model.glb", FileKind::Gltf),
       Number("Scale", "1", "1")},
      Calls("loadModel"),
      {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file arrives; "
@@ -48,8 +48,8 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load OBJ Model",
      "Load OBJ model with optional MTL material file. Scale adjusts size.",
      {Text("Model Name", "model1", "model"),
-      File("OBJ Path", "[PubDir]model.obj"),
-      File("MTL Path (opt)", ""),
+      File("OBJ Path", "[PubDir]model.obj", FileKind::Obj),
+      File("MTL Path (opt)", "", FileKind::Mtl),
       Number("Scale", "1", "1")},
      Calls("loadOBJ"),
      {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the OBJ file "
@@ -86,7 +86,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load STL model file (CAD/3D printing format). Returns geometry only - specify color. Scale "
      "adjusts size.",
      {Text("Model Name", "part1", "part"),
-      File("STL File Path", "[PubDir]model.stl"),
+      File("STL File Path", "[PubDir]model.stl", FileKind::Stl),
       Number("Scale", "1", "1"),
       Text("Color (hex)", "cccccc", "cccccc")},
      Calls("loadSTL"),
@@ -99,7 +99,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load PLY point cloud or mesh file (3D scan format). Uses vertex colors if present, otherwise "
      "uses specified color.",
      {Text("Model Name", "scan1", "scan"),
-      File("PLY File Path", "[PubDir]model.ply"),
+      File("PLY File Path", "[PubDir]model.ply", FileKind::Ply),
       Number("Scale", "1", "1"),
       Text("Color (hex, if no vertex colors)", "cccccc", "cccccc")},
      Calls("loadPLY"),
@@ -112,7 +112,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load FBX model file (Autodesk format). Supports skeletal animations, materials, textures. "
      "Scale adjusts size.",
      {Text("Model Name", "model1", "model"),
-      File("FBX File Path", "[PubDir]model.fbx"),
+      File("FBX File Path", "[PubDir]model.fbx", FileKind::Fbx),
       Number("Scale", "1", "1")},
      Calls("loadFBX"),
      {"", "\"loading:<name>:<url>\" at the start; then as VeyraLoadModel, with "
@@ -124,7 +124,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load 3DS model file (3ds Max format). Supports materials and textures from same folder. "
      "Scale adjusts size.",
      {Text("Model Name", "model1", "model"),
-      File("3DS File Path", "[PubDir]model.3ds"),
+      File("3DS File Path", "[PubDir]model.3ds", FileKind::ThreeDs),
       Number("Scale", "1", "1")},
      Calls("load3DS"),
      {"", "\"loading:<name>:<url>\" at the start; \"progress:<name>:<percent>\" while the file "
@@ -136,7 +136,7 @@ inline constexpr ActionRecord kModelsActions[] = {
      "Load SVG file and extrude to 3D. Scale adjusts size (try 0.01 for typical SVGs). Depth "
      "controls extrusion thickness.",
      {Text("Model Name", "logo1", "logo"),
-      File("SVG File Path", "[PubDir]image.svg"),
+      File("SVG File Path", "[PubDir]image.svg", FileKind::Svg),
       Number("Scale", "0.01", "0.01"),
       Text("Color (hex, blank=use SVG)", ""),
       Number("Extrude Depth", "0.2", "0.2")},

@@ -23,7 +23,7 @@ inline constexpr ActionRecord kSpritesActions[] = {
      "Create a 2D sprite from image URL. Always faces camera (billboard). Great for icons, health "
      "bars.",
      {Text("Sprite Name", "sprite1", "sprite"),
-      File("Image URL/Path", "[PubDir]image.png", kNumber),
+      File("Image URL/Path", "[PubDir]image.png", FileKind::Image, kNumber),
       Number("Width", "1", "1"),
       Text("Height", "1", "1")},
      Calls("createSprite"),

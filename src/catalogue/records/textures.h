@@ -21,7 +21,7 @@ inline constexpr ActionRecord kTexturesActions[] = {
      "[PubDir]. Supports PNG, JPG, GIF. Example: [PubDir]wood.jpg for local file in publication "
      "folder.",
      {Text("3D Object Name", "box1"),
-      File("Texture URL/Path", "")},
+      File("Texture URL/Path", "", FileKind::Image)},
      Calls("setTexture"),
      {"", "", "VeyraCreateBox Rectangle1 box1 1.5 1.5 1.5 ffffff",
       "VeyraSetTexture Rectangle1 box1 \"[PubDir]models/checker.png\"", kSettle, Picture::Drawn,

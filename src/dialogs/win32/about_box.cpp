@@ -1,6 +1,8 @@
 // The About box: dialog resource 300 with the library's picture, white on black.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "dialogs/dialogs.h"
 #include "dialogs/resources/resource_ids.h"
 #include "dialogs/win32/gdi_resources.h"
@@ -11,29 +13,44 @@
 namespace dialogs {
 namespace {
 
-// Makes a centred label as tall as its wrapped text; the controls below it and the box move
-// down by what it grew.
-void FitLabelHeight(HWND box, int id) {
-  HWND label = GetDlgItem(box, id);
-  if (label == nullptr) return;
-  const RECT bounds = ChildRect(label);
-  const int width = bounds.right - bounds.left;
-  const int grown = MeasureText(FontOf(label), WindowTextW(label), width, DT_CENTER).cy -
-                    (bounds.bottom - bounds.top);
-  if (grown <= 0) return;
+bool IsTextLabel(HWND child) {
+  wchar_t className[16] = {};
+  GetClassNameW(child, className, 16);
+  return lstrcmpiW(className, L"Static") == 0 &&
+         (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_CENTER;
+}
+
+// The widest single line a text label of the box needs beyond its control's width.
+int WidthMissing(HWND box) {
+  int missing = 0;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsTextLabel(child)) continue;
+    const RECT r = ChildRect(child);
+    const int need = MeasureText(FontOf(child), WindowTextW(child)).cx;
+    missing = std::max(missing, need - static_cast<int>(r.right - r.left));
+  }
+  return missing;
+}
+
+// Keeps each text on its one line: when a label's font needs more than the template's
+// width, the box and its text labels widen by that much and the rest moves to stay centred.
+void FitLabelWidths(HWND box) {
+  const int missing = WidthMissing(box);
+  if (missing <= 0) return;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     const RECT r = ChildRect(child);
-    if (child == label)
-      SetWindowPos(child, nullptr, 0, 0, width, r.bottom - r.top + grown,
+    if (IsTextLabel(child))
+      SetWindowPos(child, nullptr, 0, 0, r.right - r.left + missing, r.bottom - r.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    else if (r.top >= bounds.bottom)
-      SetWindowPos(child, nullptr, r.left, r.top + grown, 0, 0,
+    else
+      SetWindowPos(child, nullptr, r.left + missing / 2, r.top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   RECT own{};
   GetWindowRect(box, &own);
-  SetWindowPos(box, nullptr, 0, 0, own.right - own.left, own.bottom - own.top + grown,
+  SetWindowPos(box, nullptr, 0, 0, own.right - own.left + missing, own.bottom - own.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -49,7 +66,7 @@ void InitialiseAbout(HWND box) {
     SendMessageW(box, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     SendMessageW(box, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   }
-  FitLabelHeight(box, VEYRA_ABOUT_FEATURES);
+  FitLabelWidths(box);
   CentreWindowOn(box, GetParent(box));
 }
 

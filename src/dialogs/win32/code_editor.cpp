@@ -2,8 +2,6 @@
 // templates, files, undo and the clipboard, Find, and Run, which hands the saved path back.
 #include <windows.h>
 
-#include <commdlg.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "dialogs/editor_document.h"
 #include "dialogs/editor_model.h"
 #include "dialogs/win32/editor_keys.h"
+#include "dialogs/win32/file_dialogs.h"
 #include "dialogs/win32/find_dialog.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
@@ -34,9 +33,12 @@ struct EditorState {
   EditorDocument document;   // as last opened, saved or made
   int runWidth = kRunButtonWidth;
   int toolbarGrowth = 0;  // what the toolbar grew for its labels
+  LayoutScale scale;
+  int statusLineHeight = 0;  // a line of the status line's font
 };
 EditorState editor;
-std::wstring searchText;
+// What the Find dialog asked for last; it lives as long as the library.
+SearchRequest search;
 
 const EditorModeTexts& Mode() { return TextsOf(editor.mode); }
 
@@ -86,24 +88,8 @@ void Tell(HWND window, const char* text, const char* title, UINT icon) {
 
 // A file name of at most 259 characters from the open or save dialog; empty when cancelled.
 std::wstring AskFileName(HWND window, bool forSaving) {
-  wchar_t fileName[MAX_PATH] = {};
-  const std::wstring filter(Mode().filter.begin(), Mode().filter.end());  // ASCII
-  const std::wstring extension = Wide(Mode().defaultExtension);
-  OPENFILENAMEW request{};
-  request.lStructSize = sizeof request;
-  request.hwndOwner = window;
-  request.lpstrFilter = filter.c_str();
-  request.lpstrFile = fileName;
-  request.nMaxFile = MAX_PATH;
-  if (forSaving) {
-    request.lpstrDefExt = extension.c_str();
-    request.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&request)) return {};
-  } else {
-    request.Flags = OFN_FILEMUSTEXIST;
-    if (!GetOpenFileNameW(&request)) return {};
-  }
-  return fileName;
+  return forSaving ? AskFileToSave(window, Mode().filter, MAX_PATH, Mode().defaultExtension)
+                   : AskFileToOpen(window, Mode().filter, MAX_PATH);
 }
 
 bool Save(HWND window, bool saveAs) {
@@ -175,13 +161,20 @@ void InsertTemplate(HWND window) {
   Refresh(window);
 }
 
+// The system's case mapping, as its own editors compare without Match case.
+void SystemCaseFold(std::u16string& text) {
+  if (!text.empty())
+    CharLowerBuffW(reinterpret_cast<wchar_t*>(text.data()), static_cast<DWORD>(text.size()));
+}
+
 // Selects the next match of the search text after the selection, wrapping around.
 void FindNext(HWND window) {
   HWND area = TextArea(window);
   DWORD selectionEnd = 0;
   SendMessageW(area, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
-  const std::u16string needle(searchText.begin(), searchText.end());
-  const auto found = FindWrapping(WholeText(window), needle, selectionEnd);
+  const std::u16string needle(search.text.begin(), search.text.end());
+  const auto found = FindWrapping(WholeText(window), needle, selectionEnd,
+                                  search.matchCase ? nullptr : SystemCaseFold);
   if (!found) {
     Tell(window, "Text not found.", "Find", MB_ICONINFORMATION);
     return;
@@ -193,13 +186,13 @@ void FindNext(HWND window) {
 }
 
 void Search(HWND window) {
-  if (!AskSearchText(window, searchText) || searchText.empty()) return;
+  if (!AskSearchText(window, search) || search.text.empty()) return;
   FindNext(window);
 }
 
 // F3: the last search again, or the Find dialog when there was none.
 void SearchAgain(HWND window) {
-  if (searchText.empty()) Search(window);
+  if (search.text.empty()) Search(window);
   else FindNext(window);
 }
 
@@ -263,37 +256,43 @@ HWND CreateControl(HWND window, DWORD exStyle, const wchar_t* cls, const wchar_t
 
 // The toolbar at its own places, each button widened where its label needs it.
 void CreateToolbar(HWND window) {
+  const LayoutScale s = editor.scale;
   std::vector<HWND> created;
   std::vector<ToolbarItem> items;
   for (const ControlRow& row : kToolbar) {
-    HWND item = CreateControl(window, 0, row.windowClass, row.text, row.style, row.x, row.y,
-                              row.width, row.height, row.id);
+    HWND item = CreateControl(window, 0, row.windowClass, row.text, row.style, s(row.x), s(row.y),
+                              s(row.width), s(row.height), row.id);
     created.push_back(item);
     items.push_back({row.x, row.width, *row.text != L'\0' ? MeasureText(FontOf(item), row.text).cx : 0});
   }
-  const std::vector<PixelRect> placed = ToolbarLayout(items, kToolbar[0].y, kToolbar[0].height);
-  editor.toolbarGrowth = placed.back().x + placed.back().width - (items.back().x + items.back().width);
+  const std::vector<PixelRect> placed =
+      ToolbarLayout(items, kToolbar[0].y, kToolbar[0].height, s);
+  editor.toolbarGrowth =
+      placed.back().x + placed.back().width - s(items.back().x + items.back().width);
   for (std::size_t i = 0; i < created.size(); ++i)
     SetWindowPos(created[i], nullptr, placed[i].x, placed[i].y, placed[i].width, placed[i].height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CreateEditorControls(HWND window) {
+  const LayoutScale s = editor.scale;
   CreateToolbar(window);
   HWND area = CreateControl(window, WS_EX_CLIENTEDGE, L"Edit", L"",
                             kChild | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | ES_MULTILINE |
                                 ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN,
-                            5, 36, 780, 480, kTextArea);
+                            s(5), s(36), s(780), s(480), kTextArea);
   SendMessageW(area, WM_SETFONT, reinterpret_cast<WPARAM>(EditorFont()), TRUE);
   SendMessageW(area, EM_LIMITTEXT, 0, 0);
   FollowCaret(area, RefreshStatus);
-  CreateControl(window, 0, L"Static", Wide(kInitialStatusText).c_str(), kChild | SS_SUNKEN, 5,
-                520, 500, 20, kStatusLine);
+  HWND status = CreateControl(window, 0, L"Static", Wide(kInitialStatusText).c_str(),
+                              kChild | SS_SUNKEN, s(5), s(520), s(500), s(20), kStatusLine);
+  editor.statusLineHeight = MeasureText(FontOf(status), L"Ag").cy;
   const std::wstring runLabel = Wide(RunButtonText(editor.sceneName));
   HWND run = CreateControl(window, 0, L"Button", runLabel.c_str(),
-                           kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 560, 518, 120, 26, kRunButton);
-  editor.runWidth = RunButtonWidth(MeasureText(FontOf(run), runLabel).cx);
-  CreateControl(window, 0, L"Button", L"Close", kPush, 690, 518, 70, 26, kEditorClose);
+                           kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, s(560), s(518), s(120), s(26),
+                           kRunButton);
+  editor.runWidth = RunButtonWidth(MeasureText(FontOf(run), runLabel).cx, s);
+  CreateControl(window, 0, L"Button", L"Close", kPush, s(690), s(518), s(70), s(26), kEditorClose);
 }
 
 void OpenEditor(HWND window, LPARAM modeParam) {
@@ -301,11 +300,12 @@ void OpenEditor(HWND window, LPARAM modeParam) {
   editor.path.clear();
   editor.modified = false;
   editor.document = EditorDocument{};
+  editor.scale = ScreenScale();
   EditorFont();
   CreateEditorControls(window);
-  SetWindowPos(window, nullptr, 0, 0, EditorOpeningWidth(editor.runWidth, editor.toolbarGrowth),
-               kEditorHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const LayoutScale s = editor.scale;
+  SetWindowPos(window, nullptr, 0, 0, EditorOpeningWidth(editor.runWidth, editor.toolbarGrowth, s),
+               s(kEditorHeight), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CentreWindowOn(window, nullptr);
   Refresh(window);
   SetFocus(TextArea(window));
@@ -317,7 +317,8 @@ void Layout(HWND window, int width, int height) {
     SetWindowPos(GetDlgItem(window, id), nullptr, r.x, r.y, r.width, r.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   };
-  const EditorLayoutRects layout = EditorLayout(width, height, editor.runWidth);
+  const EditorLayoutRects layout =
+      EditorLayout(width, height, editor.runWidth, editor.scale, editor.statusLineHeight);
   place(kTextArea, layout.textArea);
   place(kStatusLine, layout.statusLine);
   place(kRunButton, layout.run);
@@ -363,7 +364,8 @@ INT_PTR CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
       limits->ptMinTrackSize =
-          POINT{EditorMinimumWidth(editor.runWidth, editor.toolbarGrowth), kEditorMinimumHeight};
+          POINT{EditorMinimumWidth(editor.runWidth, editor.toolbarGrowth, editor.scale),
+                editor.scale(kEditorMinimumHeight)};
       return TRUE;
     }
     case WM_CLOSE:

@@ -7,8 +7,13 @@
 
 namespace dialogs {
 
-// Shows the Find dialog over the editor with searchText in its box; on Find Next stores the
-// box text (at most 255 characters) into searchText and returns true.
-bool AskSearchText(HWND editor, std::wstring& searchText);
+struct SearchRequest {
+  std::wstring text;       // at most 255 characters
+  bool matchCase = false;  // letters of either case match unless set
+};
+
+// Shows the Find dialog over the editor with the request's text and Match case; on Find Next
+// stores the box text and the check box into the request and returns true.
+bool AskSearchText(HWND editor, SearchRequest& request);
 
 }  // namespace dialogs

@@ -18,6 +18,13 @@ struct alignas(4) EmptyTemplate {
 
 HINSTANCE LibraryModule() { return static_cast<HINSTANCE>(hostlink::Host().module); }
 
+LayoutScale ScreenScale() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return {dpi};
+}
+
 INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, DLGPROC proc,
                         LPARAM param) {
   EmptyTemplate dialog{};

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "dialogs/layout_scale.h"
+
 namespace dialogs {
 
 constexpr DWORD kFixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -13,6 +15,9 @@ INT_PTR RunMemoryDialog(DWORD style, short widthDu, short heightDu, HWND owner, 
                         LPARAM param);
 
 HINSTANCE LibraryModule();
+
+// The scale of the screen: its pixels per inch.
+LayoutScale ScreenScale();
 
 // Moves the window so that it is centred on the reference window's rectangle, or on the
 // desktop's when the reference is null; size and z-order unchanged.

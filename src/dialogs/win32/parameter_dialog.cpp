@@ -8,7 +8,9 @@
 
 #include "catalogue/catalogue.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/file_filters.h"
 #include "dialogs/parameter_model.h"
+#include "dialogs/win32/file_dialogs.h"
 #include "dialogs/win32/gdi_resources.h"
 #include "dialogs/win32/memory_template.h"
 #include "dialogs/win32/wide_text.h"
@@ -24,7 +26,10 @@ struct EditRequest {
 // The one open parameter dialog (it is modal).
 EditRequest* openRequest = nullptr;
 ParameterRows openRows;
+LayoutScale openScale;
 
+// Room for a browsed path as long as a dialog text may be: 1023 characters.
+constexpr DWORD kBrowsedPathChars = 1024;
 constexpr DWORD kTextBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
@@ -77,16 +82,18 @@ BOOL CALLBACK GiveFonts(HWND child, LPARAM gdiParam) {
 void Initialise(HWND dialog, EditRequest* request) {
   openRequest = request;
   const ParameterGdi& gdi = ParameterDialogGdi();
+  openScale = ScreenScale();
+  const LayoutScale s = openScale;
   SetWindowTextUtf8(dialog, ParameterDialogCaption(request->actionId));
-  const SIZE helpText = MeasureText(gdi.normalFont, HelpText(), kHelpTextWidth);
-  const int helpBoxHeight = HelpBoxHeightFor(helpText.cy);
-  openRows =
-      BuildParameterRows(request->actionId, request->slots, gdi.icon != nullptr, helpBoxHeight);
+  const SIZE helpText = MeasureText(gdi.normalFont, HelpText(), s(kHelpTextWidth));
+  const int helpBoxHeight = HelpBoxHeightFor(helpText.cy, s);
+  openRows = BuildParameterRows(request->actionId, request->slots, gdi.icon != nullptr,
+                                helpBoxHeight, s);
   CreateRowControls(dialog, gdi);
 
   const int height = ParameterWindowHeight(openRows.fieldCount, GetSystemMetrics(SM_CYCAPTION),
-                                           GetSystemMetrics(SM_CYDLGFRAME), helpBoxHeight);
-  SetWindowPos(dialog, nullptr, 0, 0, kParameterWindowWidth, height,
+                                           GetSystemMetrics(SM_CYDLGFRAME), helpBoxHeight, s);
+  SetWindowPos(dialog, nullptr, 0, 0, ParameterWindowWidth(s), height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EnumChildWindows(dialog, GiveFonts, reinterpret_cast<LPARAM>(&gdi));
   CentreWindowOn(dialog, GetParent(dialog));
@@ -94,6 +101,7 @@ void Initialise(HWND dialog, EditRequest* request) {
 
 void DrawHelpBox(const DRAWITEMSTRUCT& item) {
   const ParameterGdi& gdi = ParameterDialogGdi();
+  const LayoutScale s = openScale;
   HDC dc = item.hDC;
   const RECT r = item.rcItem;
   FillRect(dc, &r, gdi.helpBrush);
@@ -106,20 +114,21 @@ void DrawHelpBox(const DRAWITEMSTRUCT& item) {
   HBRUSH circle = CreateSolidBrush(RGB(0, 150, 136));
   SelectObject(dc, circle);
   SelectObject(dc, GetStockObject(NULL_PEN));
-  Ellipse(dc, r.left + 10, r.top + 20, r.left + 34, r.top + 44);
+  Ellipse(dc, r.left + s(10), r.top + s(20), r.left + s(34), r.top + s(44));
 
   SetBkMode(dc, TRANSPARENT);
   HGDIOBJ oldFont = SelectObject(dc, gdi.boldFont);
   SetTextColor(dc, RGB(255, 255, 255));
-  TextOutW(dc, r.left + 18, r.top + 23, L"?", 1);
+  TextOutW(dc, r.left + s(18), r.top + s(23), L"?", 1);
   if (const catalogue::Entry* action = catalogue::FindAction(openRequest->actionId)) {
     SetTextColor(dc, RGB(0, 0, 0));
     const std::wstring name = Wide(action->name);
-    TextOutW(dc, r.left + 45, r.top + 12, name.c_str(), static_cast<int>(name.size()));
+    TextOutW(dc, r.left + s(45), r.top + s(12), name.c_str(), static_cast<int>(name.size()));
   }
   SelectObject(dc, gdi.normalFont);
   SetTextColor(dc, RGB(60, 60, 60));
-  RECT textArea{r.left + 45, r.top + kHelpTextTop, r.right - 10, r.bottom - kHelpTextBottomMargin};
+  RECT textArea{r.left + s(45), r.top + s(kHelpTextTop), r.right - s(10),
+                r.bottom - s(kHelpTextBottomMargin)};
   const std::wstring help = HelpText();
   DrawTextW(dc, help.c_str(), static_cast<int>(help.size()), &textArea, DT_WORDBREAK);
 
@@ -153,6 +162,22 @@ bool IsVariableButton(int id) {
   return id >= kVariableButtonId && id <= kVariableButtonId + openRows.fieldCount;
 }
 
+// The field of a Browse button, or 0 when the id is none.
+int BrowsedField(int id) {
+  const int field = id - kBrowseButtonId;
+  return field >= 1 && field <= openRows.fieldCount &&
+                 openRows.fileKinds[field] != catalogue::FileKind::None
+             ? field
+             : 0;
+}
+
+// The chosen file's path replaces the box's text; cancelling leaves it.
+void Browse(HWND dialog, int field) {
+  const std::wstring chosen = AskFileToOpen(dialog, FileFilterOf(openRows.fileKinds[field]),
+                                            kBrowsedPathChars, OFN_NOCHANGEDIR | OFN_HIDEREADONLY);
+  if (!chosen.empty()) SetWindowTextW(GetDlgItem(dialog, kRectangleBoxId + field), chosen.c_str());
+}
+
 INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
@@ -172,6 +197,8 @@ INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         Choose(dialog, kRectangleBoxId, true);
       } else if (IsVariableButton(id)) {
         Choose(dialog, kRectangleBoxId + (id - kVariableButtonId), false);
+      } else if (const int field = BrowsedField(id)) {
+        Browse(dialog, field);
       } else {
         return FALSE;
       }

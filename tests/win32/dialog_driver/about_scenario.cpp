@@ -29,7 +29,7 @@ void CheckLook(HWND box) {
   Check(own.left == owner.left + (owner.right - owner.left - width) / 2 &&
             own.top == owner.top + (owner.bottom - owner.top - height) / 2,
         "the box is centred on its owner");
-  // Every text fits its control, wrapped as a centred static wraps; nothing overlaps the next.
+  // Every text fits its control on one line; nothing overlaps the next.
   std::string clipped;
   int previousBottom = 0;
   bool overlaps = false;
@@ -39,9 +39,10 @@ void CheckLook(HWND box) {
     previousBottom = r.bottom;
     const std::string text = TextOf(child);
     if (text.empty() || GetDlgCtrlID(child) == 3001) continue;
-    if (MeasureText(FontOf(child), text, r.right - r.left, DT_CENTER).cy > r.bottom - r.top) clipped += " \"" + text + "\"";
+    const SIZE need = MeasureText(FontOf(child), text);
+    if (need.cx > r.right - r.left || need.cy > r.bottom - r.top) clipped += " \"" + text + "\"";
   }
-  Check(clipped.empty(), "every text of the About box fits its control" + clipped);
+  Check(clipped.empty(), "every text of the About box fits its control on one line" + clipped);
   Check(!overlaps, "no control of the About box overlaps the one above it");
   RECT client{};
   GetClientRect(box, &client);

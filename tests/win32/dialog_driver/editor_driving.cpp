@@ -19,15 +19,18 @@ std::pair<DWORD, DWORD> Selection(HWND editor) {
   return {start, end};
 }
 
-std::string SearchFor(HWND editor, const std::string& text) {
+FindShown SearchFor(HWND editor, const std::string& text, bool matchCase, const char* shot) {
   Click(editor, kFind);
   HWND find = WaitForDialog("Find");
-  const std::string kept = ItemText(find, 100);
+  const FindShown shown{ItemText(find, 100), IsDlgButtonChecked(find, kMatchCase) == BST_CHECKED,
+                        ClippedTexts(find) + OverlappingChildren(find)};
+  if (shot != nullptr) Pose(find, shot);
   SetItemText(find, 100, text);
+  SendDlgItemMessageW(find, kMatchCase, BM_SETCHECK, matchCase ? BST_CHECKED : BST_UNCHECKED, 0);
   Click(find, 1);
   WaitUntilGone(find);
   Sleep(100);
-  return kept;
+  return shown;
 }
 
 namespace {
@@ -111,7 +114,8 @@ int RunWidthFor(HWND editor) {
   const int label = MeasureText(FontOf(run), TextOf(run)).cx;
   const RECT r = ChildRect(run);
   const int width = r.right - r.left;
-  Check(width >= label + 2 * kButtonMargin && (width == 100 || width == label + 2 * kButtonMargin),
+  const int margin = Scaled(kButtonMargin);
+  Check(width >= label + 2 * margin && (width == Scaled(100) || width == label + 2 * margin),
         "Run is " + std::to_string(width) + " pixels for its label of " + std::to_string(label));
   return width;
 }
@@ -128,10 +132,12 @@ void CheckToolbarFits(HWND editor) {
     HWND button = GetDlgItem(editor, b.id);
     const RECT r = ChildRect(button);
     const int width = r.right - r.left, label = MeasureText(FontOf(button), TextOf(button)).cx;
-    fits = fits && label + 2 * kButtonMargin <= width;
-    keepsWidths = keepsWidths && (width == b.width || width == label + 2 * kButtonMargin);
-    inOrder = inOrder && r.left == b.x + shift && r.left > previousRight && r.top == 5 && r.bottom - r.top == 26;
-    shift += width - b.width;
+    const int margin = Scaled(kButtonMargin);
+    fits = fits && label + 2 * margin <= width;
+    keepsWidths = keepsWidths && (width == Scaled(b.width) || width == label + 2 * margin);
+    inOrder = inOrder && r.left == Scaled(b.x) + shift && r.left > previousRight && r.top == Scaled(5) &&
+              r.bottom - r.top == Scaled(26);
+    shift += width - Scaled(b.width);
     previousRight = r.right;
     report += " " + TextOf(button) + "=" + std::to_string(width);
   }

@@ -24,8 +24,17 @@ constexpr int kButtonMargin = 5;  // each side of a label that fits its button
 // Waits for a message box with this title and text and answers it.
 bool Answer(const std::string& title, const std::string& text, int button);
 std::pair<DWORD, DWORD> Selection(HWND editor);
-// Opens Find with its button, checks the box shows the kept text, searches for `text`.
-std::string SearchFor(HWND editor, const std::string& text);
+constexpr int kMatchCase = 101;
+// What the Find dialog showed when it opened: the kept search text and Match case, and its
+// controls whose text is clipped or that overlap (empty when all fit).
+struct FindShown {
+  std::string text;
+  bool matchCase;
+  std::string misfits;
+};
+// Opens Find with its button, searches for `text` with Match case as given; with a name, the
+// dialog is posed for that screenshot first.
+FindShown SearchFor(HWND editor, const std::string& text, bool matchCase = false, const char* shot = nullptr);
 // Types the path (UTF-8) into the common file dialog with this caption and confirms it.
 void ChooseFile(const std::string& caption, const std::string& path);
 // Opens the file through Open, answering a save offer with No.

@@ -63,13 +63,34 @@ void EditorKeysScenario(const char* savePath) {
     PressChord({VK_RETURN});
     WaitUntilGone(find);
     const std::string text = ItemText(editor, kTextArea);
-    const DWORD first = static_cast<DWORD>(text.find("sphere"));
-    const DWORD second = static_cast<DWORD>(text.find("sphere", first + 1));
+    std::string lower = text;
+    CharLowerBuffA(lower.data(), static_cast<DWORD>(lower.size()));  // the template is ASCII
+    const DWORD first = static_cast<DWORD>(lower.find("sphere"));
+    const DWORD second = static_cast<DWORD>(lower.find("sphere", first + 1));
     Check(WaitUntil([&] { return Selection(editor) == std::make_pair(first, first + 6); }),
           "Ctrl+F opens Find; its search wraps to the first match");
     PressChord({VK_F3});
     Check(WaitUntil([&] { return Selection(editor) == std::make_pair(second, second + 6); }),
-          "F3 selects the next match without asking");
+          "F3 selects the next match without asking, \"Sphere\" as well without Match case");
+
+    // Match case ticked with the keyboard; F3 keeps it, wrapping past every "sphere".
+    PressChord({VK_CONTROL, 'F'});
+    find = WaitForDialog("Find");
+    TypeText("Sphere");
+    PressChord({VK_TAB});
+    PressChord({VK_SPACE});
+    PressChord({VK_RETURN});
+    WaitUntilGone(find);
+    DWORD expected = static_cast<DWORD>(text.find("Sphere", second + 6));
+    Check(WaitUntil([&] { return Selection(editor) == std::make_pair(expected, expected + 6); }),
+          "with Match case Find selects the next \"Sphere\" only");
+    for (int press = 0; press < 2; ++press) {
+      std::size_t next = text.find("Sphere", expected + 6);
+      expected = static_cast<DWORD>(next != std::string::npos ? next : text.find("Sphere"));
+      PressChord({VK_F3});
+      Check(WaitUntil([&] { return Selection(editor) == std::make_pair(expected, expected + 6); }),
+            "F3 keeps Match case: \"Sphere\" at " + std::to_string(expected));
+    }
 
     // Ctrl+S saves, through Save As while untitled, then straight to the file.
     PressChord({VK_CONTROL, 'S'});

@@ -19,7 +19,10 @@ void EditorScenario(const char* savePath) {
     HWND editor = WaitForDialog("Veyra JavaScript Editor - Untitled");
     RECT r{};
     GetWindowRect(editor, &r);
-    Check(r.right - r.left == 800 && r.bottom - r.top == 590, "the editor opens at 800 x 590");
+    Check(r.right - r.left == Scaled(800) && r.bottom - r.top == Scaled(590),
+          "the editor opens at 800 x 590 at 96 pixels per inch");
+    const std::string clipped = ClippedTexts(editor);
+    Check(clipped.empty(), "the toolbar, the status line, Run and Close show their whole text" + clipped);
     Check(ItemText(editor, kStatus) == "Line 1, Col 1  |  0 chars, 1 lines  |  JavaScript", "the status line of an empty script");
     Check(ItemText(editor, kRun) == "Run in Rectangle1", "the Run button names the rectangle");
     CheckToolbarFits(editor);
@@ -37,15 +40,34 @@ void EditorScenario(const char* savePath) {
     const std::string shown = CrLf(script);
     const DWORD end = static_cast<DWORD>(shown.size());
     SendMessageA(GetDlgItem(editor, kTextArea), EM_SETSEL, end, end);
-    SearchFor(editor, "sphere");
+    Check(SearchFor(editor, "sphere", false, "find-dialog").misfits.empty(),
+          "the Find dialog's texts fit their controls, none overlapping another");
     const DWORD first = static_cast<DWORD>(shown.find("sphere"));
     Check(Selection(editor) == std::make_pair(first, first + 6), "Find from the end wraps around to the first match");
-    const std::string kept = SearchFor(editor, "sphere");
+    const FindShown kept = SearchFor(editor, "sphere", true);
     const DWORD second = static_cast<DWORD>(shown.find("sphere", first + 6));
-    Check(kept == "sphere", "the Find box shows the search text kept from the last search");
-    Check(Selection(editor) == std::make_pair(second, second + 6), "the next Find selects the next match");
-    SearchFor(editor, "no such text");
+    Check(kept.text == "sphere" && !kept.matchCase,
+          "the Find box shows the search text kept from the last search, Match case off at first");
+    Check(Selection(editor) == std::make_pair(second, second + 6),
+          "with Match case the next Find skips \"Sphere\" and selects the next \"sphere\"");
+    SearchFor(editor, "no such text", true);
     Check(Answer("Find", "Text not found.", IDOK), "a missing text is reported");
+
+    // Without Match case letters of either case match, accented ones too; with it, only the
+    // same case. The check box is kept from one search to the next.
+    SetItemText(editor, kTextArea, "Un caf\xC3\xA9. Un CAF\xC3\x89. \xD0\x96\xD0\xB6");  // café CAFÉ Жж
+    SendDlgItemMessageW(editor, kTextArea, EM_SETSEL, 0, 0);
+    Check(SearchFor(editor, "CAF\xC3\x89", true).matchCase, "Match case is kept from the last search");
+    Check(Selection(editor) == std::make_pair(DWORD{12}, DWORD{16}), "with Match case \"CAF\xC3\x89\" finds only itself");
+    SendDlgItemMessageW(editor, kTextArea, EM_SETSEL, 0, 0);
+    SearchFor(editor, "CAF\xC3\x89", false);
+    Check(Selection(editor) == std::make_pair(DWORD{3}, DWORD{7}), "without it \"CAF\xC3\x89\" finds \"caf\xC3\xA9\"");
+    SearchFor(editor, "\xD0\xB6\xD0\x96", false);
+    Check(Selection(editor) == std::make_pair(DWORD{18}, DWORD{20}), "and \"\xD0\xB6\xD0\x96\" finds \"\xD0\x96\xD0\xB6\"");
+    SearchFor(editor, "\xD0\xB6\xD0\x96", true);
+    Check(Answer("Find", "Text not found.", IDOK), "with Match case \"\xD0\xB6\xD0\x96\" is not found");
+    Click(editor, kTemplate);
+    Check(Answer("Confirm", "Replace current content with template?", IDYES), "the template again");
 
     Click(editor, kSave);
     ChooseFile("Save As", path);
@@ -87,23 +109,28 @@ void EditorScenario(const char* savePath) {
           "Template over a document asks first; No keeps it");
 
     const RECT templateButton = ChildRect(GetDlgItem(editor, kTemplate));
-    SetWindowPos(editor, nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(editor, nullptr, 0, 0, Scaled(1000), Scaled(700), SWP_NOMOVE | SWP_NOZORDER);
     RECT client{};
     GetClientRect(editor, &client);
     const int w = client.right, h = client.bottom;
     const int run = RunWidthFor(editor);
     const RECT templateAfter = ChildRect(GetDlgItem(editor, kTemplate));
-    Check(ChildRectIs(GetDlgItem(editor, kTextArea), 5, 36, w - 10, h - 85) &&
-              ChildRectIs(GetDlgItem(editor, kStatus), 5, h - 45, w - 100 - run, 20) &&
-              ChildRectIs(GetDlgItem(editor, kRun), w - 90 - run, h - 47, run, 26) &&
-              ChildRectIs(GetDlgItem(editor, 2), w - 80, h - 47, 70, 26) &&
+    // The status line is 20 pixels, or a line of its font and 4, about the same middle.
+    const int statusLine = static_cast<int>(MeasureText(FontOf(GetDlgItem(editor, kStatus)), "Ag").cy);
+    const int statusHeight = std::max(Scaled(20), statusLine + Scaled(4));
+    const int statusTop = h - Scaled(45) - (statusHeight - Scaled(20)) / 2;
+    Check(ChildRectIs(GetDlgItem(editor, kTextArea), Scaled(5), Scaled(36), w - Scaled(10), statusTop - Scaled(40)) &&
+              ChildRectIs(GetDlgItem(editor, kStatus), Scaled(5), statusTop, w - Scaled(100) - run, statusHeight) &&
+              ChildRectIs(GetDlgItem(editor, kRun), w - Scaled(90) - run, h - Scaled(47), run, Scaled(26)) &&
+              ChildRectIs(GetDlgItem(editor, 2), w - Scaled(80), h - Scaled(47), Scaled(70), Scaled(26)) &&
               EqualRect(&templateButton, &templateAfter),
           "resizing lays out the text area, status line, Run (" + std::to_string(run) +
               " pixels for its label) and Close; the toolbar stays");
     MINMAXINFO limits{};
     SendMessageA(editor, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    const int toolbarGrowth = templateButton.right - 580;
-    Check(limits.ptMinTrackSize.x == 600 + std::max(run - 100, toolbarGrowth) && limits.ptMinTrackSize.y == 400,
+    const int toolbarGrowth = templateButton.right - Scaled(580);
+    Check(limits.ptMinTrackSize.x == Scaled(600) + std::max(run - Scaled(100), toolbarGrowth) &&
+              limits.ptMinTrackSize.y == Scaled(400),
           "the editor is at least 600 x 400, wider by what Run or the toolbar grew");
 
     Click(editor, 2);  // unmodified: closes without asking

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   else if (scenario == "parameter-fonts") ParameterFontScenario();
   else if (scenario == "parameter-write-back") ParameterWriteBackScenario();
   else if (scenario == "parameter-choosers") ParameterChooserScenario();
+  else if (scenario == "parameter-browse") ParameterBrowseScenario();
   else if (scenario == "about") AboutScenario();
   else if (scenario == "editor") EditorScenario(savePath);
   else if (scenario == "editor-files") EditorFilesScenario(savePath);

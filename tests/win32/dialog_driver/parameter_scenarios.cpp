@@ -1,10 +1,12 @@
 // The parameter dialog through _nbEditAction: size, controls, fonts, write-back, choosers.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/action_ids.h"
 #include "catalogue/catalogue.h"
+#include "editor_driving.h"
 #include "ids_without_action.h"
 #include "scenarios.h"
 #include "test_host.h"
@@ -30,25 +32,15 @@ int CheckHelpBoxFits(HWND dialog, const std::string& action, int actionId) {
   HWND help = GetDlgItem(dialog, 130);
   const RECT box = ChildRect(help);
   const int width = box.right - box.left, height = box.bottom - box.top;
-  const int text = MeasureText(FontOf(help), catalogue::HelpTextOf(actionId), width - 55).cy;
-  Check(text + 37 <= height && (height == 65 || height == text + 37),
+  const int text = MeasureText(FontOf(help), catalogue::HelpTextOf(actionId), width - Scaled(55)).cy;
+  const int margins = Scaled(32) + Scaled(5);
+  Check(text + margins <= height && (height == Scaled(65) || height == text + margins),
         action + ": the help text (" + std::to_string(text) + " pixels) fits the help box (" +
             std::to_string(height) + ")");
   return height;
 }
 
-// Every label, the footer and the buttons show their whole text in their own font.
-void CheckLabelsFit(HWND dialog, const std::string& action) {
-  std::string clipped;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    const std::string text = TextOf(child);
-    if (text.empty() || GetDlgCtrlID(child) == 130) continue;
-    const RECT r = ChildRect(child);
-    const SIZE need = MeasureText(FontOf(child), text, text.find('\n') == std::string::npos ? 0 : r.right - r.left);
-    if (need.cx > r.right - r.left || need.cy > r.bottom - r.top) clipped += " \"" + text + "\"";
-  }
-  Check(clipped.empty(), action + ": every label fits its control" + clipped);
-}
+bool NamesFile(const catalogue::FieldSpec& field) { return field.file != catalogue::FileKind::None; }
 
 void DriveGeometry(int actionId, bool pose) {
   const catalogue::Fields fields = catalogue::FieldsOf(actionId);
@@ -56,14 +48,16 @@ void DriveGeometry(int actionId, bool pose) {
   const std::string action = Name(actionId);
   HWND dialog = WaitForDialog(CaptionOf(actionId));
   const int helpHeight = CheckHelpBoxFits(dialog, action, actionId);
-  const int grown = helpHeight - 65;
-  CheckLabelsFit(dialog, action);
+  const int grown = helpHeight - Scaled(65);
+  const std::string clipped = ClippedTexts(dialog), overlapping = OverlappingChildren(dialog);
+  Check(clipped.empty(), action + ": every label, the footer and each button show their whole text" + clipped);
+  Check(overlapping.empty(), action + ": no control overlaps another or leaves the dialog" + overlapping);
   RECT window{};
   GetWindowRect(dialog, &window);
-  const int h = 78 + 58 * n;
-  Check(window.right - window.left == 420, action + ": window is 420 pixels wide");
+  const int h = Scaled(78 + 58 * n);
+  Check(window.right - window.left == Scaled(420), action + ": window is 420 pixels wide at 96 pixels per inch");
   Check(window.bottom - window.top ==
-            h + 125 + grown + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME),
+            h + Scaled(125) + grown + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME),
         action + ": window height is H + 125 + caption + 2 dialog frames, and what the help box grew");
   bool idsPresent = GetDlgItem(dialog, 101) && GetDlgItem(dialog, 110) && GetDlgItem(dialog, 120) &&
                     GetDlgItem(dialog, 130) && GetDlgItem(dialog, 1) && GetDlgItem(dialog, 2);
@@ -71,24 +65,32 @@ void DriveGeometry(int actionId, bool pose) {
   Check(idsPresent, action + ": boxes 101.." + std::to_string(101 + n) + ", buttons 110.." +
                         std::to_string(110 + n) + ", 120, help 130, OK and Cancel exist");
   Check(!GetDlgItem(dialog, 102 + n) && !GetDlgItem(dialog, 111 + n), action + ": no box or button beyond the fields");
-  bool boxesPlaced = ChildRectIs(GetDlgItem(dialog, 101), 15, 35, 322, 24);
+  bool boxesPlaced = ChildRectIs(GetDlgItem(dialog, 101), Scaled(15), Scaled(35), Scaled(322), Scaled(24));
   bool defaultsShown = ItemText(dialog, 101) == "Rectangle1";
+  bool browseWhereFiles = !GetDlgItem(dialog, 140);
   for (int k = 1; k <= n; ++k) {
-    boxesPlaced = boxesPlaced && ChildRectIs(GetDlgItem(dialog, 101 + k), 15, 73 + 58 * (k - 1) + 20, 322, 24) &&
-                  ChildRectIs(GetDlgItem(dialog, 110 + k), 340, 73 + 58 * (k - 1) + 20, 28, 26);
+    const int y = 73 + 58 * (k - 1);
+    const bool file = NamesFile(fields.fields[k - 1]);
+    boxesPlaced = boxesPlaced &&
+                  ChildRectIs(GetDlgItem(dialog, 101 + k), Scaled(15), Scaled(y + 20), Scaled(file ? 257 : 322), Scaled(24)) &&
+                  ChildRectIs(GetDlgItem(dialog, 110 + k), Scaled(340), Scaled(y + 20), Scaled(28), Scaled(26));
+    browseWhereFiles = browseWhereFiles && (GetDlgItem(dialog, 140 + k) != nullptr) == file &&
+                       (!file || (ChildRectIs(GetDlgItem(dialog, 140 + k), Scaled(275), Scaled(y + 20), Scaled(62), Scaled(26)) &&
+                                  ItemText(dialog, 140 + k) == "Browse\xE2\x80\xA6"));
     defaultsShown = defaultsShown && ItemText(dialog, 101 + k) == fields.fields[k - 1].defaultText;
   }
   Check(boxesPlaced, action + ": rows at y = 73 + 58 (k - 1)");
+  Check(browseWhereFiles, action + ": \"Browse\xE2\x80\xA6\" (140 + k) beside each field that names a file, and only there");
   Check(defaultsShown, action + ": boxes hold the defaults of the null slots");
-  Check(ChildRectIs(GetDlgItem(dialog, 130), 15, h, 390, helpHeight) &&
-            ChildRectIs(GetDlgItem(dialog, 1), 245, h + grown + 80, 75, 26) &&
-            ChildRectIs(GetDlgItem(dialog, 2), 330, h + grown + 80, 75, 26),
+  Check(ChildRectIs(GetDlgItem(dialog, 130), Scaled(15), h, Scaled(390), helpHeight) &&
+            ChildRectIs(GetDlgItem(dialog, 1), Scaled(245), h + grown + Scaled(80), Scaled(75), Scaled(26)) &&
+            ChildRectIs(GetDlgItem(dialog, 2), Scaled(330), h + grown + Scaled(80), Scaled(75), Scaled(26)),
         action + ": help box at H, OK and Cancel 15 pixels below it");
   Check((GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON, action + ": OK is the default button");
   Check((GetWindowLongA(GetDlgItem(dialog, 130), GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW, action + ": help box is owner-drawn");
   HDC dc = GetDC(GetDlgItem(dialog, 130));
-  const COLORREF paper = GetPixel(dc, 390 - 4, helpHeight - 3);
-  const COLORREF badge = GetPixel(dc, 13, 32);
+  const COLORREF paper = GetPixel(dc, Scaled(390) - 4, helpHeight - 3);
+  const COLORREF badge = GetPixel(dc, Scaled(13), Scaled(32));
   ReleaseDC(GetDlgItem(dialog, 130), dc);
   Check(paper == RGB(255, 253, 217) && badge == RGB(0, 150, 136), action + ": help box painted pale yellow with the teal badge");
   if (pose) Pose(dialog, "parameter-dialog-" + action);
@@ -101,7 +103,7 @@ int TallestHelpText(HFONT font) {
   int tallest = 0, height = 0;
   for (int id = 1; id <= catalogue::kMaxActionId; ++id) {
     if (catalogue::FindAction(id) == nullptr) continue;
-    const int h = MeasureText(font, catalogue::HelpTextOf(id), 390 - 55).cy;
+    const int h = MeasureText(font, catalogue::HelpTextOf(id), Scaled(390 - 55)).cy;
     if (h > height) tallest = id, height = h;
   }
   return tallest;
@@ -111,7 +113,7 @@ int TallestHelpText(HFONT font) {
 
 void ParameterGeometryScenario() {
   HFONT helpFont = nullptr;
-  for (int actionId : {kDelete, kCreateBox, kOrbit})
+  for (int actionId : {kDelete, kCreateBox, kOrbit, kLoadOBJ})
     WhileDriving([&] { OpenForRectangle1(actionId); }, [&] {
       helpFont = FontOf(GetDlgItem(WaitForDialog(CaptionOf(actionId)), 130));
       DriveGeometry(actionId, true);
@@ -280,4 +282,97 @@ void ParameterChooserScenario() {
     WaitUntilGone(dialog);
   });
   Check(std::strcmp(slots.slot[2], "[Position]") == 0, "Cancel after choosing keeps the slots");
+}
+
+namespace {
+
+BOOL CALLBACK ComboWithId(HWND child, LPARAM search) {
+  auto* wanted = reinterpret_cast<std::pair<int, HWND>*>(search);
+  if (GetDlgCtrlID(child) != wanted->first) return TRUE;
+  wanted->second = child;
+  return FALSE;
+}
+
+// The texts of the file dialog's list of file types (its combo box cmb1, 0x470).
+std::string FileTypes(HWND fileDialog) {
+  std::pair<int, HWND> search{0x470, nullptr};
+  EnumChildWindows(fileDialog, ComboWithId, reinterpret_cast<LPARAM>(&search));
+  std::string types;
+  if (search.second == nullptr) return types;
+  const LRESULT count = SendMessageW(search.second, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t item[128] = {};
+    SendMessageW(search.second, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    types += Utf8(item) + "|";
+  }
+  return types;
+}
+
+std::string CurrentFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, folder);
+  return Utf8(folder);
+}
+
+}  // namespace
+
+void ParameterBrowseScenario() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string model = Utf8(temp) + "W\xC3\xBCrfel Modell.obj";  // Würfel Modell.obj
+  WriteBytes(model, "v 0 0 0\n");
+  HostSlots slots({"Rectangle1", "crate", "[PubDir]model.obj", nullptr, "1"});
+  const std::string folderBefore = CurrentFolder();
+  WhileDriving([&] { Host().editAction(kLoadOBJ, slots.slot); }, [&] {
+    HWND dialog = WaitForDialog(CaptionOf(kLoadOBJ));
+    Click(dialog, 142);
+    HWND open = WaitForDialog("Open");
+    Check(FileTypes(open) == "OBJ Models (*.obj)|All Files (*.*)|",
+          "Browse on the OBJ field opens the system's open dialog for OBJ models and all files: " + FileTypes(open));
+    ChooseFile("Open", model);
+    Check(WaitUntil([&] { return ItemText(dialog, 103) == model; }), "the chosen file's path fills the field");
+
+    Click(dialog, 143);
+    open = WaitForDialog("Open");
+    Check(FileTypes(open) == "MTL Materials (*.mtl)|All Files (*.*)|", "the MTL field offers MTL materials: " + FileTypes(open));
+    Click(open, IDCANCEL);
+    WaitUntilGone(open);
+    Check(ItemText(dialog, 104).empty() && ItemText(dialog, 103) == model, "cancelling the file dialog leaves the field");
+    Click(dialog, 1);
+    WaitUntilGone(dialog);
+  });
+  Check(std::string(slots.slot[2]) == model && std::string(slots.slot[3]).empty(), "OK stores the browsed path as UTF-8");
+  Check(CurrentFolder() == folderBefore, "browsing leaves the host's current folder");
+  DeleteFileW(Wide(model).c_str());
+
+  // Every kind of file the catalogue's fields name has its filter: one action per kind.
+  struct Kind {
+    int actionId, field;
+    const char* types;
+  } const kinds[] = {
+      {kLoadModel, 2, "glTF Models (*.gltf;*.glb)|All Files (*.*)|"},
+      {kLoadSTL, 2, "STL Models (*.stl)|All Files (*.*)|"},
+      {kLoadPLY, 2, "PLY Models (*.ply)|All Files (*.*)|"},
+      {kLoadFBX, 2, "FBX Models (*.fbx)|All Files (*.*)|"},
+      {kLoad3DS, 2, "3DS Models (*.3ds)|All Files (*.*)|"},
+      {kLoadSVG, 2, "SVG Images (*.svg)|All Files (*.*)|"},
+      {kSetTexture, 2, "Images (*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.webp)|All Files (*.*)|"},
+      {kCreateSprite, 2, "Images (*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.webp)|All Files (*.*)|"},
+      {kLoadHTML, 1, "HTML Files (*.html;*.htm)|All Files (*.*)|"},
+      {kLoadScript, 1, "JavaScript Files (*.js)|All Files (*.*)|"},
+  };
+  for (const Kind& kind : kinds) {
+    HostSlots none({"Rectangle1"});
+    WhileDriving([&] { Host().editAction(kind.actionId, none.slot); }, [&] {
+      HWND dialog = WaitForDialog(CaptionOf(kind.actionId));
+      Click(dialog, 140 + kind.field);
+      HWND open = WaitForDialog("Open");
+      const std::string types = FileTypes(open);
+      Check(types == kind.types, Name(kind.actionId) + ": Browse offers " + types);
+      Click(open, IDCANCEL);
+      WaitUntilGone(open);
+      Click(dialog, 2);
+      WaitUntilGone(dialog);
+    });
+  }
 }

@@ -5,6 +5,7 @@ void ParameterGeometryScenario();
 void ParameterFontScenario();
 void ParameterWriteBackScenario();
 void ParameterChooserScenario();
+void ParameterBrowseScenario();
 void AboutScenario();
 void EditorScenario(const char* savePath);
 void EditorFilesScenario(const char* savePath);

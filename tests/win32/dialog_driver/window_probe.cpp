@@ -213,6 +213,76 @@ SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth, UINT format
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
 
+int Scaled(int pixels) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return MulDiv(pixels, dpi, 96);
+}
+
+namespace {
+
+bool IsOwnerDrawn(HWND child) {
+  char cls[16] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  return lstrcmpiA(cls, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+}
+
+// What a control's frame and, for buttons, its box take from the room of its text.
+SIZE TextRoom(HWND child) {
+  RECT client{};
+  GetClientRect(child, &client);
+  char cls[16] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  SIZE room{client.right, client.bottom};
+  if (lstrcmpiA(cls, "Button") == 0) {
+    const LONG type = GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX) room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    else room.cx -= 2 * GetSystemMetrics(SM_CXEDGE);
+  }
+  return room;
+}
+
+}  // namespace
+
+std::string ClippedTexts(HWND dialog) {
+  std::string clipped;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string text = TextOf(child);
+    char cls[16] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (text.empty() || IsOwnerDrawn(child) || lstrcmpiA(cls, "Edit") == 0) continue;
+    const SIZE room = TextRoom(child);
+    const SIZE need = MeasureText(FontOf(child), text, text.find('\n') == std::string::npos ? 0 : room.cx);
+    if (need.cx > room.cx || need.cy > room.cy)
+      clipped += " \"" + text + "\" (" + std::to_string(need.cx) + "x" + std::to_string(need.cy) + " in " +
+                 std::to_string(room.cx) + "x" + std::to_string(room.cy) + ")";
+  }
+  return clipped;
+}
+
+std::string OverlappingChildren(HWND dialog) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) children.push_back(child);
+  RECT client{};
+  GetClientRect(dialog, &client);
+  std::string found;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const RECT a = ChildRect(children[i]);
+    RECT inside{};
+    IntersectRect(&inside, &a, &client);
+    if (!EqualRect(&inside, &a)) found += " \"" + TextOf(children[i]) + "\" leaves the client area;";
+    for (std::size_t j = i + 1; j < children.size(); ++j) {
+      const RECT b = ChildRect(children[j]);
+      RECT both{};
+      if (IntersectRect(&both, &a, &b))
+        found += " \"" + TextOf(children[i]) + "\" and \"" + TextOf(children[j]) + "\";";
+    }
+  }
+  return found;
+}
+
 RECT ChildRect(HWND child) {
   RECT r{};
   GetWindowRect(child, &r);

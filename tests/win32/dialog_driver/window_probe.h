@@ -42,6 +42,14 @@ void ClickAt(HWND window, POINT client);           // a left click at a client p
 SIZE MeasureText(HFONT font, const std::string& text, int wrapWidth = 0, UINT format = 0);
 HFONT FontOf(HWND window);  // null when the window has the system font
 
+// A length of a layout drawn for 96 pixels per inch on this screen, rounded to the nearest.
+int Scaled(int pixels);
+// Every child with a text (but the owner-drawn ones) shows it whole in its own font: one line,
+// or wrapped lines where the text has line breaks; the names of those that do not.
+std::string ClippedTexts(HWND dialog);
+// Pairs of child windows whose rectangles overlap, and children reaching out of the client area.
+std::string OverlappingChildren(HWND dialog);
+
 // The child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);
 bool ChildRectIs(HWND child, int x, int y, int width, int height);
