@@ -13,8 +13,7 @@ struct LayoutScale {
   constexpr int operator()(int pixels) const {
     const int to = dpi > 0 ? dpi : kLayoutDpi;
     const long long product = static_cast<long long>(pixels) * to;
-    return static_cast<int>((product + (product >= 0 ? kLayoutDpi / 2 : -kLayoutDpi / 2)) /
-                            kLayoutDpi);
+    return static_cast<int>((product + (product >= 0 ? kLayoutDpi / 2 : -kLayoutDpi / 2)) / kLayoutDpi);
   }
 };
 

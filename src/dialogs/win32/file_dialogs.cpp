@@ -8,8 +8,8 @@
 namespace dialogs {
 namespace {
 
-std::wstring Ask(HWND owner, std::string_view filter, DWORD maxChars, const wchar_t* extension,
-                 DWORD flags, bool forSaving) {
+std::wstring Ask(HWND owner, std::string_view filter, DWORD maxChars, const wchar_t* extension, DWORD flags,
+                 bool forSaving) {
   const std::wstring wideFilter(filter.begin(), filter.end());  // ASCII
   std::vector<wchar_t> fileName(maxChars, L'\0');
   OPENFILENAMEW request{};
@@ -30,12 +30,10 @@ std::wstring AskFileToOpen(HWND owner, std::string_view filter, DWORD maxChars, 
   return Ask(owner, filter, maxChars, nullptr, OFN_FILEMUSTEXIST | extraFlags, false);
 }
 
-std::wstring AskFileToSave(HWND owner, std::string_view filter, DWORD maxChars,
-                           const char* defaultExtension) {
+std::wstring AskFileToSave(HWND owner, std::string_view filter, DWORD maxChars, const char* defaultExtension) {
   const std::string ascii(defaultExtension);
   const std::wstring extension(ascii.begin(), ascii.end());
-  return Ask(owner, filter, maxChars, extension.c_str(), OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-             true);
+  return Ask(owner, filter, maxChars, extension.c_str(), OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, true);
 }
 
 }  // namespace dialogs

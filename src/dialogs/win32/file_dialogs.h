@@ -11,9 +11,7 @@ namespace dialogs {
 // The chosen file's path of at most maxChars - 1 characters, or empty when cancelled. Open
 // asks for an existing file; Save adds the default extension (without the dot) and asks
 // before overwriting.
-std::wstring AskFileToOpen(HWND owner, std::string_view filter, DWORD maxChars,
-                           DWORD extraFlags = 0);
-std::wstring AskFileToSave(HWND owner, std::string_view filter, DWORD maxChars,
-                           const char* defaultExtension);
+std::wstring AskFileToOpen(HWND owner, std::string_view filter, DWORD maxChars, DWORD extraFlags = 0);
+std::wstring AskFileToSave(HWND owner, std::string_view filter, DWORD maxChars, const char* defaultExtension);
 
 }  // namespace dialogs

@@ -20,10 +20,8 @@ struct FindControl {
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr FindControl kFindControls[] = {
     {0, L"Static", L"Find:", kChild, 10, 15, 40, 20, -1},
-    {WS_EX_CLIENTEDGE, L"Edit", nullptr, kChild | WS_TABSTOP | ES_AUTOHSCROLL, 55, 12, 200, 24,
-     kSearchBox},
-    {0, L"Button", L"Match case", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 55, 49, 200, 20,
-     kMatchCaseBox},
+    {WS_EX_CLIENTEDGE, L"Edit", nullptr, kChild | WS_TABSTOP | ES_AUTOHSCROLL, 55, 12, 200, 24, kSearchBox},
+    {0, L"Button", L"Match case", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 55, 49, 200, 20, kMatchCaseBox},
     {0, L"Button", L"Find Next", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 265, 10, 80, 28, kFindNext},
     {0, L"Button", L"Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON, 265, 45, 80, 28, kFindCancel},
 };
@@ -32,11 +30,9 @@ constexpr FindControl kFindControls[] = {
 void CreateFindControls(HWND dialog, const SearchRequest& request) {
   const LayoutScale s = ScreenScale();
   for (const FindControl& control : kFindControls)
-    CreateWindowExW(control.exStyle, control.windowClass,
-                    control.text != nullptr ? control.text : request.text.c_str(), control.style,
-                    s(control.x), s(control.y), s(control.width), s(control.height), dialog,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), LibraryModule(),
-                    nullptr);
+    CreateWindowExW(control.exStyle, control.windowClass, control.text != nullptr ? control.text : request.text.c_str(),
+                    control.style, s(control.x), s(control.y), s(control.width), s(control.height), dialog,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), LibraryModule(), nullptr);
   CheckDlgButton(dialog, kMatchCaseBox, request.matchCase ? BST_CHECKED : BST_UNCHECKED);
   SetWindowPos(dialog, nullptr, 0, 0, s(365), s(115), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -68,11 +64,8 @@ INT_PTR CALLBACK FindProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         return TRUE;
       }
       return FALSE;
-    case WM_CLOSE:
-      EndDialog(dialog, kFindCancel);
-      return TRUE;
-    default:
-      return FALSE;
+    case WM_CLOSE: EndDialog(dialog, kFindCancel); return TRUE;
+    default: return FALSE;
   }
 }
 

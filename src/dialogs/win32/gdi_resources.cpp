@@ -25,8 +25,9 @@ void CreateDialogFonts() {
   parameterGdi.boldFont = CreateFontIndirectA(&bold);
 }
 
+// 14 pixels a character at 96 pixels per inch, as much larger as the screen has more.
 HFONT CreateEditorFont(const char* face) {
-  return CreateFontA(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+  return CreateFontA(-ScreenScale()(14), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      FIXED_PITCH | FF_MODERN, face);
 }

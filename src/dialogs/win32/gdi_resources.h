@@ -15,6 +15,6 @@ struct ParameterGdi {
 const ParameterGdi& ParameterDialogGdi();
 
 HBRUSH AboutBrush();   // solid black
-HFONT EditorFont();    // Consolas 14 px, or Courier New
+HFONT EditorFont();    // Consolas 14 px at 96 pixels per inch, or Courier New
 
 }  // namespace dialogs

@@ -21,6 +21,9 @@ void EditorScenario(const char* savePath) {
     GetWindowRect(editor, &r);
     Check(r.right - r.left == Scaled(800) && r.bottom - r.top == Scaled(590),
           "the editor opens at 800 x 590 at 96 pixels per inch");
+    LOGFONTW font{};
+    GetObjectW(FontOf(GetDlgItem(editor, kTextArea)), sizeof font, &font);
+    Check(font.lfHeight == -Scaled(14), "the text area's font is 14 pixels a character at 96 pixels per inch");
     const std::string clipped = ClippedTexts(editor);
     Check(clipped.empty(), "the toolbar, the status line, Run and Close show their whole text" + clipped);
     Check(ItemText(editor, kStatus) == "Line 1, Col 1  |  0 chars, 1 lines  |  JavaScript", "the status line of an empty script");
@@ -120,7 +123,7 @@ void EditorScenario(const char* savePath) {
     const int statusHeight = std::max(Scaled(20), statusLine + Scaled(4));
     const int statusTop = h - Scaled(45) - (statusHeight - Scaled(20)) / 2;
     Check(ChildRectIs(GetDlgItem(editor, kTextArea), Scaled(5), Scaled(36), w - Scaled(10), statusTop - Scaled(40)) &&
-              ChildRectIs(GetDlgItem(editor, kStatus), Scaled(5), statusTop, w - Scaled(100) - run, statusHeight) &&
+              ChildRectIs(GetDlgItem(editor, kStatus), Scaled(5), statusTop, w - Scaled(90) - run - Scaled(10), statusHeight) &&
               ChildRectIs(GetDlgItem(editor, kRun), w - Scaled(90) - run, h - Scaled(47), run, Scaled(26)) &&
               ChildRectIs(GetDlgItem(editor, 2), w - Scaled(80), h - Scaled(47), Scaled(70), Scaled(26)) &&
               EqualRect(&templateButton, &templateAfter),

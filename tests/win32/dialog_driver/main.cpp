@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--shots") == 0) SetShotFolder(argv[i + 1]);
     if (std::strcmp(argv[i], "--save") == 0) savePath = argv[i + 1];
   }
-  if (!StartHost(argv[1], RECT{100, 80, 900, 680})) Abort("the plug-in does not load with its exports");
+  // The host window is as much larger as the screen has more pixels per inch than 96.
+  if (!StartHost(argv[1], RECT{Scaled(100), Scaled(80), Scaled(900), Scaled(680)})) Abort("the plug-in does not load with its exports");
 
   if (scenario == "parameter-geometry") ParameterGeometryScenario();
   else if (scenario == "parameter-fonts") ParameterFontScenario();
