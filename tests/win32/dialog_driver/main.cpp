@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   if (!StartHost(argv[1], RECT{Scaled(100), Scaled(80), Scaled(900), Scaled(680)})) Abort("the plug-in does not load with its exports");
 
   if (scenario == "parameter-geometry") ParameterGeometryScenario();
+  else if (scenario == "parameter-every-action") ParameterEveryActionScenario();
   else if (scenario == "parameter-fonts") ParameterFontScenario();
   else if (scenario == "parameter-write-back") ParameterWriteBackScenario();
   else if (scenario == "parameter-choosers") ParameterChooserScenario();

@@ -122,6 +122,25 @@ void ParameterGeometryScenario() {
   WhileDriving([&] { OpenForRectangle1(tallest); }, [&] { DriveGeometry(tallest, false); });
 }
 
+// Every action's dialog: each text whole in its control, no control over another.
+void ParameterEveryActionScenario() {
+  std::string misfits;
+  int opened = 0;
+  for (int id = 1; id <= catalogue::kMaxActionId; ++id) {
+    if (catalogue::FindAction(id) == nullptr) continue;
+    WhileDriving([&] { OpenForRectangle1(id); }, [&] {
+      HWND dialog = WaitForDialog(CaptionOf(id));
+      const std::string found = ClippedTexts(dialog) + OverlappingChildren(dialog);
+      if (!found.empty()) misfits += " " + Name(id) + ":" + found;
+      ++opened;
+      Click(dialog, 2);
+      WaitUntilGone(dialog);
+    });
+  }
+  Check(opened > 0 && misfits.empty(),
+        "the dialogs of all " + std::to_string(opened) + " actions show every text whole, no control over another" + misfits);
+}
+
 void ParameterFontScenario() {
   HGDIOBJ boldFont = nullptr, normalFont = nullptr;
   WhileDriving([] { OpenForRectangle1(kSmoothMove); }, [&] {

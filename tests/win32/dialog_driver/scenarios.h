@@ -2,6 +2,7 @@
 #pragma once
 
 void ParameterGeometryScenario();
+void ParameterEveryActionScenario();
 void ParameterFontScenario();
 void ParameterWriteBackScenario();
 void ParameterChooserScenario();
