@@ -83,6 +83,11 @@ std::vector<DeclaredInterface> OurDeclarations() {
            VEYRA_SLOT(WebViewSlots, ExecuteScript), VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
       Declare<WebView3, WebView3Slots>("ICoreWebView2_3",
                                        {VEYRA_SLOT(WebView3Slots, SetVirtualHostNameToFolderMapping)}),
+      Declare<WebView4, WebView4Slots>("ICoreWebView2_4", {VEYRA_SLOT(WebView4Slots, add_FrameCreated)}),
+      Declare<FrameCreatedEventArgs, FrameCreatedEventArgsSlots>("ICoreWebView2FrameCreatedEventArgs",
+                                                                 {VEYRA_SLOT(FrameCreatedEventArgsSlots, get_Frame)}),
+      Declare<Frame, FrameSlots>("ICoreWebView2Frame", {}),
+      Declare<Frame2, Frame2Slots>("ICoreWebView2Frame2", {VEYRA_SLOT(Frame2Slots, add_NavigationStarting)}),
       Declare<WebMessageEventArgs, WebMessageEventArgsSlots>(
           "ICoreWebView2WebMessageReceivedEventArgs", {VEYRA_SLOT(WebMessageEventArgsSlots, get_Source),
                                                        VEYRA_SLOT(WebMessageEventArgsSlots, TryGetWebMessageAsString)}),
@@ -112,6 +117,11 @@ std::vector<DeclaredInterface> OurDeclarations() {
                                                                {VEYRA_SLOT(ProcessFailedHandlerSlots, Invoke)}),
       Declare<NavigationStartingHandler, NavigationStartingHandlerSlots>(
           "ICoreWebView2NavigationStartingEventHandler", {VEYRA_SLOT(NavigationStartingHandlerSlots, Invoke)}),
+      Declare<FrameCreatedHandler, FrameCreatedHandlerSlots>("ICoreWebView2FrameCreatedEventHandler",
+                                                             {VEYRA_SLOT(FrameCreatedHandlerSlots, Invoke)}),
+      Declare<FrameNavigationStartingHandler, FrameNavigationStartingHandlerSlots>(
+          "ICoreWebView2FrameNavigationStartingEventHandler",
+          {VEYRA_SLOT(FrameNavigationStartingHandlerSlots, Invoke)}),
       Declare<ScriptCompletedHandler, ScriptCompletedHandlerSlots>("ICoreWebView2ExecuteScriptCompletedHandler",
                                                                    {VEYRA_SLOT(ScriptCompletedHandlerSlots, Invoke)}),
   };
@@ -259,7 +269,8 @@ bool ParseGuid(const std::string& text, Guid* guid) {
   guid->data2 = static_cast<std::uint16_t>(std::stoul(match[2], nullptr, 16));
   guid->data3 = static_cast<std::uint16_t>(std::stoul(match[3], nullptr, 16));
   const std::string tail = match[4].str() + match[5].str();
-  for (int i = 0; i < 8; ++i) guid->data4[i] = static_cast<std::uint8_t>(std::stoul(tail.substr(i * 2, 2), nullptr, 16));
+  for (int i = 0; i < 8; ++i)
+    guid->data4[i] = static_cast<std::uint8_t>(std::stoul(tail.substr(i * 2, 2), nullptr, 16));
   return true;
 }
 
@@ -267,9 +278,7 @@ class WebView2Abi : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { table_ = new AbiTable(ReadAbiTable(kPath)); }
   static void TearDownTestSuite() { delete table_; }
-  void SetUp() override {
-    ASSERT_FALSE(table_->interfaces.empty()) << "no interface table read from " << kPath;
-  }
+  void SetUp() override { ASSERT_FALSE(table_->interfaces.empty()) << "no interface table read from " << kPath; }
   static constexpr const char* kPath = VEYRA_SOURCE_DIR "/docs/webview2-abi.md";
   static AbiTable* table_;
 };
@@ -328,7 +337,7 @@ TEST_F(WebView2Abi, SlotTablesEndWhereTheInterfaceDoesOrBeforeIt) {
   for (const DeclaredInterface& declared : OurDeclarations()) {
     SCOPED_TRACE(declared.name);
     const TableInterface& row = table_->interfaces.at(declared.name);
-    std::size_t lastUsed = 0;
+    std::size_t lastUsed = 2;  // IUnknown's Release: an interface only passed on declares no more
     for (const TableSlot& slot : row.slots) lastUsed = std::max(lastUsed, slot.index);
     if (row.implemented) {
       EXPECT_EQ(declared.slotCount, lastUsed + 1) << "an implemented interface needs every slot";

@@ -7,8 +7,12 @@
 
 namespace {
 
+using webview2::FrameDocument;
 using webview2::IsOwnDocument;
 using webview2::OwnDocuments;
+using webview2::SceneOriginOf;
+using webview2::SceneOrigins;
+using webview2::TakeFrameNavigation;
 using webview2::TakeOwnNavigation;
 
 constexpr char16_t kPage[] = u"https://scene.veyra.example/index.html";
@@ -66,6 +70,40 @@ TEST(WebView2OwnDocuments, OnlyDocumentsOfTheOwnOriginOrTheOwnTextPost) {
     EXPECT_EQ(IsOwnDocument(*cases[i].own, cases[i].source), cases[i].own_document) << "case " << i;
   }
   EXPECT_FALSE(IsOwnDocument(OwnDocuments{}, u"about:blank"));
+}
+
+// An iframe goes to the scene's hosts only from a document of the scene's own: a framed web
+// page cannot move itself, or be moved by a redirect, onto a drive or the page host.
+TEST(WebView2OwnDocuments, AnIframeReachesTheSceneHostsOnlyFromTheScenesOwnDocument) {
+  const SceneOrigins scene{SceneOriginOf(u"scene.veyra.example"), SceneOriginOf(u"VEYRA-DRIVE-C")};
+  constexpr char16_t kWeb[] = u"http://127.0.0.1:8000/framed.html";
+  constexpr char16_t kDrive[] = u"https://veyra-drive-c/secret.html";
+  const struct {
+    const char* name;
+    std::vector<const char16_t*> uris;  // the frame's navigations in turn; the last one is judged
+    bool allowed;
+  } cases[] = {
+      {"a new frame to a drive page", {kDrive}, true},
+      {"a new frame to the page host", {u"https://SCENE.veyra.example/cached-1.html"}, true},
+      {"a new frame to a site", {kWeb}, true},
+      {"a drive page to another drive page", {kDrive, u"https://veyra-drive-c/other.html"}, true},
+      {"a drive page to a site", {kDrive, kWeb}, true},
+      {"a site to a drive page", {kWeb, kDrive}, false},
+      {"a site to the page host", {kWeb, u"https://scene.veyra.example/index.html"}, false},
+      {"a site to a host that only begins as a drive's", {kWeb, u"https://veyra-drive-c.elsewhere.example/"}, true},
+      {"a site to about:blank, then to a drive page", {kWeb, u"about:blank", kDrive}, false},
+      {"a site to a site, then to a drive page", {kWeb, u"https://elsewhere.example/", kDrive}, false},
+  };
+  for (const auto& c : cases) {
+    FrameDocument frame;
+    bool allowed = true;
+    for (const char16_t* uri : c.uris) allowed = TakeFrameNavigation(frame, scene, uri);
+    EXPECT_EQ(allowed, c.allowed) << c.name;
+  }
+  FrameDocument framed;
+  ASSERT_TRUE(TakeFrameNavigation(framed, scene, kWeb));
+  ASSERT_FALSE(TakeFrameNavigation(framed, scene, kDrive));
+  EXPECT_FALSE(TakeFrameNavigation(framed, scene, kDrive)) << "a refused navigation leaves the frame's document";
 }
 
 }  // namespace

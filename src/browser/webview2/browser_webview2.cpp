@@ -123,6 +123,7 @@ bool CanMapHosts(WebView* webView) {
 void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
   WebView3* mapping = QueryOf<WebView3>(Com(webView));
   if (!mapping) return;
+  NoteMappedHost(Com(webView), host);
   mapping->slots->SetVirtualHostNameToFolderMapping(mapping, host.c_str(), folder.c_str(),
                                                     HostResourceAccessKind::kAllow);
   ReleaseOf(mapping);

@@ -6,6 +6,7 @@
 
 #include "base/no_throw.h"
 #include "browser/webview2/com_object.h"
+#include "browser/webview2/taken_text.h"
 
 namespace webview2 {
 namespace {
@@ -43,16 +44,6 @@ Hresult VEYRA_STDCALL OnController(ControllerCompletedHandler* self, Hresult res
   return Deliver(ControllerHandler::Of(self)->payload, result, controller);
 }
 
-// A text the runtime hands out, freed; empty when the call fails.
-template <typename Args, typename Getter>
-std::u16string TakeText(Args* args, Getter getter) {
-  char16_t* text = nullptr;
-  const bool got = args && Succeeded((args->slots->*getter)(args, &text)) && text;
-  std::u16string taken = got ? std::u16string(text) : std::u16string();
-  CoTaskMemFree(text);
-  return taken;
-}
-
 // A message of a document that is not the plug-in's own is dropped.
 Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessageEventArgs* args) {
   const OwnMessages& messages = MessageHandler::Of(self)->payload;
@@ -83,7 +74,7 @@ Hresult VEYRA_STDCALL OnProcessFailed(ProcessFailedHandler* self, WebView*, Proc
   base::NoThrow([&] {
     if (once.handler) {
       once.handler(kind == ProcessFailedKind::kBrowserProcessExited ? browser::PageEnd::kBrowserGone
-                                                                     : browser::PageEnd::kRendererGone);
+                                                                    : browser::PageEnd::kRendererGone);
     }
   });
   return kOk;

@@ -3,12 +3,18 @@
 #include <map>
 
 #include "browser/webview2/completion_handlers.h"
+#include "browser/webview2/frame_guard.h"
 
 namespace webview2 {
 namespace {
 
-std::map<WebView*, std::shared_ptr<OwnDocuments>>& Guarded() {
-  static std::map<WebView*, std::shared_ptr<OwnDocuments>> guarded;
+struct Guard {
+  std::shared_ptr<OwnDocuments> own;
+  std::shared_ptr<SceneOrigins> scene;
+};
+
+std::map<WebView*, Guard>& Guarded() {
+  static std::map<WebView*, Guard> guarded;
   return guarded;
 }
 
@@ -16,17 +22,23 @@ std::map<WebView*, std::shared_ptr<OwnDocuments>>& Guarded() {
 
 void GuardNavigations(WebView* webView) {
   if (!webView) return;
-  auto own = std::make_shared<OwnDocuments>();
-  Guarded()[webView] = own;
+  const Guard guard{std::make_shared<OwnDocuments>(), std::make_shared<SceneOrigins>()};
+  Guarded()[webView] = guard;
   EventRegistrationToken token{};
-  NavigationStartingHandler* handler = NewNavigationStartingHandler(own);
+  NavigationStartingHandler* handler = NewNavigationStartingHandler(guard.own);
   webView->slots->add_NavigationStarting(webView, handler, &token);
   ReleaseOf(handler);
+  GuardFrames(webView, guard.scene);
 }
 
 std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView) {
   const auto found = Guarded().find(webView);
-  return found == Guarded().end() ? nullptr : found->second;
+  return found == Guarded().end() ? nullptr : found->second.own;
+}
+
+void NoteMappedHost(WebView* webView, const std::u16string& host) {
+  const auto found = Guarded().find(webView);
+  if (found != Guarded().end()) found->second.scene->push_back(SceneOriginOf(host));
 }
 
 void NoteNavigate(WebView* webView, const std::u16string& address) {

@@ -1,6 +1,7 @@
-// The guard of each browser's main frame: a navigation that is not the plug-in's own (a link,
-// a script, a framed web page moving the top frame) is cancelled at NavigationStarting, before
-// it leaves the page, so no error page commits and the scene stays.
+// The guard of each browser's frames. A main frame navigation that is not the plug-in's own (a
+// link, a script, a framed web page moving the top frame) is cancelled at NavigationStarting,
+// before it leaves the page, so no error page commits and the scene stays; iframes are judged
+// per navigation (frame_guard.h).
 #pragma once
 
 #include <memory>
@@ -11,12 +12,14 @@
 
 namespace webview2 {
 
-// Guards the main frame of a new browser, with a fresh record of its own documents.
+// Guards the main frame and the iframes of a new browser, with a fresh record of its own
+// documents and of the hosts the plug-in serves it.
 void GuardNavigations(WebView* webView);
 
 // What the plug-in itself asks of a guarded browser.
 void NoteNavigate(WebView* webView, const std::u16string& address);
 void NoteNavigateToString(WebView* webView);
+void NoteMappedHost(WebView* webView, const std::u16string& host);
 
 // The record of a guarded browser, shared with its handlers; null for one never guarded.
 std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView);

@@ -1,5 +1,7 @@
 #include "browser/webview2/own_documents.h"
 
+#include <algorithm>
+
 namespace webview2 {
 namespace {
 
@@ -32,6 +34,16 @@ bool IsOwnDocument(const OwnDocuments& own, const std::u16string& source) {
   if (own.textShown) return IsTextAddress(source);
   const std::u16string origin = OriginOf(own.address);
   return !origin.empty() && OriginOf(source) == origin;
+}
+
+std::u16string SceneOriginOf(const std::u16string& host) { return OriginOf(u"https://" + host); }
+
+bool TakeFrameNavigation(FrameDocument& frame, const SceneOrigins& scene, const std::u16string& uri) {
+  const std::u16string origin = OriginOf(uri);
+  const bool toScene = !origin.empty() && std::find(scene.begin(), scene.end(), origin) != scene.end();
+  if (toScene && !frame.own) return false;
+  frame.own = toScene;
+  return true;
 }
 
 }  // namespace webview2

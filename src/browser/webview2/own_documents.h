@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace webview2 {
 
@@ -19,5 +20,19 @@ bool TakeOwnNavigation(OwnDocuments& own, const std::u16string& uri);
 // Whether the document at `source` is one of the plug-in's: of the origin of its address, or
 // its text.
 bool IsOwnDocument(const OwnDocuments& own, const std::u16string& source);
+
+// The origins ("https://host", lowercase) of the hosts the plug-in serves to a browser's scene.
+using SceneOrigins = std::vector<std::u16string>;
+std::u16string SceneOriginOf(const std::u16string& host);
+
+// What the plug-in knows of the document an iframe of the main frame shows. A new iframe
+// shows about:blank of the document that made it, which is the plug-in's own.
+struct FrameDocument {
+  bool own = true;
+};
+
+// Whether an iframe may navigate to `uri`: anywhere but to a scene origin, and there only
+// from a document of the scene's own. The frame's document is then the navigation's.
+bool TakeFrameNavigation(FrameDocument& frame, const SceneOrigins& scene, const std::u16string& uri);
 
 }  // namespace webview2

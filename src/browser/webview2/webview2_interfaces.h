@@ -11,11 +11,11 @@
 namespace webview2 {
 
 using Hresult = std::int32_t;
-using RefCount = std::uint32_t;   // what AddRef and Release answer
-using Bool32 = std::int32_t;      // a Win32 BOOL
-using WindowHandle = void*;       // an HWND
-using InText = const char16_t*;   // UTF-16, owned by the caller
-using OutText = char16_t**;       // UTF-16 handed out, freed by the receiver with CoTaskMemFree
+using RefCount = std::uint32_t;  // what AddRef and Release answer
+using Bool32 = std::int32_t;     // a Win32 BOOL
+using WindowHandle = void*;      // an HWND
+using InText = const char16_t*;  // UTF-16, owned by the caller
+using OutText = char16_t**;      // UTF-16 handed out, freed by the receiver with CoTaskMemFree
 
 constexpr Hresult kOk = 0;
 constexpr Hresult kNotImplemented = static_cast<Hresult>(0x80004001);
@@ -76,6 +76,10 @@ struct WebView3;
 struct WebMessageEventArgs;
 struct ProcessFailedEventArgs;
 struct NavigationStartingEventArgs;
+struct WebView4;
+struct FrameCreatedEventArgs;
+struct Frame;
+struct Frame2;
 struct EnvironmentOptions;
 struct EnvironmentCompletedHandler;
 struct ControllerCompletedHandler;
@@ -83,6 +87,8 @@ struct WebMessageHandler;
 struct ProcessFailedHandler;
 struct NavigationStartingHandler;
 struct ScriptCompletedHandler;
+struct FrameCreatedHandler;
+struct FrameNavigationStartingHandler;
 
 // --- Interfaces the backend calls ------------------------------------------------------------
 
@@ -123,9 +129,9 @@ struct WebViewSlots {
   Placeholder navigationEventSlots[17];  // remove_NavigationStarting .. remove_PermissionRequested
   Hresult(VEYRA_STDCALL* add_ProcessFailed)(WebView* self, ProcessFailedHandler* handler,
                                             EventRegistrationToken* token);
-  Placeholder documentScriptSlots[3];     // remove_ProcessFailed .. RemoveScriptToExecuteOnDocumentCreated
+  Placeholder documentScriptSlots[3];  // remove_ProcessFailed .. RemoveScriptToExecuteOnDocumentCreated
   Hresult(VEYRA_STDCALL* ExecuteScript)(WebView* self, InText script, ScriptCompletedHandler* handler);
-  Placeholder previewAndPostSlots[4];    // CapturePreview .. PostWebMessageAsString
+  Placeholder previewAndPostSlots[4];  // CapturePreview .. PostWebMessageAsString
   Hresult(VEYRA_STDCALL* add_WebMessageReceived)(WebView* self, WebMessageHandler* handler,
                                                  EventRegistrationToken* token);
 };
@@ -144,6 +150,46 @@ struct WebView3Slots {
 struct WebView3 {
   static constexpr Guid kIid{0xa0d6df20, 0x3b92, 0x416d, {0xaa, 0x0c, 0x43, 0x7a, 0x9c, 0x72, 0x78, 0x57}};
   const WebView3Slots* slots;
+};
+
+// The fourth revision, asked for with QueryInterface on a WebView: the main frame's iframes.
+struct WebView4Slots {
+  UnknownSlots<WebView4> unknown;
+  Placeholder earlierRevisionSlots[70];  // the first three revisions
+  Hresult(VEYRA_STDCALL* add_FrameCreated)(WebView4* self, FrameCreatedHandler* handler, EventRegistrationToken* token);
+};
+struct WebView4 {
+  static constexpr Guid kIid{0x20d02d59, 0x6df2, 0x42dc, {0xbd, 0x06, 0xf9, 0x8a, 0x69, 0x4b, 0x13, 0x02}};
+  const WebView4Slots* slots;
+};
+
+struct FrameCreatedEventArgsSlots {
+  UnknownSlots<FrameCreatedEventArgs> unknown;
+  Hresult(VEYRA_STDCALL* get_Frame)(FrameCreatedEventArgs* self, Frame** frame);
+};
+struct FrameCreatedEventArgs {
+  static constexpr Guid kIid{0x4d6e7b5e, 0x9baa, 0x11eb, {0xa8, 0xb3, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
+  const FrameCreatedEventArgsSlots* slots;
+};
+
+// An iframe; only asked for its second revision.
+struct FrameSlots {
+  UnknownSlots<Frame> unknown;
+};
+struct Frame {
+  static constexpr Guid kIid{0xf1131a5e, 0x9ba9, 0x11eb, {0xa8, 0xb3, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
+  const FrameSlots* slots;
+};
+
+struct Frame2Slots {
+  UnknownSlots<Frame2> unknown;
+  Placeholder firstRevisionSlots[8];  // get_Name .. IsDestroyed
+  Hresult(VEYRA_STDCALL* add_NavigationStarting)(Frame2* self, FrameNavigationStartingHandler* handler,
+                                                 EventRegistrationToken* token);
+};
+struct Frame2 {
+  static constexpr Guid kIid{0x7a6a5834, 0xd185, 0x4dbf, {0xb6, 0x3f, 0x4a, 0x9b, 0xc4, 0x31, 0x07, 0xd4}};
+  const Frame2Slots* slots;
 };
 
 struct WebMessageEventArgsSlots {
@@ -238,6 +284,25 @@ struct NavigationStartingHandlerSlots {
 struct NavigationStartingHandler {
   static constexpr Guid kIid{0x9adbe429, 0xf36d, 0x432b, {0x9d, 0xdc, 0xf8, 0x88, 0x1f, 0xbd, 0x76, 0xe3}};
   const NavigationStartingHandlerSlots* slots;
+};
+
+struct FrameCreatedHandlerSlots {
+  UnknownSlots<FrameCreatedHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(FrameCreatedHandler* self, WebView* sender, FrameCreatedEventArgs* args);
+};
+struct FrameCreatedHandler {
+  static constexpr Guid kIid{0x38059770, 0x9baa, 0x11eb, {0xa8, 0xb3, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
+  const FrameCreatedHandlerSlots* slots;
+};
+
+struct FrameNavigationStartingHandlerSlots {
+  UnknownSlots<FrameNavigationStartingHandler> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(FrameNavigationStartingHandler* self, Frame* sender,
+                                 NavigationStartingEventArgs* args);
+};
+struct FrameNavigationStartingHandler {
+  static constexpr Guid kIid{0xe79908bf, 0x2d5d, 0x4968, {0x83, 0xdb, 0x26, 0x3f, 0xea, 0x2c, 0x1d, 0xa3}};
+  const FrameNavigationStartingHandlerSlots* slots;
 };
 
 struct ScriptCompletedHandlerSlots {
