@@ -3,7 +3,8 @@
 # each navigation of a main frame, from the message loop, and honours its cancel: the plug-in's
 # own navigations (its page served, or as a text) go on; a navigation the page starts itself
 # (a link, a script, a framed web page moving the top frame) is cancelled, so the page stays,
-# the scene keeps working and nothing of the other document reaches the host.
+# the scene keeps working and nothing of the other document reaches the host. Each iframe is
+# judged by its own NavigationStarting.
 set -euo pipefail
 source "$(dirname "$0")/webview2_double/double_env.sh"
 
@@ -32,4 +33,31 @@ expect [SceneMsg] ready'
   log_lacks "error:"
   echo "ok   $page page: the page's own navigation is cancelled and the scene stays"
 done
+
+# An iframe of the scene's page, judged per navigation: it reaches a drive or the page host only
+# from a document of the scene's own, so a framed web page cannot move itself there.
+web='http://127.0.0.1:8000/framed.html'
+drive='https://veyra-drive-c/local_page.html'
+while IFS=';' read -r name navigations shown cancelled; do
+  WEBVIEW2_DOUBLE_RESULT='"still here"' WEBVIEW2_DOUBLE_PAGE_FRAME="$navigations" run_script "$plugin" '
+rect Rectangle1 320 240
+VeyraCreate Rectangle1 [SceneMsg]
+waitfor [SceneMsg] ready 10000
+VeyraGetPosition Rectangle1 box1 [Position]
+expect [Position] "still here"'
+  log_has "page makes an iframe"
+  log_count 1 "WebView4.add_FrameCreated token=1"
+  log_has "Frame2.add_NavigationStarting token=1"
+  for uri in $shown; do log_has "frame shows \"$uri\""; done
+  for uri in $cancelled; do log_has "frame navigation cancelled \"$uri\""; done
+  [ -n "$cancelled" ] || log_lacks "frame navigation cancelled"
+  log_lacks "error:"
+  echo "ok   iframe: $name"
+done <<CASES
+its own frame goes to a drive page, then to the page host;$drive|https://scene.veyra.example/index.html;$drive https://scene.veyra.example/index.html;
+its own frame shows a site;$web;$web;
+a framed site cannot move itself onto a drive;$web|$drive;$web;$drive
+a framed site cannot move itself onto the page host;$web|https://SCENE.veyra.example/index.html;$web;https://SCENE.veyra.example/index.html
+a framed site that moves to another site cannot go on to a drive;$web|https://elsewhere.example/|$drive;$web https://elsewhere.example/;$drive
+CASES
 echo "webview2 trust: all cases passed"

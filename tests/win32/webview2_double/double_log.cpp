@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <utf8.h>
+#include <cstdio>
 
 namespace webview2_double {
 namespace {
@@ -128,9 +128,17 @@ std::wstring ProcessFailedScript() {
 
 std::vector<std::wstring> PageMessages() { return Split(Variable(L"WEBVIEW2_DOUBLE_MESSAGES", L"ready"), L'|'); }
 
-std::vector<std::wstring> PageNavigation() {
-  const std::wstring navigation = Variable(L"WEBVIEW2_DOUBLE_PAGE_NAVIGATES", L"");
-  return navigation.empty() ? std::vector<std::wstring>{} : Split(navigation, L'|');
+namespace {
+
+std::vector<std::wstring> Addresses(const wchar_t* variable) {
+  const std::wstring addresses = Variable(variable, L"");
+  return addresses.empty() ? std::vector<std::wstring>{} : Split(addresses, L'|');
 }
+
+}  // namespace
+
+std::vector<std::wstring> PageNavigation() { return Addresses(L"WEBVIEW2_DOUBLE_PAGE_NAVIGATES"); }
+
+std::vector<std::wstring> PageFrameNavigations() { return Addresses(L"WEBVIEW2_DOUBLE_PAGE_FRAME"); }
 
 }  // namespace webview2_double

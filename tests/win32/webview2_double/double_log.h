@@ -42,4 +42,9 @@ std::vector<std::wstring> PageMessages();
 // frame), and the messages the document there posts; empty when not set.
 std::vector<std::wstring> PageNavigation();
 
+// WEBVIEW2_DOUBLE_PAGE_FRAME: "ADDRESS|ADDRESS|...", the navigations, in turn, of an iframe
+// that each browser's first shown page makes (its own page, or a web page it frames moving
+// itself); empty when not set.
+std::vector<std::wstring> PageFrameNavigations();
+
 }  // namespace webview2_double

@@ -10,6 +10,7 @@ namespace {
 namespace MessageArgs = abi::ICoreWebView2WebMessageReceivedEventArgs;
 namespace FailureArgs = abi::ICoreWebView2ProcessFailedEventArgs;
 namespace NavigationArgs = abi::ICoreWebView2NavigationStartingEventArgs;
+namespace FrameArgs = abi::ICoreWebView2FrameCreatedEventArgs;
 
 struct MessageState : OffersAll {
   static constexpr const char* kName = "WebMessageEventArgs";
@@ -70,7 +71,35 @@ HRESULT __stdcall PutCancel(NavigationObject* self, BOOL cancel) {
   return S_OK;
 }
 
+struct FrameCreatedState : OffersAll {
+  static constexpr const char* kName = "FrameCreatedEventArgs";
+  static constexpr const abi::Iid* kAnswers[] = {&FrameArgs::kIid, &abi::kUnknownIid};
+  void* frame = nullptr;
+  ~FrameCreatedState() { ReleaseOf(frame); }
+};
+using FrameCreatedObject = ComObject<FrameCreatedState>;
+
+HRESULT __stdcall GetFrame(FrameCreatedObject* self, void** frame) {
+  EnterCall("FrameCreatedEventArgs.get_Frame");
+  if (!frame) return E_POINTER;
+  AddRefOf(self->state.frame);
+  *frame = self->state.frame;
+  return S_OK;
+}
+
 }  // namespace
+
+void* NewFrameCreatedArgs(void* frame) {
+  static const Vtable slots = [] {
+    Vtable made = FrameCreatedObject::Slots(FrameArgs::kSlotCount);
+    Put(made, FrameArgs::get_Frame, &GetFrame);
+    return made;
+  }();
+  auto* args = new FrameCreatedObject{slots.data()};
+  AddRefOf(frame);
+  args->state.frame = frame;
+  return args;
+}
 
 void* NewWebMessageArgs(std::wstring source, std::optional<std::wstring> text) {
   static const Vtable slots = [] {

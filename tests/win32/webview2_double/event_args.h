@@ -16,6 +16,9 @@ void* NewWebMessageArgs(std::wstring source, std::optional<std::wstring> text);
 void* NewNavigationStartingArgs(std::wstring uri);
 bool NavigationCancelled(void* args);
 
+// The creation of the iframe `frame` (the args hold a reference of their own).
+void* NewFrameCreatedArgs(void* frame);
+
 // A process failure of the COREWEBVIEW2_PROCESS_FAILED_KIND `kind`.
 void* NewProcessFailedArgs(std::int32_t kind);
 

@@ -14,6 +14,7 @@
 #include "com_object.h"
 #include "event_args.h"
 #include "event_handlers.h"
+#include "fake_frame.h"
 #include "mapping_folder.h"
 #include "message_queue.h"
 #include "runtime_vtables.h"
@@ -21,7 +22,7 @@
 namespace webview2_double {
 namespace {
 
-namespace Browser = abi::ICoreWebView2_3;  // the one vtable of the browser, ICoreWebView2's slots first
+namespace Browser = abi::ICoreWebView2_4;  // the one vtable of the browser, ICoreWebView2's slots first
 
 constexpr int kBrowserProcessExited = 0;
 constexpr int kRenderProcessExited = 1;
@@ -51,22 +52,23 @@ int& BrowserProcessExits() {
 
 struct BrowserState {
   static constexpr const char* kName = "WebView";
-  static constexpr const abi::Iid* kAnswers[] = {&abi::ICoreWebView2::kIid, &abi::ICoreWebView2_2::kIid, &Browser::kIid,
-                                                 &abi::kUnknownIid};
+  static constexpr const abi::Iid* kAnswers[] = {&abi::ICoreWebView2::kIid, &abi::ICoreWebView2_2::kIid,
+                                                 &abi::ICoreWebView2_3::kIid, &Browser::kIid, &abi::kUnknownIid};
   // Without the mapping interface the browser is a first-revision one.
   static bool Offers(const abi::Iid& iid) {
-    if (&iid != &Browser::kIid && &iid != &abi::ICoreWebView2_2::kIid) return true;
+    if (&iid == &abi::ICoreWebView2::kIid || &iid == &abi::kUnknownIid) return true;
     const bool offered = !Fails("mapping");
-    Log(std::string("WebView.QueryInterface ICoreWebView2_") + (&iid == &Browser::kIid ? "3" : "2") +
-        (offered ? "" : " refused"));
+    const char* revision = &iid == &Browser::kIid ? "4" : &iid == &abi::ICoreWebView2_3::kIid ? "3" : "2";
+    Log(std::string("WebView.QueryInterface ICoreWebView2_") + revision + (offered ? "" : " refused"));
     return offered;
   }
   EventHandlers messageHandlers;
   EventHandlers failureHandlers;
   EventHandlers navigationHandlers;
+  EventHandlers frameHandlers;
   std::map<std::wstring, std::wstring> folders;  // lowercase host -> folder ending in a backslash
   std::wstring source;                           // the address of the document shown
-  bool pageNavigated = false;                    // the page made its one navigation of its own
+  bool pageNavigated = false;                    // the first shown page made its frame and navigation
   ~BrowserState();
 };
 using FakeBrowser = ComObject<BrowserState>;
@@ -146,12 +148,35 @@ void StartNavigation(FakeBrowser* browser, const std::wstring& uri, std::functio
   });
 }
 
-// A shown document's messages; then, once, the navigation the test has the page make itself.
+// An iframe of the shown document, reported with FrameCreated, then navigated to each address
+// in turn; a cancelled navigation leaves the frame as it was.
+void PostPageFrame(FakeBrowser* browser, const std::vector<std::wstring>& navigations) {
+  FakeBrowser::AddRef(browser);
+  Post([browser, navigations] {
+    void* frame = NewFakeFrame();
+    void* args = NewFrameCreatedArgs(frame);
+    Log("page makes an iframe");
+    browser->state.frameHandlers.Raise(abi::ICoreWebView2FrameCreatedEventHandler::Invoke, browser, args);
+    ReleaseOf(args);
+    for (const std::wstring& uri : navigations) {
+      const bool went = StartFrameNavigation(frame, uri);
+      Log((went ? "frame shows " : "frame navigation cancelled ") + Quoted(uri.c_str()));
+    }
+    ReleaseOf(frame);
+    FakeBrowser::Release(browser);
+  });
+}
+
+// A shown document's messages; then, once, the iframe and the navigation the test has the page
+// make itself.
 void RunPage(FakeBrowser* browser) {
   PostPageMessages(browser);
+  if (browser->state.pageNavigated) return;
+  const std::vector<std::wstring> frameNavigations = PageFrameNavigations();
+  if (!frameNavigations.empty()) PostPageFrame(browser, frameNavigations);
   const std::vector<std::wstring> navigation = PageNavigation();
-  if (navigation.empty() || browser->state.pageNavigated) return;
   browser->state.pageNavigated = true;
+  if (navigation.empty()) return;
   const std::wstring uri = navigation.front();
   Log("page navigates to " + Quoted(uri.c_str()));
   StartNavigation(browser, uri, [browser, uri, navigation] {
@@ -249,6 +274,13 @@ struct BrowserCalls {
     return S_OK;
   }
 
+  static HRESULT __stdcall add_FrameCreated(FakeBrowser* self, void* handler, std::int64_t* token) {
+    CheckHandler(handler, abi::ICoreWebView2FrameCreatedEventHandler::kIid, "frame created");
+    *token = self->state.frameHandlers.Add(handler);
+    Log("WebView4.add_FrameCreated token=" + std::to_string(*token));
+    return S_OK;
+  }
+
   static HRESULT __stdcall add_WebMessageReceived(FakeBrowser* self, void* handler, std::int64_t* token) {
     CheckHandler(handler, abi::ICoreWebView2WebMessageReceivedEventHandler::kIid, "web message");
     *token = self->state.messageHandlers.Add(handler);
@@ -278,7 +310,12 @@ struct BrowserCalls {
 };
 
 FakeBrowser* NewFakeBrowser() {
-  auto* browser = new FakeBrowser{BrowserVtable<BrowserCalls>()};
+  static const Vtable slots = [] {
+    Vtable made = BrowserSlots<BrowserCalls>(Browser::kSlotCount);
+    Put(made, Browser::add_FrameCreated, &BrowserCalls::add_FrameCreated);
+    return made;
+  }();
+  auto* browser = new FakeBrowser{slots.data()};
   LiveBrowsers().push_back(browser);
   return browser;
 }

@@ -7,21 +7,25 @@
 
 namespace webview2_double {
 
-// ICoreWebView2 through ICoreWebView2_3, one vtable: ICoreWebView2's slots first.
+// ICoreWebView2 through ICoreWebView2_3 in a vtable of `count` slots (a later revision's
+// count for a runtime that plays it), ICoreWebView2's slots first.
+template <typename Calls>
+Vtable BrowserSlots(int count = abi::ICoreWebView2_3::kSlotCount) {
+  namespace Browser = abi::ICoreWebView2;
+  Vtable made = Calls::Object::Slots(count);
+  Put(made, Browser::Navigate, &Calls::Navigate);
+  Put(made, Browser::NavigateToString, &Calls::NavigateToString);
+  Put(made, Browser::add_NavigationStarting, &Calls::add_NavigationStarting);
+  Put(made, Browser::ExecuteScript, &Calls::ExecuteScript);
+  Put(made, Browser::add_WebMessageReceived, &Calls::add_WebMessageReceived);
+  Put(made, Browser::add_ProcessFailed, &Calls::add_ProcessFailed);
+  Put(made, abi::ICoreWebView2_3::SetVirtualHostNameToFolderMapping, &Calls::SetVirtualHostNameToFolderMapping);
+  return made;
+}
+
 template <typename Calls>
 void* const* BrowserVtable() {
-  namespace Browser = abi::ICoreWebView2;
-  static const Vtable slots = [] {
-    Vtable made = Calls::Object::Slots(abi::ICoreWebView2_3::kSlotCount);
-    Put(made, Browser::Navigate, &Calls::Navigate);
-    Put(made, Browser::NavigateToString, &Calls::NavigateToString);
-    Put(made, Browser::add_NavigationStarting, &Calls::add_NavigationStarting);
-    Put(made, Browser::ExecuteScript, &Calls::ExecuteScript);
-    Put(made, Browser::add_WebMessageReceived, &Calls::add_WebMessageReceived);
-    Put(made, Browser::add_ProcessFailed, &Calls::add_ProcessFailed);
-    Put(made, abi::ICoreWebView2_3::SetVirtualHostNameToFolderMapping, &Calls::SetVirtualHostNameToFolderMapping);
-    return made;
-  }();
+  static const Vtable slots = BrowserSlots<Calls>();
   return slots.data();
 }
 
