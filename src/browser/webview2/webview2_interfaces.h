@@ -90,6 +90,20 @@ struct ScriptCompletedHandler;
 struct FrameCreatedHandler;
 struct FrameNavigationStartingHandler;
 
+// An event handler the backend implements: its one method, Invoke(sender, args).
+template <typename Self, typename Sender, typename Args>
+struct EventHandlerSlots {
+  UnknownSlots<Self> unknown;
+  Hresult(VEYRA_STDCALL* Invoke)(Self* self, Sender* sender, Args* args);
+};
+using WebMessageHandlerSlots = EventHandlerSlots<WebMessageHandler, WebView, WebMessageEventArgs>;
+using ProcessFailedHandlerSlots = EventHandlerSlots<ProcessFailedHandler, WebView, ProcessFailedEventArgs>;
+using NavigationStartingHandlerSlots =
+    EventHandlerSlots<NavigationStartingHandler, WebView, NavigationStartingEventArgs>;
+using FrameCreatedHandlerSlots = EventHandlerSlots<FrameCreatedHandler, WebView, FrameCreatedEventArgs>;
+using FrameNavigationStartingHandlerSlots =
+    EventHandlerSlots<FrameNavigationStartingHandler, Frame, NavigationStartingEventArgs>;
+
 // --- Interfaces the backend calls ------------------------------------------------------------
 
 struct EnvironmentSlots {
@@ -259,47 +273,26 @@ struct ControllerCompletedHandler {
   const ControllerCompletedHandlerSlots* slots;
 };
 
-struct WebMessageHandlerSlots {
-  UnknownSlots<WebMessageHandler> unknown;
-  Hresult(VEYRA_STDCALL* Invoke)(WebMessageHandler* self, WebView* sender, WebMessageEventArgs* args);
-};
 struct WebMessageHandler {
   static constexpr Guid kIid{0x57213f19, 0x00e6, 0x49fa, {0x8e, 0x07, 0x89, 0x8e, 0xa0, 0x1e, 0xcb, 0xd2}};
   const WebMessageHandlerSlots* slots;
 };
 
-struct ProcessFailedHandlerSlots {
-  UnknownSlots<ProcessFailedHandler> unknown;
-  Hresult(VEYRA_STDCALL* Invoke)(ProcessFailedHandler* self, WebView* sender, ProcessFailedEventArgs* args);
-};
 struct ProcessFailedHandler {
   static constexpr Guid kIid{0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
   const ProcessFailedHandlerSlots* slots;
 };
 
-struct NavigationStartingHandlerSlots {
-  UnknownSlots<NavigationStartingHandler> unknown;
-  Hresult(VEYRA_STDCALL* Invoke)(NavigationStartingHandler* self, WebView* sender, NavigationStartingEventArgs* args);
-};
 struct NavigationStartingHandler {
   static constexpr Guid kIid{0x9adbe429, 0xf36d, 0x432b, {0x9d, 0xdc, 0xf8, 0x88, 0x1f, 0xbd, 0x76, 0xe3}};
   const NavigationStartingHandlerSlots* slots;
 };
 
-struct FrameCreatedHandlerSlots {
-  UnknownSlots<FrameCreatedHandler> unknown;
-  Hresult(VEYRA_STDCALL* Invoke)(FrameCreatedHandler* self, WebView* sender, FrameCreatedEventArgs* args);
-};
 struct FrameCreatedHandler {
   static constexpr Guid kIid{0x38059770, 0x9baa, 0x11eb, {0xa8, 0xb3, 0x02, 0x42, 0xac, 0x13, 0x00, 0x03}};
   const FrameCreatedHandlerSlots* slots;
 };
 
-struct FrameNavigationStartingHandlerSlots {
-  UnknownSlots<FrameNavigationStartingHandler> unknown;
-  Hresult(VEYRA_STDCALL* Invoke)(FrameNavigationStartingHandler* self, Frame* sender,
-                                 NavigationStartingEventArgs* args);
-};
 struct FrameNavigationStartingHandler {
   static constexpr Guid kIid{0xe79908bf, 0x2d5d, 0x4968, {0x83, 0xdb, 0x26, 0x3f, 0xea, 0x2c, 0x1d, 0xa3}};
   const FrameNavigationStartingHandlerSlots* slots;
