@@ -92,6 +92,10 @@ TEST(WebView2OwnDocuments, AnIframeReachesTheSceneHostsOnlyFromTheScenesOwnDocum
       {"a site to the page host", {kWeb, u"https://scene.veyra.example/index.html"}, false},
       {"a site to a host that only begins as a drive's", {kWeb, u"https://veyra-drive-c.elsewhere.example/"}, true},
       {"a site to about:blank, then to a drive page", {kWeb, u"about:blank", kDrive}, false},
+      {"its own frame to about:srcdoc, then to a drive page", {u"about:srcdoc", kDrive}, true},
+      {"a drive page to about:blank, then to the page host",
+       {kDrive, u"about:blank", u"https://scene.veyra.example/index.html"},
+       true},
       {"a site to a site, then to a drive page", {kWeb, u"https://elsewhere.example/", kDrive}, false},
   };
   for (const auto& c : cases) {

@@ -56,6 +56,7 @@ expect [Position] "still here"'
 done <<CASES
 its own frame goes to a drive page, then to the page host;$drive|https://scene.veyra.example/index.html;$drive https://scene.veyra.example/index.html;
 its own frame shows a site;$web;$web;
+its own frame shows about:blank, then a drive page;about:blank|$drive;about:blank $drive;
 a framed site cannot move itself onto a drive;$web|$drive;$web;$drive
 a framed site cannot move itself onto the page host;$web|https://SCENE.veyra.example/index.html;$web;https://SCENE.veyra.example/index.html
 a framed site that moves to another site cannot go on to a drive;$web|https://elsewhere.example/|$drive;$web https://elsewhere.example/;$drive

@@ -39,6 +39,7 @@ bool IsOwnDocument(const OwnDocuments& own, const std::u16string& source) {
 std::u16string SceneOriginOf(const std::u16string& host) { return OriginOf(u"https://" + host); }
 
 bool TakeFrameNavigation(FrameDocument& frame, const SceneOrigins& scene, const std::u16string& uri) {
+  if (uri.rfind(u"about:", 0) == 0) return true;  // about:blank, about:srcdoc: the origin stays as it was
   const std::u16string origin = OriginOf(uri);
   const bool toScene = !origin.empty() && std::find(scene.begin(), scene.end(), origin) != scene.end();
   if (toScene && !frame.own) return false;

@@ -32,7 +32,9 @@ struct FrameDocument {
 };
 
 // Whether an iframe may navigate to `uri`: anywhere but to a scene origin, and there only
-// from a document of the scene's own. The frame's document is then the navigation's.
+// from a document of the scene's own. The frame's document is then the navigation's; an about:
+// document keeps the frame's origin (the frame that made it is the frame itself or its parent,
+// and a foreign frame is taken to stay foreign).
 bool TakeFrameNavigation(FrameDocument& frame, const SceneOrigins& scene, const std::u16string& uri);
 
 }  // namespace webview2
