@@ -16,7 +16,7 @@ function particleCount(text, fallback) {
 }
 
 // Registers a particle system made from its typed arrays, at the origin.
-function addParticleSystem(n, positions, velocities, ages, life, material, isExplosion) {
+function addParticleSystem(maker, n, positions, velocities, ages, life, material, isExplosion) {
   var geometry = new THREE.BufferGeometry();
   geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
   var points = new THREE.Points(geometry, material);
@@ -25,8 +25,7 @@ function addParticleSystem(n, positions, velocities, ages, life, material, isExp
   points.userData.life = life;
   points.userData.active = true;
   if (isExplosion) points.userData.isExplosion = true;
-  scene.add(points);
-  objects[n] = points;
+  if (!registerObject(n, points, maker)) return false;
   particleSystems[n] = points;
   return true;
 }
@@ -49,9 +48,9 @@ function createParticles(n, count, color, size, spread, life) {
   }
   var material = new THREE.PointsMaterial({
     color: colourOr(color, 0xffaa00), size: floatOr(size, 0.1),
-    transparent: true, opacity: 0.8, blending: THREE.AdditiveBlending
+    transparent: true, opacity: 0.8, blending: THREE.NormalBlending
   });
-  return addParticleSystem(n, positions, velocities, ages, lifetime, material, false);
+  return addParticleSystem('createParticles', n, positions, velocities, ages, lifetime, material, false);
 }
 
 function explode(n, x, y, z, count, color, speed, life) {
@@ -74,9 +73,9 @@ function explode(n, x, y, z, count, color, speed, life) {
   }
   var material = new THREE.PointsMaterial({
     color: colourOr(color, 0xff4400), size: 0.15,
-    transparent: true, opacity: 1, blending: THREE.AdditiveBlending
+    transparent: true, opacity: 1, blending: THREE.NormalBlending
   });
-  return addParticleSystem(n, positions, velocities, ages, floatOr(life, 1), material, true);
+  return addParticleSystem('explode', n, positions, velocities, ages, floatOr(life, 1), material, true);
 }
 
 // Frame step: ages and moves every active system in place; finished explosions remove themselves.
@@ -111,13 +110,9 @@ function stepParticleSystem(n, system, dt) {
   if (!alive) removeRegistered(particleSystems, n);
 }
 
-// Takes a registered effect out of the scene, its registry and the dictionary.
+// Takes a registered effect out of the scene with its name.
 function removeRegistered(registry, n) {
-  var effect = ownEntry(registry, n);
-  if (!effect) return;
-  scene.remove(effect);
-  delete registry[n];
-  delete objects[n];
+  if (ownEntry(registry, n)) releaseName(n);
 }
 
 function removeParticles(n) {
@@ -126,19 +121,19 @@ function removeParticles(n) {
 
 // ---- Sprites ----
 
-function addSprite(n, material, w, h) {
+function addSprite(maker, n, material, w, h) {
   var sprite = new THREE.Sprite(material);
   sprite.scale.set(floatOr(w, 1), floatOr(h, 1), 1);
-  scene.add(sprite);
-  objects[n] = sprite;
+  if (!registerObject(n, sprite, maker)) return false;
   sprites[n] = sprite;
+  return true;
 }
 
 // The sprite exists at once, drawing nothing until its image arrives; what is done to it meanwhile
 // stays. An image that cannot be loaded gives a magenta sprite.
 function createSprite(n, url, w, h) {
   var material = new THREE.SpriteMaterial({ transparent: true, visible: false });
-  addSprite(n, material, w, h);
+  if (!addSprite('createSprite', n, material, w, h)) return;
   textureLoader.load(url, function (texture) {
     material.map = texture;
     material.visible = true;
@@ -150,7 +145,7 @@ function createSprite(n, url, w, h) {
 }
 
 function createColorSprite(n, color, w, h) {
-  addSprite(n, new THREE.SpriteMaterial({ color: colourOr(color, 0xffffff), transparent: true }), w, h);
+  addSprite('createColorSprite', n, new THREE.SpriteMaterial({ color: colourOr(color, 0xffffff), transparent: true }), w, h);
 }
 
 function setSpriteOpacity(n, op) {
@@ -179,8 +174,7 @@ function createLine(n, x1, y1, z1, x2, y2, z2, color, width) {
     color: colourOr(color, 0xffffff), linewidth: floatOr(width, 1)
   });
   var line = new THREE.Line(geometry, material);
-  scene.add(line);
-  objects[n] = line;
+  if (!registerObject(n, line, 'createLine')) return false;
   lines[n] = line;
   return true;
 }
@@ -249,8 +243,7 @@ function createText3D(n, text, size, color, x, y, z) {
   label.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
   label.userData.isText = true;
   label.userData.text = text;
-  scene.add(label);
-  objects[n] = label;
+  if (!registerObject(n, label, 'createText3D')) return false;
   textMeshes[n] = label;
   return true;
 }
@@ -403,7 +396,8 @@ function getDistance(n1, n2) {
   var a = findObject(n1);
   var b = findObject(n2);
   if (!a || !b) return '0';
-  return a.position.distanceTo(b.position).toFixed(3);
+  var from = a.getWorldPosition(new THREE.Vector3());
+  return from.distanceTo(b.getWorldPosition(new THREE.Vector3())).toFixed(3);
 }
 
 function getObjectList() {

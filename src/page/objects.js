@@ -1,40 +1,39 @@
 
 // Primitive meshes: a geometry with a Phong material of its own, at the origin, stored under n.
-function addPrimitive(n, geometry, materialOptions, castShadow, receiveShadow) {
+function addPrimitive(maker, n, geometry, materialOptions, castShadow, receiveShadow) {
   var mesh = new THREE.Mesh(geometry, new THREE.MeshPhongMaterial(materialOptions));
   mesh.castShadow = castShadow;
   mesh.receiveShadow = receiveShadow;
-  scene.add(mesh);
-  objects[n] = mesh;
+  registerObject(n, mesh, maker);
   return mesh;
 }
 
 function createBox(n, w, h, d, c) {
-  addPrimitive(n, new THREE.BoxGeometry(parseFloat(w), parseFloat(h), parseFloat(d)),
+  addPrimitive('createBox', n, new THREE.BoxGeometry(parseFloat(w), parseFloat(h), parseFloat(d)),
     { color: hexColor(c) }, true, true);
 }
 
 function createSphere(n, r, c) {
-  addPrimitive(n, new THREE.SphereGeometry(parseFloat(r), 32, 32), { color: hexColor(c) }, true, false);
+  addPrimitive('createSphere', n, new THREE.SphereGeometry(parseFloat(r), 32, 32), { color: hexColor(c) }, true, false);
 }
 
 function createCylinder(n, rt, rb, h, c) {
-  addPrimitive(n, new THREE.CylinderGeometry(parseFloat(rt), parseFloat(rb), parseFloat(h), 32),
+  addPrimitive('createCylinder', n, new THREE.CylinderGeometry(parseFloat(rt), parseFloat(rb), parseFloat(h), 32),
     { color: hexColor(c) }, true, false);
 }
 
 function createPlane(n, w, h, c) {
-  var plane = addPrimitive(n, new THREE.PlaneGeometry(parseFloat(w), parseFloat(h)),
+  var plane = addPrimitive('createPlane', n, new THREE.PlaneGeometry(parseFloat(w), parseFloat(h)),
     { color: hexColor(c), side: THREE.DoubleSide }, false, true);
   plane.rotation.x = -Math.PI / 2;
 }
 
 function createCone(n, r, h, c) {
-  addPrimitive(n, new THREE.ConeGeometry(parseFloat(r), parseFloat(h), 32), { color: hexColor(c) }, true, false);
+  addPrimitive('createCone', n, new THREE.ConeGeometry(parseFloat(r), parseFloat(h), 32), { color: hexColor(c) }, true, false);
 }
 
 function createTorus(n, r, t, c) {
-  addPrimitive(n, new THREE.TorusGeometry(parseFloat(r), parseFloat(t), 16, 48), { color: hexColor(c) }, true, false);
+  addPrimitive('createTorus', n, new THREE.TorusGeometry(parseFloat(r), parseFloat(t), 16, 48), { color: hexColor(c) }, true, false);
 }
 
 function setPosition(n, x, y, z) {
@@ -119,10 +118,7 @@ function setTextureRepeat(n, rx, ry) {
 }
 
 function removeObject(n) {
-  var o = findObject(n);
-  if (!o) return;
-  scene.remove(o);
-  delete objects[n];
+  releaseName(n);
 }
 
 // The Clear action's reset (clearSceneState), and the overlay elements an author's script added
@@ -150,8 +146,7 @@ function createPivotGroup(n, child, px, py, pz) {
   var x = parseFloat(px), y = parseFloat(py), z = parseFloat(pz);
   var group = new THREE.Group();
   group.position.set(x, y, z);
-  scene.add(group);
-  objects[n] = group;
+  if (!registerObject(n, group, 'createPivotGroup')) return;
   var c = findObject(child);
   if (!c || c === group) return;
   group.add(c);
@@ -174,7 +169,5 @@ function cloneObject(src, newName, x, y, z) {
   if (!o) return false;
   var copy = o.clone();
   copy.position.set(parseFloat(x), parseFloat(y), parseFloat(z));
-  scene.add(copy);
-  objects[newName] = copy;
-  return true;
+  return registerObject(newName, copy, 'cloneObject');
 }

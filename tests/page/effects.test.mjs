@@ -37,7 +37,7 @@ describe('particles', () => {
         typed: [after.array, p.userData.vel, p.userData.ages].every((a) => a instanceof Float32Array),
         uploads: after.version - version, rose: endY.every((y, i) => y > startY[i]),
         ages: Array.from(p.userData.ages).every((a) => a >= 0 && a < 2),
-        material: [p.material.color.getHex(), p.material.size, p.material.opacity, p.material.blending === THREE.AdditiveBlending],
+        material: [p.material.color.getHex(), p.material.size, p.material.opacity, p.material.blending === THREE.NormalBlending],
         registered: particleSystems.p === p && p.parent === scene,
       };
     });
@@ -61,29 +61,42 @@ describe('particles', () => {
       ['false', false, false]);
   }));
 
-  test('a second explosion under one name freezes the first; the ending one deletes whatever holds the name', () => withScene(async (scene) => {
+  test('a second explosion under one name replaces the first; an ending explosion takes only its own name', () => withScene(async (scene) => {
     const result = await scene.run(() => {
       explode('e', '0', '0', '0', '5', '', '', '');
       const first = objects.e;
       window.__veyraFrames(2);
       explode('e', '0', '0', '0', '5', '', '', '');
-      const frozen = Array.from(first.geometry.attributes.position.array);
+      const second = objects.e;
       createParticles('hidden', '5', '', '', '', '');
-      const hiddenSystem = objects.hidden;
-      const hiddenStart = Array.from(hiddenSystem.geometry.attributes.position.array);
       removeObject('hidden');
       window.__veyraFrames(5);
       createBox('e', '1', '1', '1', 'ff0000');
       window.__veyraFrames(6);
       return {
-        firstStill: first.parent === scene && Array.from(first.geometry.attributes.position.array).every((v, i) => v === frozen[i]),
-        nameGone: objectExists('e'), boxLeft: scene.children.some((o) => o.isMesh),
-        hiddenMoved: hiddenSystem.geometry.attributes.position.array.some((v, i) => v !== hiddenStart[i]),
-        hiddenRegistered: 'hidden' in particleSystems && objectExists('hidden') === 'false',
+        firstGone: first.parent === null, secondGone: second.parent === null,
+        box: objectExists('e') === 'true' && objects.e.isMesh && objects.e.parent === scene,
+        systems: Object.keys(particleSystems), points: scene.children.filter((o) => o.isPoints).length,
       };
     });
-    assert.deepEqual(result, { firstStill: true, nameGone: 'false', boxLeft: true, hiddenMoved: true, hiddenRegistered: true });
+    assert.deepEqual(result, { firstGone: true, secondGone: true, box: true, systems: [], points: 0 });
   }));
+
+  // Effects are drawn with normal blending: their own colour at their own opacity, on any
+  // background (adding light to the background made black invisible and red pink).
+  const BLENDING_CASES = [
+    ['black particles on white', 'ffffff', "createParticles('p','20','000000','1','0.2','100')", (p) => p.every((c) => c < 80)],
+    ['black explosion on white', 'ffffff', "explode('p','0','0','0','20','000000','0.01','100')", (p) => p.every((c) => c < 10)],
+    ['red particles on light blue', 'add8e6', "createParticles('p','20','ff0000','1','0.2','100')", ([r, g, b]) => r > 200 && g < 80 && b < 80],
+    ['red explosion on light blue', 'add8e6', "explode('p','0','0','0','20','ff0000','0.01','100')", ([r, g, b]) => r > 240 && g < 10 && b < 10],
+  ];
+  for (const [label, background, make, holds] of BLENDING_CASES) {
+    test(`colours keep on any background: ${label}`, () => withScene(async (scene) => {
+      await scene.run(`setBackground('${background}'); ${make}; renderer.render(scene, camera);`);
+      const [centre] = await scene.pixelsAt([[160, 120]]);
+      assert.ok(holds(centre), `centre pixel ${centre}`);
+    }));
+  }
 
   test('counts: zero, negative and non-finite make none, huge ones stop at the maximum, only unreadable text takes the default', () => withScene(async (scene) => {
     const cases = [
@@ -145,12 +158,12 @@ describe('sprites, lines and labels', () => {
       return { exists: objectExists('img'), drawn: objects.img.material.visible };
     }, urls);
     assert.deepEqual(atOnce, { exists: 'true', drawn: false });
-    await scene.page.waitForFunction(() => ['img', 'bad', 'moved'].every((n) => objects[n].material.visible) && sprites.gone.material.visible,
+    await scene.page.waitForFunction(() => ['img', 'bad', 'moved'].every((n) => objects[n].material.visible),
       null, { polling: 20, timeout: 5000 });
     assert.deepEqual(await scene.run(() => ({
       moved: [objects.moved.position.toArray(), objects.moved.scale.toArray(), objects.moved.visible, Boolean(objects.moved.material.map)],
-      gone: [objectExists('gone'), sprites.gone.parent],
-    })), { moved: [[1, 2, 3], [4, 5, 1], false, true], gone: ['false', null] });
+      gone: [objectExists('gone'), 'gone' in sprites, scene.children.filter((o) => o.isSprite).length],
+    })), { moved: [[1, 2, 3], [4, 5, 1], false, true], gone: ['false', false, 3] });
     const facts = await scene.run(() => {
       createColorSprite('white', '000000', '', '4');
       return ['img', 'bad', 'white'].map((n) => ({
@@ -288,6 +301,19 @@ describe('parenting', () => {
       parent: '',
       setParent: [true, 'parent', true, '', false],
     });
+  }));
+
+  test('distances are measured between world positions, below parents too', () => withScene(async (scene) => {
+    const got = await scene.run(() => {
+      createBox('sun', '1', '1', '1', 'ffff00');
+      createSphere('planet', '0.5', '0000ff');
+      createSphere('moon', '0.1', 'ffffff');
+      setPosition('planet', '3', '0', '0');
+      setPosition('moon', '3.9', '0', '0');
+      attachTo('moon', 'planet');
+      return [getPosition('moon'), getDistance('planet', 'moon'), getDistance('moon', 'planet'), getDistance('sun', 'moon')];
+    });
+    assert.deepEqual(got, ['0.900,0.000,0.000', '0.900', '0.900', '3.900']);
   }));
 });
 

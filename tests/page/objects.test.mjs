@@ -62,20 +62,86 @@ describe('primitives', () => {
     assert.deepEqual(got, expected.map((c) => [c, c, c]));
   }));
 
-  test('a name that is taken is replaced; the earlier object stays in the scene', () => withScene(async (scene) => {
-    const got = await scene.run(() => {
-      createBox('a', '1', '1', '1', 'ff0000');
-      createBox('b', '1', '1', '1', 'ff0000');
-      const first = objects.a;
-      createSphere('a', '1', '00ff00');
-      return { keys: Object.keys(objects), firstInScene: first.parent === scene, now: objects.a.geometry.type };
-    });
-    assert.deepEqual(got, { keys: ['a', 'b'], firstInScene: true, now: 'SphereGeometry' });
-  }));
-
   test('non-numeric sizes become NaN', () => withScene(async (scene) => {
     assert.deepEqual(await scene.run(() => { createBox('b', 'x', '2.5cm', '', 'ff0000'); return objects.b.geometry.parameters; }),
       { width: NaN, height: 2.5, depth: NaN, widthSegments: 1, heightSegments: 1, depthSegments: 1 });
+  }));
+});
+
+describe('a name used again', () => {
+  // Every creator, as a call that makes an object under n.
+  const CREATORS = {
+    createBox: "createBox(n,'1','1','1','ff0000')",
+    createSphere: "createSphere(n,'1','ff0000')",
+    createCylinder: "createCylinder(n,'1','1','1','ff0000')",
+    createPlane: "createPlane(n,'1','1','ff0000')",
+    createCone: "createCone(n,'1','1','ff0000')",
+    createTorus: "createTorus(n,'1','0.3','ff0000')",
+    createPivotGroup: "createPivotGroup(n,'','0','0','0')",
+    cloneObject: "(createBox('source','1','1','1','ff0000'), cloneObject('source',n,'0','0','0'))",
+    createParticles: "createParticles(n,'5','ff0000','','','')",
+    explode: "explode(n,'0','0','0','5','ff0000','','')",
+    createSprite: "createSprite(n,'" + PAGE_ORIGIN + "/missing.png','1','1')",
+    createColorSprite: "createColorSprite(n,'ff0000','1','1')",
+    createLine: "createLine(n,'0','0','0','1','1','1','ff0000','1')",
+    createText3D: "createText3D(n,'label','1','ff0000','0','0','0')",
+  };
+
+  // Makes x twice, the first time with a body, a group, a parent, a child and an animation.
+  function reuse(make) {
+    const create = new Function('n', `return ${make};`);
+    enablePhysics('', '', '');
+    createBox('holder', '1', '1', '1', 'ff0000');
+    createBox('kid', '1', '1', '1', 'ff0000');
+    setPosition('kid', '1', '2', '3');
+    create('x');
+    const first = objects.x;
+    addPhysicsBody('x', 'plane', '', '', '');
+    setGroup('x', 'g');
+    setGroup('kid', 'g');
+    attachTo('x', 'holder');
+    attachTo('kid', 'x');
+    rotateAnim('x', '10', '0', '0');
+    setSmoothMove('x', 'up');
+    const kidWhere = objects.kid.getWorldPosition(new THREE.Vector3());
+    create('x');
+    const second = objects.x;
+    const drawn = [];
+    scene.traverse((o) => { if (o === first) drawn.push('first'); if (o === second) drawn.push('second'); });
+    const found = {
+      drawn, fresh: second !== first && second.parent === scene, bodies: physicsWorld.bodies.length, group: getGroup('g'),
+      kid: [objects.kid.parent === scene, objects.kid.position.distanceTo(kidWhere) < 1e-9], records: [anims.length, 'x' in smoothMove],
+      registries: [particleSystems, sprites, lines, textMeshes].filter((r) => 'x' in r).every((r) => r.x === second),
+    };
+    removeObject('x');
+    found.leftAfterRemove = 0;
+    scene.traverse((o) => { if (o === first || o === second) found.leftAfterRemove++; });
+    return found;
+  }
+
+  for (const [maker, make] of Object.entries(CREATORS)) {
+    test(`${maker} replaces the earlier object with its body, groups, links and records`, () => withScene(async (scene) => {
+      const got = await scene.run(`(${reuse.toString()})(${JSON.stringify(make)})`);
+      assert.deepEqual(got, {
+        drawn: ['second'], fresh: true, bodies: 0, group: 'kid', kid: [true, true],
+        records: [0, false], registries: true, leftAfterRemove: 0,
+      });
+    }));
+  }
+
+  test('an empty name is refused with an error message by every creator, and nothing is made', () => withScene(async (scene) => {
+    const got = await scene.run((creators) => {
+      createBox('source', '1', '1', '1', 'ff0000');
+      const children = scene.children.length;
+      const results = Object.values(creators).map((make) => {
+        const value = new Function('n', `return ${make};`)('');
+        return value === undefined || value === false;
+      });
+      return { results, added: scene.children.length - children, empty: '' in objects, list: getObjectList() };
+    }, CREATORS);
+    assert.deepEqual(got, { results: Object.keys(CREATORS).map(() => true), added: 0, empty: false, list: 'source' });
+    assert.deepEqual((await scene.messages()).filter((m) => m.startsWith('error:')),
+      Object.keys(CREATORS).map((maker) => `error:empty_name:${maker}`));
   }));
 });
 
@@ -322,7 +388,7 @@ describe('textures', () => {
 });
 
 describe('removal and clearing', () => {
-  test('removeObject takes a scene object out; one below a parent stays there', () => withScene(async (scene) => {
+  test('removeObject takes an object out of the scene, also from below a parent', () => withScene(async (scene) => {
     const got = await scene.run(() => {
       createBox('a', '1', '1', '1', 'ff0000');
       createBox('b', '1', '1', '1', 'ff0000');
@@ -330,9 +396,9 @@ describe('removal and clearing', () => {
       createPivotGroup('g', 'b', '0', '0', '0');
       removeObject('a');
       removeObject('b');
-      return [a.parent, b.parent === objects.g, Object.keys(objects)];
+      return [a.parent, b.parent, Object.keys(objects)];
     });
-    assert.deepEqual(got, [null, true, ['g']]);
+    assert.deepEqual(got, [null, null, ['g']]);
   }));
 
   // The state a clearing meets, and what it leaves.

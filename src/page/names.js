@@ -1,0 +1,50 @@
+
+// ---- Names: one object a name ----
+
+// Gives a new object its name and puts it below the scene. An empty name names nothing: it is
+// refused with an error message, and the object is not added. Whatever held the name before
+// goes first, with all that was kept under the name (see releaseName).
+function registerObject(n, object, maker) {
+  if (n === '' || n === undefined || n === null) {
+    sendMsg('error:empty_name:' + maker);
+    return false;
+  }
+  releaseName(n);
+  scene.add(object);
+  objects[n] = object;
+  return true;
+}
+
+// Takes the object of a name out of the scene with everything that lives under the name: its
+// physics body, its collision group places, its animations and movements, its effect entry. The
+// named objects attached below it stay, moved to the scene where they stand.
+function releaseName(n) {
+  var object = findObject(n);
+  if (object) {
+    keepNamedChildren(object);
+    if (object.parent) object.parent.remove(object);
+    delete objects[n];
+  }
+  removePhysicsBody(n);
+  for (var g in collisionGroups) removeFromGroup(n, g);
+  removeRecordsNamed(anims, n);
+  removeRecordsNamed(moveAnims, n);
+  removeRecordsNamed(mixers, n);
+  delete smoothMove[n];
+  delete targetMove[n];
+  [particleSystems, sprites, lines, textMeshes].forEach(function (registry) { delete registry[n]; });
+}
+
+function keepNamedChildren(object) {
+  for (var name in objects) {
+    var child = objects[name];
+    if (child !== object && child.parent !== scene && isBelow(child, object)) detach(name);
+  }
+}
+
+function isBelow(child, ancestor) {
+  for (var at = child.parent; at; at = at.parent) {
+    if (at === ancestor) return true;
+  }
+  return false;
+}
