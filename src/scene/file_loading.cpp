@@ -6,6 +6,7 @@
 
 #include "base/utf.h"
 #include "scene/cache_documents.h"
+#include "scene/document_base.h"
 #include "scene/host_text.h"
 #include "scene/page_deploy.h"
 #include "scene/registry.h"
@@ -103,7 +104,12 @@ std::optional<std::string> ReadWholeFile(const char* path, std::size_t maxBytes)
 }
 
 bool LoadHtmlFile(const char* rectName, const char* path) {
-  return LoadFileIntoScene(rectName, path, kMaxHtmlFileBytes, kHtmlReadFailedText, ShowDocument);
+  // Shown from text or from the cache folder, the document resolves its relative addresses
+  // against its own folder.
+  return LoadFileIntoScene(rectName, path, kMaxHtmlFileBytes, kHtmlReadFailedText,
+                           [path](int index, std::string_view html) {
+                             return ShowDocument(index, WithFolderBase(html, PathToUrl(path)));
+                           });
 }
 
 bool LoadScriptFile(const char* rectName, const char* path) {

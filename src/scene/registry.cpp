@@ -14,7 +14,7 @@ namespace {
 void ClearSlot(SceneSlot& slot) {
   slot.rectWindow = 0;
   CopyName(slot.rectName, nullptr);
-  CopyName(slot.messageVar, nullptr);
+  slot.messageVar.clear();
   slot.ready = false;
   slot.pageServed = false;
   slot.ended = false;
@@ -90,7 +90,7 @@ int TakeFreeSlot() {
 SceneKey OccupySlot(int index, const char* rectName, const char* messageVar, platform::Window window) {
   SceneSlot& slot = Scenes()[index];
   CopyName(slot.rectName, rectName);
-  CopyName(slot.messageVar, messageVar);
+  slot.messageVar = messageVar ? messageVar : "";
   slot.rectWindow = window;
   ++slot.generation;
   return KeyOf(index);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 #include "browser/browser_ref.h"
@@ -18,7 +19,7 @@ struct SceneSlot {
   BrowserRef<browser::Controller> controller;
   BrowserRef<browser::WebView> webView;  // released before the controller at teardown
   char rectName[kNameFieldBytes] = {};
-  char messageVar[kNameFieldBytes] = {};
+  std::string messageVar;  // whole, as the author named it
   bool ready = false;
   bool pageServed = false;
   bool ended = false;  // its page ended or its browser could not be made: nothing runs any more

@@ -1,12 +1,15 @@
 #include "scene/script_result.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/utf.h"
 #include "hostlink/host_context.h"
 
 namespace scene {
 
 std::string ResultText(const std::string& json) {
-  if (json.size() >= 2 && json.front() == '"' && json.back() == '"') return json.substr(1, json.size() - 2);
+  const nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+  if (value.is_string()) return value.get<std::string>();
   return json;
 }
 

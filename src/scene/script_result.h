@@ -5,8 +5,8 @@
 
 namespace scene {
 
-// The text written for a JSON value: a JSON string loses its two quotes (escape sequences
-// stay as they stand); every other JSON text is kept as it is.
+// The text written for a JSON value: a JSON string is decoded into the text it holds; every
+// other JSON text (a number, true, an object), and a text that is no JSON, is kept as it is.
 std::string ResultText(const std::string& json);
 
 // Writes the value's text into resultVar, whole, however long it is. Nothing happens for a

@@ -21,7 +21,7 @@ void OnWebMessage(SceneKey key, const std::u16string* text) {
 bool IsReadyMessage(const std::u16string& text) { return base::WideToUtf8(text) == page::messages::kReady; }
 
 void WriteMessageVariable(const SceneSlot& slot, const std::string& message) {
-  if (slot.messageVar[0] == '\0') return;
+  if (slot.messageVar.empty()) return;
   const std::string variable = slot.messageVar;  // the host may remove the scene meanwhile
   hostlink::SetHostVariable(variable.c_str(), message.c_str());
 }

@@ -9,16 +9,21 @@ namespace {
 
 using SceneExecute = SceneHostTest;
 
-TEST(SceneResultText, JsonStringsLoseTheirQuotesAndNothingElseIsDecoded) {
+TEST(SceneResultText, JsonStringsAreDecodedIntoTheirTextAndOtherValuesKeptAsTheyStand) {
   const struct {
     const char* json;
     const char* text;
   } cases[] = {
       {"\"1.000\"", "1.000"},
       {"\"\"", ""},
-      {"\"say \\\"hi\\\"\"", "say \\\"hi\\\""},
-      {"\"caf\\u00e9 \\n\"", "caf\\u00e9 \\n"},
+      {"\"a\\\"b\"", "a\"b"},
+      {"\"q\\\"x,box\"", "q\"x,box"},
+      {"\"line\\nnext\\ttab\\r\"", "line\nnext\ttab\r"},
+      {"\"back\\\\slash \\/\"", "back\\slash /"},
+      {"\"caf\\u00e9 \\ud83d\\ude00\"", "caf\xc3\xa9 \xf0\x9f\x98\x80"},
+      {"\"W\xc3\xbcrfel\"", "W\xc3\xbcrfel"},
       {"\"", "\""},
+      {"\"\\ud800\"", "\"\\ud800\""},
       {"42", "42"},
       {"-1.5e-7", "-1.5e-7"},
       {"true", "true"},

@@ -46,7 +46,7 @@ TEST_F(SceneFileLoading, HtmlFileReplacesThePageUpToItsFirstZeroByte) {
   EXPECT_EQ(webView->documents, std::vector<std::u16string>{u"<p>caf\u00e9</p>"});
   EXPECT_TRUE(scene::Scenes()[0].ready);
   EXPECT_TRUE(scene::Scenes()[0].pageServed);
-  EXPECT_STREQ(scene::Scenes()[0].messageVar, "[Msg]");
+  EXPECT_EQ(scene::Scenes()[0].messageVar, "[Msg]");
 }
 
 TEST_F(SceneFileLoading, ScriptFileRunsAtOnceWithoutCompletion) {

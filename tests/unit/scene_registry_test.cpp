@@ -40,8 +40,12 @@ TEST_F(SceneRegistry, LongNamesAreStoredCutAndFoundByTheirCut) {
   CreateLiveScene(cut + "-second");
   EXPECT_EQ(scene::Scenes()[1].rectWindow, 0u);
 
-  CreateLiveScene("R", ("[" + std::string(80, 'v') + "]").c_str());
-  EXPECT_EQ(std::string(scene::Scenes()[1].messageVar), "[" + std::string(62, 'v'));
+  // A message variable's name is kept whole, however long.
+  for (const std::size_t length : {63u, 64u, 300u}) {
+    const std::string variable = "[" + std::string(length - 2, 'v') + "]";
+    CreateLiveScene("R", variable.c_str());
+    EXPECT_EQ(scene::Scenes()[1].messageVar, variable) << length;
+  }
 }
 
 TEST_F(SceneRegistry, SixteenScenesLiveAndTheSeventeenthIsRefused) {
@@ -62,7 +66,7 @@ TEST_F(SceneRegistry, SixteenScenesLiveAndTheSeventeenthIsRefused) {
   EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
   EXPECT_EQ(old->closeCalls, 1);
   EXPECT_EQ(scene::FindScene("Rect5"), 5);
-  EXPECT_STREQ(scene::Scenes()[5].messageVar, "[Again]");
+  EXPECT_EQ(scene::Scenes()[5].messageVar, "[Again]");
   EXPECT_EQ(scene::Scenes()[5].controller.get(), fake::Fake().controllers.back().get());
 }
 
@@ -75,7 +79,7 @@ TEST_F(SceneRegistry, DestroySceneClosesThenReleasesAndFreesTheSlot) {
   EXPECT_EQ(webView->refs, 0);
   EXPECT_EQ(scene::Scenes()[0].rectWindow, 0u);
   EXPECT_STREQ(scene::Scenes()[0].rectName, "");
-  EXPECT_STREQ(scene::Scenes()[0].messageVar, "");
+  EXPECT_EQ(scene::Scenes()[0].messageVar, "");
   EXPECT_FALSE(scene::Scenes()[0].ready);
   EXPECT_FALSE(scene::Scenes()[0].pageServed);
   EXPECT_EQ(scene::FindScene("Rectangle1"), -1);

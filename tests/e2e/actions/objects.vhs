@@ -48,3 +48,25 @@ VeyraGetObjects Rectangle1 [AfterClear]
 waitfor [AfterClear] ""
 VeyraExecute Rectangle1 "scene.children.length" [Lights]
 waitfor [Lights] 2
+
+# a name used again replaces its object, body and group places included; removing it leaves nothing
+VeyraEnablePhysics Rectangle1
+VeyraCreateBox Rectangle1 crate 1 1 1 ff0000
+VeyraAddPhysicsBody Rectangle1 crate box 1
+VeyraSetGroup Rectangle1 crate boxes
+VeyraCreateBox Rectangle1 crate 2 2 2 00ff00
+VeyraExecute Rectangle1 "[scene.children.filter(function(o){return o.isMesh}).length,physicsWorld.bodies.length,getGroup('boxes')].join('/')" [Reused]
+waitfor [Reused] 1/0/
+VeyraLoadModel Rectangle1 crate "[PubDir]files/animated.glb"
+waitfor [SceneMsg] loaded:crate 30000
+VeyraExecute Rectangle1 "scene.children.filter(function(o){return o.isMesh}).length" [ReplacedByModel]
+waitfor [ReplacedByModel] 0
+VeyraRemove Rectangle1 crate
+VeyraExecute Rectangle1 "scene.children.length" [NothingLeft]
+waitfor [NothingLeft] 2
+
+# an empty name names nothing: the creator refuses it with an error message
+VeyraCreateBox Rectangle1 ""
+waitfor [SceneMsg] error:empty_name:createBox
+VeyraGetObjects Rectangle1 [NoEmptyName]
+waitfor [NoEmptyName] ""

@@ -33,3 +33,7 @@ VeyraCreate Rectangle1 [SceneMsg3]
 waitfor [SceneMsg3] ready 60000
 VeyraObjectExists Rectangle1 old [OldGone]
 waitfor [OldGone] false
+
+# a message variable's name is used whole, however long (64 characters here)
+VeyraCreate Rectangle1 [Message_variable_named_with_sixty_four_characters_in_all______]
+waitfor [Message_variable_named_with_sixty_four_characters_in_all______] ready 60000
