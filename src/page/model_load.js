@@ -1,9 +1,10 @@
 
 // ---- Model loading: the one load path of every format in formats/ ----
-// A format is a record { loader, failure, responseType, problem }: the THREE class its file reads
-// with, if any (absent: the message loaderMissing), the prefix of its load errors, how its file is
-// fetched (text or arraybuffer) and its header check. Its page function hands loadModelFile the
-// record and a read(content, load) that parses, places and calls load.done(model, clips).
+// A format is a record { maker, loader, failure, responseType, problem }: its page function, the
+// THREE class its file reads with, if any (absent: the message loaderMissing), the prefix of its
+// load errors, how its file is fetched (text or arraybuffer) and its header check. Its page
+// function hands loadModelFile the record and a read(content, load) that parses, places and calls
+// load.done(model, clips).
 
 var FILE_ENDS_EARLY = 'file ends early';
 var NO_GEOMETRY = 'no geometry in file';
@@ -133,24 +134,41 @@ function tgaHandler(manager) {
   return handler;
 }
 
-// The loading manager of one model's own files (textures, buffers): each that fails is reported.
+// The loading manager of one model's own files (textures, buffers): each that fails is reported,
+// and whenSettled(then) runs then once none of them is still on its way.
 function modelFilesManager(n) {
   var manager = new THREE.LoadingManager();
+  var pending = 0;
+  var waiting = [];
+  var itemStart = manager.itemStart;
+  var itemEnd = manager.itemEnd;
+  manager.itemStart = function (url) {
+    pending++;
+    itemStart.call(manager, url);
+  };
+  manager.itemEnd = function (url) {
+    itemEnd.call(manager, url);
+    pending--;
+    if (pending === 0) waiting.splice(0).forEach(function (then) { then(); });
+  };
   manager.onError = function (url) { postMessageOf('fileFailed', [n, url]); };
   manager.addHandler(/\.tga$/i, tgaHandler(manager));
+  manager.whenSettled = function (then) {
+    if (pending === 0) then();
+    else waiting.push(then);
+  };
   return manager;
 }
 
 // A model's name exists from the load on: an empty group stands in for the model, at the
 // model's scale, and takes what is done to it meanwhile (place, turn, scale, visibility, objects
-// attached below it, animations); the model takes its place when it arrives.
+// attached below it, animations); the model takes its place when it arrives. Like every object
+// made under a name, it replaces what held the name.
 function modelStandIn(n, sx, sy, sz) {
   var group = new THREE.Group();
   group.scale.set(sx, sy, sz);
-  var standIn = { name: n, group: group, former: ownEntry(objects, n) };
-  scene.add(group);
-  objects[n] = group;
-  return standIn;
+  registerObject(n, group);
+  return { name: n, group: group };
 }
 
 // Every name and animation record holding one object holds the other instead.
@@ -163,8 +181,8 @@ function putInPlaceOf(old, object) {
   });
 }
 
-// A failed load: objects attached meanwhile move up to the stand-in's parent, and the name goes
-// back to what held it before the load (or to nothing).
+// A failed load: objects attached meanwhile move up to the stand-in's parent, and the name is
+// free again when the stand-in still holds it.
 function releaseStandIn(standIn) {
   var group = standIn.group;
   var parent = group.parent;
@@ -172,10 +190,8 @@ function releaseStandIn(standIn) {
     if (parent) parent.add(group.children[0]);
     else group.remove(group.children[0]);
   }
-  if (parent) parent.remove(group);
-  if (findObject(standIn.name) !== group) return;
-  if (standIn.former) objects[standIn.name] = standIn.former;
-  else delete objects[standIn.name];
+  if (findObject(standIn.name) === group) releaseName(standIn.name);
+  else if (parent) parent.remove(group);
 }
 
 // The model takes the stand-in's transform, children and place in the scene and the dictionary,
@@ -206,6 +222,7 @@ function registerModel(standIn, model, clips) {
 // prefix with the name and what went wrong (load.fail, also for any fault thrown on the way).
 // scale is [x, y, z].
 function loadModelFile(format, n, url, scale, read, prepare) {
+  if (refusesName(n, format.maker)) return;
   postMessageOf('loading', [n, url]);
   if (format.loader && typeof THREE[format.loader] !== 'function') {
     sendMsg(messageWith('loaderMissing', { loader: format.loader }));
@@ -219,7 +236,10 @@ function loadModelFile(format, n, url, scale, read, prepare) {
       releaseStandIn(standIn);
       sendMsg(format.failure + [n, loadErrorText(error, url)].join(':'));
     },
-    done: function (model, clips) { registerModel(standIn, model, clips); }
+    // Reported loaded once the files the model names have arrived or failed (warnings first).
+    done: function (model, clips) {
+      load.manager.whenSettled(function () { registerModel(standIn, model, clips); });
+    }
   };
   function fetchFile() {
     var fileLoader = new THREE.FileLoader();

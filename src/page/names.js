@@ -5,13 +5,17 @@
 // refused with an error message, and the object is not added. Whatever held the name before
 // goes first, with all that was kept under the name (see releaseName).
 function registerObject(n, object, maker) {
-  if (n === '' || n === undefined || n === null) {
-    sendMsg('error:empty_name:' + maker);
-    return false;
-  }
+  if (refusesName(n, maker)) return false;
   releaseName(n);
   scene.add(object);
   objects[n] = object;
+  return true;
+}
+
+// Whether n names nothing (the empty text); the page function `maker` that was given it says so.
+function refusesName(n, maker) {
+  if (n !== '' && n !== undefined && n !== null) return false;
+  sendMsg('error:empty_name:' + maker);
   return true;
 }
 

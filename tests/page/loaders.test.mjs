@@ -140,13 +140,16 @@ const OTHER_EXPORTERS = [
   { call: ['loadPLY', 'plyBinary', '/models/PLY/cube_binary.ply', '1', ''], clips: null },
   { call: ['loadPLY', 'floatColour', '/models/PLY/float-color.ply', '1', ''], clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
   { call: ['loadFBX', 'compressed', '/models/FBX/boxWithCompressedCTypeArray.FBX', '1'], clips: null },
-  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], clips: null, requested: '/models/3DS/TEST.PNG' },
+  // The exporter wrote the texture's name in capitals: it fails, and says so before "loaded:".
+  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], clips: null, requested: '/models/3DS/TEST.PNG',
+    failed: '/models/3DS/TEST.PNG' },
   { call: ['load3DS', 'rotating', '/models/3DS/RotatingCube.3DS', '1'], clips: null },
 ];
 
 function assertLoaded(messages, facts, c, drive) {
   const [fn, name, url] = c.call;
-  const expected = [`loading:${name}:${drive.url(url)}`, `loaded:${name}`];
+  const warnings = c.failed ? [`warn:file_failed:${name}:${drive.url(c.failed)}`] : [];
+  const expected = [`loading:${name}:${drive.url(url)}`, ...warnings, `loaded:${name}`];
   assert.deepEqual(withoutProgress(messages), expected);
   assert.deepEqual(facts.loadedState, [true], 'one "loaded:", after the model is in the scene and the dictionary');
   assert.ok(facts.meshes > 0, 'at least one mesh');
@@ -259,7 +262,7 @@ describe('a model name exists from the load on', () => {
     }, calls[i][0]));
   }));
 
-  test('a name removed while loading stays removed; a failed load gives the name back', () => withDrive(async (scene, drive) => {
+  test('a name removed while loading stays removed; a load replaces what held its name, and a failed one leaves it free', () => withDrive(async (scene, drive) => {
     const urls = { good: drive.url('/fixtures/stl/cube_binary.stl'), missing: drive.url('/fixtures/none.stl') };
     await scene.run((u) => {
       loadSTL('gone', u.good, '1', '');
@@ -273,9 +276,9 @@ describe('a model name exists from the load on', () => {
     await scene.waitForMessage(/^error:stl_load_failed:fresh:/);
     await scene.waitForMessage(/^error:stl_load_failed:taken:/);
     assert.deepEqual(await scene.run(() => ({
-      list: getObjectList(), box: objects.taken === box, meshes: scene.children.filter((c) => c.isMesh).length,
+      list: getObjectList(), box: box.parent, meshes: scene.children.filter((c) => c.isMesh).length,
       groups: scene.children.filter((c) => c.isGroup).length,
-    })), { list: 'taken', box: true, meshes: 1, groups: 0 });
+    })), { list: '', box: null, meshes: 0, groups: 0 });
   }));
 });
 
@@ -480,10 +483,13 @@ describe('files a model names', () => {
     [['loadFBX', 'b', '/fixtures/textures/broken_tga.fbx', '1'], '/fixtures/textures/broken.tga', 'loaded:b'],
   ];
 
-  test('a texture that fails to load posts "warn:file_failed:" with the model and the address', () => withDrive(async (scene, drive) => {
+  test('a texture that fails to load posts "warn:file_failed:" with the model and the address, before "loaded:"', () => withDrive(async (scene, drive) => {
     for (const [call, file, end] of MISSING_TEXTURES) {
-      assert.equal((await load(scene, drive, ...call)).at(-1), end, call[0]);
-      await scene.waitForMessage(`warn:file_failed:${call[1]}:${drive.url(file)}`);
+      const messages = await load(scene, drive, ...call);
+      const warning = `warn:file_failed:${call[1]}:${drive.url(file)}`;
+      assert.equal(messages.at(-1), end, call[0]);
+      if (end.startsWith('loaded:')) assert.ok(messages.includes(warning), `${warning} before ${end}: ${messages}`);
+      else await scene.waitForMessage(warning);
     }
     const warnings = (await scene.messages()).filter((m) => m.startsWith('warn:'));
     assert.equal(warnings.length, MISSING_TEXTURES.length, `one warning per missing file: ${warnings}`);
@@ -529,7 +535,7 @@ describe('SVG extrusion', () => {
     };
   };
 
-  test('defaults: scale 0.01 flipped in y, own fill, grey for fill "none", depth 0.2', () => withDrive(async (scene, drive) => {
+  test('defaults: scale 0.01 flipped in y, own fill, grey for fill "none", depth 0.2 scene units', () => withDrive(async (scene, drive) => {
     assert.deepEqual(await load(scene, drive, 'loadSVG', 'd', '/fixtures/svg/drawing.svg', '0', '', ''),
       [`loading:d:${drive.url('/fixtures/svg/drawing.svg')}`, 'progress:d:100', 'loaded:d']);
     assert.deepEqual(await scene.run(drawingFacts, 'd'), {
@@ -538,28 +544,60 @@ describe('SVG extrusion', () => {
       colours: ['00ff00', '333333'],
       sides: [true, true],
       shadows: [[true, false], [true, false]],
-      size: [1.9, 1, 0.002],
+      size: [1.9, 1, 0.2],
     });
     // The flip puts the drawing upright below the origin: y from -1 to 0.
     const box = await scene.run(() => new THREE.Box3().setFromObject(objects.d).min.y);
     assert.ok(Math.abs(box + 1) < 1e-6);
   }));
 
-  test('a colour paints every path; scale and depth are taken', () => withDrive(async (scene, drive) => {
+  test('a colour paints every path; scale and depth (in scene units, whatever the scale) are taken', () => withDrive(async (scene, drive) => {
     await load(scene, drive, 'loadSVG', 'd', '/fixtures/svg/drawing.svg', '0.1', 'ff0000', '5');
     const facts = await scene.run(drawingFacts, 'd');
     assert.deepEqual(facts.colours, ['ff0000', 'ff0000']);
     assert.deepEqual(facts.scale, [0.1, -0.1, 0.1]);
-    assert.deepEqual(facts.size, [19, 10, 0.5]);
+    assert.deepEqual(facts.size, [19, 10, 5]);
   }));
 });
 
-test('a second load under one name takes the name and leaves the first in the scene', () => withDrive(async (scene, drive) => {
-  await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_ascii.stl', '1', '');
-  await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_binary.stl', '2', '');
-  const facts = await scene.run(() => {
-    const models = scene.children.filter((o) => o.isMesh);
-    return { inScene: models.length, named: objects.m.scale.x, first: models[0] !== objects.m };
-  });
-  assert.deepEqual(facts, { inScene: 2, named: 2, first: true });
-}));
+describe('a name used again by a load', () => {
+  test('every loader replaces what held the name, with its body and group places', () => withDrive(async (scene, drive) => {
+    for (const [fn, name, ...args] of ONE_PER_FORMAT) {
+      const box = await scene.run((n) => {
+        enablePhysics('', '', '');
+        createBox(n, '1', '1', '1', 'ff0000');
+        addPhysicsBody(n, 'box', '1', '', '');
+        setGroup(n, 'group');
+        return objects[n].uuid;
+      }, name);
+      assert.equal((await load(scene, drive, fn, name, ...args)).at(-1), `loaded:${name}`);
+      assert.deepEqual(await scene.run(({ n, box }) => {
+        let drawn = 0;
+        scene.traverse((o) => { if (o.uuid === box) drawn++; });
+        return { drawn, bodies: physicsWorld.bodies.length, group: getGroup('group'), model: objects[n].parent === scene };
+      }, { n: name, box }), { drawn: 0, bodies: 0, group: '', model: true }, fn);
+    }
+    const models = await scene.run(() => scene.children.filter((o) => !o.isLight).length);
+    assert.equal(models, ONE_PER_FORMAT.length, 'one model a name');
+  }));
+
+  test('a second load under one name replaces the first', () => withDrive(async (scene, drive) => {
+    await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_ascii.stl', '1', '');
+    await load(scene, drive, 'loadSTL', 'm', '/fixtures/stl/cube_binary.stl', '2', '');
+    const facts = await scene.run(() => {
+      const models = scene.children.filter((o) => o.isMesh);
+      return { inScene: models.length, named: objects.m.scale.x, same: models[0] === objects.m };
+    });
+    assert.deepEqual(facts, { inScene: 1, named: 2, same: true });
+  }));
+
+  test('an empty name is refused by every loader with an error message, before anything is fetched', () => withDrive(async (scene, drive) => {
+    const makers = await scene.run(({ calls, urls }) => calls.map(([fn, , ...args], i) => {
+      window[fn]('', urls[i], ...args.slice(1));
+      return fn;
+    }), { calls: ONE_PER_FORMAT, urls: ONE_PER_FORMAT.map((c) => drive.url(c[2])) });
+    assert.deepEqual(await scene.messages(), ['ready', ...makers.map((fn) => `error:empty_name:${fn}`)]);
+    assert.deepEqual(drive.requests, []);
+    assert.deepEqual(await scene.run(() => ['' in objects, scene.children.length]), [false, 2]);
+  }));
+});

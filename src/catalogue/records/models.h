@@ -134,7 +134,7 @@ inline constexpr ActionRecord kModelsActions[] = {
     {kLoadSVG, "VeyraLoadSVG", "Load SVG file",
      "Load SVG File",
      "Load SVG file and extrude to 3D. Scale adjusts size (try 0.01 for typical SVGs). Depth "
-     "controls extrusion thickness.",
+     "is the extrusion thickness in scene units.",
      {Text("Model Name", "logo1", "logo"),
       File("SVG File Path", "[PubDir]image.svg", FileKind::Svg),
       Number("Scale", "0.01", "0.01"),

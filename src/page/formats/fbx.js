@@ -1,7 +1,7 @@
 
 // ---- FBX, binary or ASCII ----
 
-var FBX_FORMAT = { loader: 'FBXLoader', failure: messageWith('formatLoadFailed', { format: 'fbx' }), responseType: 'arraybuffer', problem: fbxProblem };
+var FBX_FORMAT = { maker: 'loadFBX', loader: 'FBXLoader', failure: messageWith('formatLoadFailed', { format: 'fbx' }), responseType: 'arraybuffer', problem: fbxProblem };
 
 // Binary FBX: each top-level record gives the offset where it ends; none may lie past the file.
 // ASCII and foreign files are the loader's to judge.

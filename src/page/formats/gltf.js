@@ -1,7 +1,7 @@
 
 // ---- GLTF / GLB ----
 
-var GLTF_FORMAT = { loader: 'GLTFLoader', failure: messageWith('gltfLoadFailed'), responseType: 'arraybuffer', problem: gltfProblem };
+var GLTF_FORMAT = { maker: 'loadModel', loader: 'GLTFLoader', failure: messageWith('gltfLoadFailed'), responseType: 'arraybuffer', problem: gltfProblem };
 var GLTF1_UNSUPPORTED = 'glTF 1.0 is not supported, only glTF 2.0';
 
 // glTF 1.0 keeps its meshes, nodes and accessors in dictionaries; 2.0 in arrays.

@@ -1,7 +1,7 @@
 
 // ---- OBJ, with its MTL materials ----
 
-var OBJ_FORMAT = { loader: 'OBJLoader', failure: messageWith('formatLoadFailed', { format: 'obj' }), responseType: 'text', problem: objProblem };
+var OBJ_FORMAT = { maker: 'loadOBJ', loader: 'OBJLoader', failure: messageWith('formatLoadFailed', { format: 'obj' }), responseType: 'text', problem: objProblem };
 
 // OBJ is text: a NUL before the end (where some exporters leave one) marks binary data.
 function objProblem(text) {

@@ -1,7 +1,7 @@
 
 // ---- PLY, ASCII or binary ----
 
-var PLY_FORMAT = { loader: 'PLYLoader', failure: messageWith('formatLoadFailed', { format: 'ply' }), responseType: 'arraybuffer', problem: plyProblem };
+var PLY_FORMAT = { maker: 'loadPLY', loader: 'PLYLoader', failure: messageWith('formatLoadFailed', { format: 'ply' }), responseType: 'arraybuffer', problem: plyProblem };
 
 var PLY_TYPES = {
   char: ['Int8', 1], int8: ['Int8', 1], uchar: ['Uint8', 1], uint8: ['Uint8', 1],

@@ -1,7 +1,7 @@
 
 // ---- STL, binary or ASCII ----
 
-var STL_FORMAT = { loader: 'STLLoader', failure: messageWith('formatLoadFailed', { format: 'stl' }), responseType: 'arraybuffer', problem: stlProblem };
+var STL_FORMAT = { maker: 'loadSTL', loader: 'STLLoader', failure: messageWith('formatLoadFailed', { format: 'stl' }), responseType: 'arraybuffer', problem: stlProblem };
 
 // Told apart as the loader does: binary when the size matches the triangle count, ASCII when
 // "solid" stands in the first bytes, binary otherwise.

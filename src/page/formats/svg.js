@@ -1,7 +1,7 @@
 
 // ---- SVG, extruded ----
 
-var SVG_FORMAT = { loader: 'SVGLoader', failure: messageWith('formatLoadFailed', { format: 'svg' }), responseType: 'text', problem: svgProblem };
+var SVG_FORMAT = { maker: 'loadSVG', loader: 'SVGLoader', failure: messageWith('formatLoadFailed', { format: 'svg' }), responseType: 'text', problem: svgProblem };
 
 // SVG: the document must be well-formed XML.
 function svgProblem(text) {
@@ -30,7 +30,8 @@ function loadSVG(n, url, scale, color, depth) {
     data.paths.forEach(function (path) {
       var colour = svgFillColour(path, color);
       path.toShapes(true).forEach(function (shape) {
-        var geometry = new THREE.ExtrudeGeometry(shape, { depth: thickness, bevelEnabled: false });
+        // The depth is in scene units: the group's scale would otherwise shrink it with the drawing.
+        var geometry = new THREE.ExtrudeGeometry(shape, { depth: thickness / size, bevelEnabled: false });
         var material = new THREE.MeshPhongMaterial({ color: colour, side: THREE.DoubleSide });
         var mesh = new THREE.Mesh(geometry, material);
         mesh.castShadow = true;

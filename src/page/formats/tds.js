@@ -1,7 +1,7 @@
 
 // ---- 3DS ----
 
-var TDS_FORMAT = { loader: 'TDSLoader', failure: messageWith('formatLoadFailed', { format: '3ds' }), responseType: 'arraybuffer', problem: tdsProblem };
+var TDS_FORMAT = { maker: 'load3DS', loader: 'TDSLoader', failure: messageWith('formatLoadFailed', { format: '3ds' }), responseType: 'arraybuffer', problem: tdsProblem };
 
 // 3DS: the main chunk's id and its length, which covers the whole file.
 var TDS_MAIN_CHUNKS = [0x4d4d, 0x3dc2, 0xc23d];

@@ -49,3 +49,14 @@ waitfor [NothingSize] 0.000,0.000,0.000
 VeyraLoadFBX Rectangle1 targa "[PubDir]files/textured.fbx"
 waitfor [SceneMsg] loaded:targa 20000
 poll [Targa] 4x4 20000 VeyraExecute Rectangle1 "var m=null;objects.targa.traverse(function(o){if(o.isMesh)m=o.material.map;});m&&m.image?m.image.width+'x'+m.image.height:'none'" [Targa]
+
+# a file the model names that fails is reported before "loaded:", so the variable ends on "loaded:"
+VeyraLoadOBJ Rectangle1 bare "[PubDir]files/cube.obj" "[PubDir]files/missing_texture.mtl" 1
+waitfor [SceneMsg] "warn:file_failed:bare:*" 30000
+expect [SceneMsg] loaded:bare
+
+# an SVG's depth is in scene units, whatever its scale
+VeyraLoadSVG Rectangle1 flat "[PubDir]files/drawing.svg" 0.01 "" 0.2
+waitfor [SceneMsg] loaded:flat 20000
+VeyraExecute Rectangle1 "new THREE.Box3().setFromObject(objects.flat).getSize(new THREE.Vector3()).z.toFixed(3)" [SvgDepth]
+expect [SvgDepth] 0.200
