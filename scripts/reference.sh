@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the action reference in docs/reference from the catalogue: the pages, then runs
 # every action's example through veyra-host, the plug-in and headless Chromium, keeping a
-# picture of those that draw (refused when the same scene without the action looks the same).
+# picture of those that draw (refused when the same scene without the action looks the same, and
+# when more than one pair of actions share a picture).
 # --text-only skips the examples and pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +55,16 @@ find "$work" -maxdepth 1 -name '*.vhs' ! -name '*.without.vhs' | sort | xargs -P
 for picture in docs/reference/images/*.png; do
   [ -f "$work/$(basename "$picture")" ] || rm -f "$picture"
 done
+# Pictures tell their actions apart: at most one pair of actions may share one.
+shared=$(md5sum docs/reference/images/*.png |
+  awk '{ names[$1] = names[$1] " " $2; count[$1]++ } END { for (h in count) if (count[h] > 1) print count[h] names[h] }')
+pairs=$(awk '{ total += $1 * ($1 - 1) / 2 } END { print total + 0 }' <<<"$shared")
+if [ "$pairs" -gt 1 ]; then
+  echo "FAIL the same picture for several actions:"
+  echo "$shared"
+  status=1
+fi
+
 # The searchable page embeds the pictures just made.
 build/linux/veyra-reference write docs/reference
 build/linux/veyra-reference check docs/reference

@@ -44,7 +44,8 @@ inline constexpr ActionRecord kCameraActions[] = {
      "after user manipulation.",
      {},
      Runs("resetCamera()"),
-     {"", "", "VeyraCreateBox Rectangle1 box1 1 1 1 ff0000\nVeyraCameraPosition Rectangle1 4 4 4",
+     {"", "", "VeyraCreateBox Rectangle1 box1 1 1 1 ff0000\nVeyraCreateCone Rectangle1 cone 0.5 1 ffff00\n"
+      "VeyraSetPosition Rectangle1 cone -1.5 0 0\nVeyraCameraPosition Rectangle1 4 4 4",
       "VeyraCameraReset Rectangle1", "", Picture::Drawn}},
     {kZoom, "VeyraZoom", "Zoom camera",
      "Zoom",

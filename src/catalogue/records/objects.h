@@ -34,7 +34,7 @@ inline constexpr ActionRecord kObjectsActions[] = {
       Number("Depth", "1", "1"),
       Text("Color (hex)", "ff0000", "ff0000")},
      Calls("createBox", {kZero, kZero, kZero}),
-     {"", "", "", "VeyraCreateBox Rectangle1 box1 1 1 1 ff0000", "", Picture::Drawn}},
+     {"", "", "", "VeyraCreateBox Rectangle1 crate 1.5 1 1 cc8833", "", Picture::Drawn}},
     {kCreateSphere, "VeyraCreateSphere", "Create sphere",
      "Create Sphere",
      "Create a 3D sphere. Radius determines size (1 = diameter of 2 units). Use for balls, "

@@ -84,7 +84,8 @@ inline constexpr ActionRecord kPhysicsActions[] = {
      "Remove physics from object. Keeps position but no longer simulated.",
      {Text("3D Object Name", "box1")},
      Calls("removePhysicsBody"),
-     {"", "", kFloorAndBall, "VeyraRemovePhysicsBody Rectangle1 ball", kFall, Picture::Drawn}},
+     {"", "", kFloorAndBall, "VeyraRemovePhysicsBody Rectangle1 ball",
+      "VeyraSetPosition Rectangle1 ball 1.5 1 0\nwait 3000", Picture::Drawn}},
     {kApplyForce, "VeyraApplyForce", "Apply force to object",
      "Apply Force",
      "Apply continuous force (like wind). X,Y,Z in Newtons.",
@@ -93,7 +94,7 @@ inline constexpr ActionRecord kPhysicsActions[] = {
       Number("Y", "10", "10"),
       Number("Z", "0", "0")},
      Calls("applyForce"),
-     {"", "", kFloorAndBall, "VeyraApplyForce Rectangle1 ball 50 0 0", kFall, Picture::Drawn,
+     {"", "", kFloorAndBall, "VeyraApplyForce Rectangle1 ball 1 0 0", kFall, Picture::Drawn,
       {{"The force lasts, like wind: it is applied at every physics step until the next "
         "VeyraApplyForce on that body replaces it. `0 0 0` ends it, and so do removing the "
         "body and VeyraDisablePhysics; sending the same force again keeps it as it was, "
@@ -117,7 +118,7 @@ inline constexpr ActionRecord kPhysicsActions[] = {
       Number("Y", "10", "0"),
       Number("Z", "0", "0")},
      Calls("setVelocity"),
-     {"", "", kFloorAndBall, "VeyraSetVelocity Rectangle1 ball 2 0 0", kFall, Picture::Drawn}},
+     {"", "", kFloorAndBall, "VeyraSetVelocity Rectangle1 ball -2 0 0", kFall, Picture::Drawn}},
     {kFreezeBody, "VeyraFreezeBody", "Stop object movement",
      "Freeze Body",
      "Freeze object. Stops all movement instantly.",

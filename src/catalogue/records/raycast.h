@@ -42,8 +42,8 @@ inline constexpr ActionRecord kRaycastActions[] = {
       Number("Look At Y", "0", "0"),
       Number("Look At Z", "0", "0")},
      Calls("lookAt"),
-     {"", "", "VeyraCreateCone Rectangle1 enemy 0.4 1.5 ffff00", "VeyraLookAt Rectangle1 enemy 0 3 6", "",
-      Picture::Drawn}},
+     {"", "", "VeyraCreateBox Rectangle1 enemy 0.3 0.3 1.5 ffff00\nVeyraCreateSphere Rectangle1 target 0.3 ff0000\n"
+      "VeyraSetPosition Rectangle1 target 2.5 1 0", "VeyraLookAt Rectangle1 enemy 2.5 1 0", "", Picture::Drawn}},
 };
 // clang-format on
 

@@ -96,7 +96,7 @@ inline constexpr ActionRecord kTransformActions[] = {
       Number("Pivot X", "0", "0"),
       Number("Pivot Y", "0", "0")},
      Calls("rotateAroundPivot", {kZero}),
-     {"", "", kArm, "VeyraRotateAroundPivot Rectangle1 arm1 0 0 45 0 -1", "", Picture::Drawn}},
+     {"", "", kArm, "VeyraRotateAroundPivot Rectangle1 arm1 0 0 -60 0 -1", "", Picture::Drawn}},
     {kCreatePivotGroup, "VeyraCreatePivotGroup", "Create pivot group for object",
      "Create Pivot Group",
      "Create a pivot group - a container that rotates around a custom point. Child objects "
