@@ -4,7 +4,9 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
-for test in dialog_parameter code_editor about_box dialog_screenshots; do
+for test in dialog_parameter code_editor about_box; do
   env -u DISPLAY VEYRA_WINE_DPI="$1" bash "$here/$test.test.sh" || { echo "FAIL: $test at $1 pixels per inch"; status=1; }
 done
+env -u DISPLAY VEYRA_WINE_DPI="$1" bash "$here/../../scripts/dialog-pictures.sh" ||
+  { echo "FAIL: the dialog pictures at $1 pixels per inch"; status=1; }
 exit $status

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Screenshots of the parameter dialog (VeyraDelete, VeyraCreateBox, VeyraOrbit, VeyraLoadOBJ),
-# the About box, the code editor and its Find dialog, taken from the virtual display while the
-# driver holds each window open. The driver runs in a Wine desktop window of the display's size,
-# so that Wine draws the captions and frames itself. Written to build/win32/screenshots/ (at
-# 96 pixels per inch; the README's pictures) or build/win32/screenshots/dpi<N>/; each must have
-# the window's size and not be blank.
+# The pictures of the dialogs, taken from the plug-in itself under Wine: the parameter dialog
+# (VeyraDelete, VeyraCreateBox, VeyraOrbit, VeyraLoadOBJ), the About box, the code editor and its
+# Find dialog, each from the virtual display while the dialog driver holds its window open. The
+# driver runs in a Wine desktop window of the display's size, so that Wine draws the captions and
+# frames itself. Each must have the window's size and not be blank.
+#   scripts/dialog-pictures.sh [FOLDER [PLUGIN]]   FOLDER: build/win32/screenshots (at 96 pixels
+#                                                  per inch; else its dpi<N>/); PLUGIN:
+#                                                  build/win32/VeyraPlugin.nbp
+# Needs the win32 build with its tests (the dialog driver); starts Xvfb when DISPLAY is unset.
 set -uo pipefail
-source "$(dirname "$0")/dialog_driver/driver_env.sh"
-out="$WIN32_BUILD/screenshots"
-[ "$VEYRA_WINE_DPI" = 96 ] || out="$out/dpi$VEYRA_WINE_DPI"
-mkdir -p "$out"
+source "$(dirname "$0")/../tests/win32/dialog_driver/driver_env.sh"
+default="$WIN32_BUILD/screenshots"
+[ "$VEYRA_WINE_DPI" = 96 ] || default="$default/dpi$VEYRA_WINE_DPI"
+out=$(mkdir -p "${1:-$default}" && cd "${1:-$default}" && pwd)
+plugin=${2:-$plugin}
 handover=$(mktemp -d)
 trap 'rm -rf "$handover"' EXIT
 status=0
@@ -25,7 +29,8 @@ take() {
   local geometry
   geometry=$(tr -d '\r\n' <"$handover/$name.ready")
   import -window root "$handover/screen.png"
-  convert "$handover/screen.png" -crop "$geometry" +repage "$out/$name.png"
+  # Stripped of their time stamps, the same window gives the same bytes.
+  convert "$handover/screen.png" -crop "$geometry" +repage -strip "$out/$name.png"
   touch "$handover/$name.done"
   local size spread
   size=$(identify -format '%wx%h' "$out/$name.png")
