@@ -19,9 +19,10 @@ function refusesName(n, maker) {
   return true;
 }
 
-// Takes the object of a name out of the scene with everything that lives under the name: its
-// physics body, its collision group places, its animations and movements, its effect entry. The
-// named objects attached below it stay, moved to the scene where they stand.
+// Takes the object of a name out of the scene with what belongs to it: its physics body, its
+// collision group places, its animations, timed movements and clips, its effect entry. The
+// named objects attached below it stay, moved to the scene where they stand. A smooth or target
+// movement set for the name stays with the name and moves whoever holds it next.
 function releaseName(n) {
   var object = findObject(n);
   if (object) {
@@ -34,8 +35,6 @@ function releaseName(n) {
   removeRecordsNamed(anims, n);
   removeRecordsNamed(moveAnims, n);
   removeRecordsNamed(mixers, n);
-  delete smoothMove[n];
-  delete targetMove[n];
   [particleSystems, sprites, lines, textMeshes].forEach(function (registry) { delete registry[n]; });
 }
 

@@ -224,15 +224,12 @@ describe('model clips', () => {
     assert.deepEqual(await scene.run(() => [getModelAnims('m'), getModelAnims('never')]), ['spin,jump', '']);
   }));
 
-  test('mixers advance by the frame time and survive removeObject', () => withScene(async (scene) => {
+  test('mixers advance by the frame time and go with their model', () => withScene(async (scene) => {
     await scene.run(addModel);
-    await scene.run(() => {
-      removeObject('m');
-      clock = { getDelta: () => 0.25 }; // a frame time of a quarter second
-    });
+    await scene.run(() => { clock = { getDelta: () => 0.25 }; }); // a frame time of a quarter second
     await scene.frames(2);
     assert.equal(await scene.run(() => mixers[0].mixer.time), 0.5);
-    assert.equal(await scene.run(() => getModelAnims('m')), 'spin,jump');
+    assert.deepEqual(await scene.run(() => { removeObject('m'); return [mixers.length, getModelAnims('m')]; }), [0, '']);
   }));
 });
 

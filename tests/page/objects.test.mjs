@@ -124,7 +124,7 @@ describe('a name used again', () => {
       const got = await scene.run(`(${reuse.toString()})(${JSON.stringify(make)})`);
       assert.deepEqual(got, {
         drawn: ['second'], fresh: true, bodies: 0, group: 'kid', kid: [true, true],
-        records: [0, false], registries: true, leftAfterRemove: 0,
+        records: [0, true], registries: true, leftAfterRemove: 0,
       });
     }));
   }

@@ -314,8 +314,37 @@ std::string StaticTexts(HWND dialog) {
 
 void SetShotFolder(const std::string& folder) { shotFolder = folder; }
 
+namespace {
+
+// A blinking caret would show in some shots and not in others, so it is hidden for them. A caret
+// belongs to its window's thread: a hook of that thread hides or shows it there when the window
+// is sent kCaretMessage (wParam 1 hides).
+UINT CaretMessage() {
+  static const UINT message = RegisterWindowMessageA("veyra-dialog-driver-caret");
+  return message;
+}
+
+LRESULT CALLBACK OnCallWindow(int code, WPARAM wParam, LPARAM lParam) {
+  const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == CaretMessage()) {
+    if (call->wParam != 0) HideCaret(nullptr);
+    else ShowCaret(nullptr);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void ShowCaretOf(HWND window, bool shown) {
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, OnCallWindow, nullptr, GetWindowThreadProcessId(window, nullptr));
+  if (hook == nullptr) return;
+  SendMessageA(window, CaretMessage(), shown ? 0 : 1, 0);
+  UnhookWindowsHookEx(hook);
+}
+
+}  // namespace
+
 void Pose(HWND window, const std::string& name) {
   if (shotFolder.empty()) return;
+  ShowCaretOf(window, false);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Sleep(300);
   RECT r{};
@@ -328,4 +357,5 @@ void Pose(HWND window, const std::string& name) {
     MoveFileA((ready + ".part").c_str(), ready.c_str());
   }
   for (DWORD waited = 0; waited < kWaitMs && !FileExists(done); waited += kStepMs) Sleep(kStepMs);
+  ShowCaretOf(window, true);
 }
