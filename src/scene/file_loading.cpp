@@ -106,10 +106,9 @@ std::optional<std::string> ReadWholeFile(const char* path, std::size_t maxBytes)
 bool LoadHtmlFile(const char* rectName, const char* path) {
   // Shown from text or from the cache folder, the document resolves its relative addresses
   // against its own folder.
-  return LoadFileIntoScene(rectName, path, kMaxHtmlFileBytes, kHtmlReadFailedText,
-                           [path](int index, std::string_view html) {
-                             return ShowDocument(index, WithFolderBase(html, PathToUrl(path)));
-                           });
+  return LoadFileIntoScene(
+      rectName, path, kMaxHtmlFileBytes, kHtmlReadFailedText,
+      [path](int index, std::string_view html) { return ShowDocument(index, WithFolderBase(html, PathToUrl(path))); });
 }
 
 bool LoadScriptFile(const char* rectName, const char* path) {

@@ -327,8 +327,11 @@ UINT CaretMessage() {
 LRESULT CALLBACK OnCallWindow(int code, WPARAM wParam, LPARAM lParam) {
   const CWPSTRUCT* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION && call->message == CaretMessage()) {
-    if (call->wParam != 0) HideCaret(nullptr);
-    else ShowCaret(nullptr);
+    if (call->wParam != 0) {
+      HideCaret(nullptr);
+    } else {
+      ShowCaret(nullptr);
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
