@@ -23,9 +23,7 @@ bool ExecuteJS(const char* rectName, const std::string& scriptText, const char* 
   if (browser::CanMapHosts(webView))
     Scenes()[index].sharesMapped = MapShareHosts(webView, Scenes()[index].sharesMapped);
 
-  char nameField[kNameFieldBytes];
-  CopyName(nameField, resultVar);
-  const std::string name = nameField;
+  const std::string name = resultVar ? resultVar : "";  // whole, as the author named it
   browser::ExecuteScript(webView, HostTextToWide(scriptText.c_str()), [name](bool ok, const std::u16string& json) {
     OnScriptResult(name, ok, json);
   });

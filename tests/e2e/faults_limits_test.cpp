@@ -51,7 +51,7 @@ TEST_F(Limits, RectangleNamesKeepSixtyThreeCharactersAndALongerNameFindsItsScene
   EXPECT_EQ(live, 2);
 }
 
-TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {
+TEST_F(Limits, MessageAndResultVariableNamesAreUsedWhole) {
   AddRectangle("Rectangle1", 160, 120);
   const std::string edgeMsg = NameOfLength("[M", 62) + "]";
   ASSERT_EQ(edgeMsg.size(), 63u);
@@ -60,19 +60,16 @@ TEST_F(Limits, MessageAndResultVariablesKeepSixtyThreeCharacters) {
   const std::string pastMsg = NameOfLength("[N", 63) + "]";
   AddRectangle("Rectangle2", 160, 120);
   ASSERT_TRUE(scene::CreateRenderer("Rectangle2", pastMsg.c_str()));
-  ASSERT_TRUE(PumpUntil([&] { return WasWritten(pastMsg.substr(0, 63), "ready"); }));
-  EXPECT_TRUE(Variables()[pastMsg].empty());
+  ASSERT_TRUE(PumpUntil([&] { return WasWritten(pastMsg, "ready"); }));
+  EXPECT_TRUE(Variables()[pastMsg.substr(0, 63)].empty());
 
   for (std::size_t length : {63u, 64u, 200u}) {
     const std::string variable = NameOfLength("[Result", length);
-    const std::string kept = variable.substr(0, 63);  // the same for every length here
-    Variables().erase(kept);
     ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "'v' + " + std::to_string(length), variable.c_str()));
-    ASSERT_TRUE(PumpUntil([&] { return !Variables()[kept].empty(); })) << length;
-    EXPECT_EQ(LastValue(kept), "v" + std::to_string(length));
-    if (length > 63) {
-      EXPECT_TRUE(Variables()[variable].empty()) << length;
-    }
+    ASSERT_TRUE(PumpUntil([&] { return !Variables()[variable].empty(); })) << length;
+    EXPECT_EQ(LastValue(variable), "v" + std::to_string(length));
+    // (the 63-character name is the first 63 characters of the longer ones)
+    if (length > 63) EXPECT_NE(LastValue(variable.substr(0, 63)), "v" + std::to_string(length)) << length;
   }
 }
 

@@ -22,7 +22,7 @@ TEST_F(SceneE2e, SceneBecomesReadyAtTheRectangleSize) {
             "object,object,function");
 }
 
-TEST_F(SceneE2e, ScriptValuesAreWrittenAsWebView2ReportsThem) {
+TEST_F(SceneE2e, StringValuesAreWrittenAsTheirTextAndOthersAsJson) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[SceneMsg]"));
   const struct {
@@ -31,7 +31,8 @@ TEST_F(SceneE2e, ScriptValuesAreWrittenAsWebView2ReportsThem) {
   } cases[] = {
       {"'1.000'", "1.000"},
       {"''", ""},
-      {"'say \"hi\"'", "say \\\"hi\\\""},
+      {"'say \"hi\"'", "say \"hi\""},
+      {"'one\\ntwo\\\\three'", "one\ntwo\\three"},
       {"'caf\\u00e9'", "caf\xC3\xA9"},
       {"1.5 * 2", "3"},
       {"0.1", "0.1"},

@@ -37,3 +37,5 @@ waitfor [OldGone] false
 # a message variable's name is used whole, however long (64 characters here)
 VeyraCreate Rectangle1 [Message_variable_named_with_sixty_four_characters_in_all______]
 waitfor [Message_variable_named_with_sixty_four_characters_in_all______] ready 60000
+VeyraExecute Rectangle1 "'whole'" [Result_variable_named_with_sixty_four_characters_in_all_______]
+expect [Result_variable_named_with_sixty_four_characters_in_all_______] whole
