@@ -69,7 +69,7 @@ TEST_F(SceneExecute, ResultsAreWrittenWholeOrNotAtAll) {
   ASSERT_EQ(Writes().size(), 2u);
   EXPECT_EQ(Writes()[0].first, "[Shot]");
   EXPECT_EQ(Writes()[0].second.size(), 20000u + 22u);  // the data URL, quotes removed
-  EXPECT_EQ(Writes()[1], Write(longName, "[1,2]"));  // the variable named whole
+  EXPECT_EQ(Writes()[1], Write(longName, "[1,2]"));    // the variable named whole
 }
 
 TEST_F(SceneExecute, ScriptTextIsReadAsUtf8OrElseInTheAnsiCodePageUpToItsFirstNul) {
