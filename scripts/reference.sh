@@ -20,7 +20,7 @@ node tools/page/messages.mjs --write
 work=build/reference
 rm -rf "$work"
 mkdir -p "$work/models" docs/reference/images
-cp -r tests/e2e/actions/files/. "$work/models/"
+cp tests/e2e/actions/files/* "$work/models/"
 cp tools/reference/fixed_time.js "$work/"
 build/linux/veyra-reference scripts "$work"
 

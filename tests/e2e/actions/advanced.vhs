@@ -37,7 +37,7 @@ waitfor [SceneMsg] custom:ready
 VeyraExecute Rectangle1 "document.title" [Title]
 waitfor [Title] "Custom scene"
 # a loaded page's relative addresses (its script, a picture one folder up) resolve against its own folder
-VeyraLoadHTML Rectangle1 "[PubDir]files/own_folder/relative.html"
+VeyraLoadHTML Rectangle1 "[PubDir]own_folder/relative.html"
 waitfor [SceneMsg] "relative:*" 30000
 expect [SceneMsg] relative:script:4
 VeyraLoadHTML Rectangle1 "[PubDir]files/missing.html"
