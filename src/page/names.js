@@ -15,7 +15,7 @@ function registerObject(n, object, maker) {
 // Whether n names nothing (the empty text); the page function `maker` that was given it says so.
 function refusesName(n, maker) {
   if (n !== '' && n !== undefined && n !== null) return false;
-  sendMsg('error:empty_name:' + maker);
+  postMessageOf('emptyName', [maker]);
   return true;
 }
 
