@@ -140,16 +140,13 @@ const OTHER_EXPORTERS = [
   { call: ['loadPLY', 'plyBinary', '/models/PLY/cube_binary.ply', '1', ''], clips: null },
   { call: ['loadPLY', 'floatColour', '/models/PLY/float-color.ply', '1', ''], clips: null, material: { type: 'MeshStandardMaterial', vertexColors: true } },
   { call: ['loadFBX', 'compressed', '/models/FBX/boxWithCompressedCTypeArray.FBX', '1'], clips: null },
-  // The exporter wrote the texture's name in capitals: it fails, and says so before "loaded:".
-  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], clips: null, requested: '/models/3DS/TEST.PNG',
-    failed: '/models/3DS/TEST.PNG' },
+  { call: ['load3DS', 'diffuse', '/models/3DS/cube_with_diffuse_texture.3DS', '1'], clips: null, requested: '/models/3DS/TEST.PNG' },
   { call: ['load3DS', 'rotating', '/models/3DS/RotatingCube.3DS', '1'], clips: null },
 ];
 
 function assertLoaded(messages, facts, c, drive) {
   const [fn, name, url] = c.call;
-  const warnings = c.failed ? [`warn:file_failed:${name}:${drive.url(c.failed)}`] : [];
-  const expected = [`loading:${name}:${drive.url(url)}`, ...warnings, `loaded:${name}`];
+  const expected = [`loading:${name}:${drive.url(url)}`, `loaded:${name}`];
   assert.deepEqual(withoutProgress(messages), expected);
   assert.deepEqual(facts.loadedState, [true], 'one "loaded:", after the model is in the scene and the dictionary');
   assert.ok(facts.meshes > 0, 'at least one mesh');
