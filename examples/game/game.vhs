@@ -1,6 +1,6 @@
 # A small game: the player collects coins with the arrow keys, smooth movement keeps it on
-# the board, groups and collisions tell what it touched. Key presses are scripted here; in a
-# publication they come from the reader's keyboard.
+# the board, groups and collisions tell what it touched. The key presses are the script's, given
+# as a reader's keyboard gives them.
 rect Rectangle1 640 400
 VeyraCreate Rectangle1 [Msg]
 waitfor [Msg] ready 30000
@@ -21,7 +21,9 @@ expect [Coins] 2
 
 # The reader presses the right arrow: the page reports it and the key state answers.
 VeyraEnableKeyboard Rectangle1 True
-VeyraExecute Rectangle1 "document.dispatchEvent(new KeyboardEvent('keydown', {code: 'ArrowRight', key: 'ArrowRight'})); 'pressed'" [Key]
+VeyraExecute Rectangle1 "String(keyboardEnabled)" [Keyboard]
+waitfor [Keyboard] true
+keydown Rectangle1 39
 waitfor [Msg] keydown:ArrowRight:ArrowRight 5000
 VeyraIsKeyDown Rectangle1 ArrowRight null [Right]
 expect [Right] true
@@ -29,7 +31,8 @@ expect [Right] true
 # The publication answers the key with a move towards the coin.
 VeyraTargetMove Rectangle1 player 3 0 0.1
 poll [Touched] coin1 20000 VeyraCheckGroupCollision Rectangle1 player coins [Touched]
-VeyraExecute Rectangle1 "document.dispatchEvent(new KeyboardEvent('keyup', {code: 'ArrowRight', key: 'ArrowRight'})); 'released'" [Key]
+VeyraTargetStop Rectangle1 player
+keyup Rectangle1 39
 waitfor [Msg] keyup:ArrowRight:ArrowRight 5000
 
 # Collect the coin: remove it, leave the group, and celebrate.

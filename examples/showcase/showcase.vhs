@@ -52,7 +52,7 @@ VeyraGetObjects Rectangle1 [Objects]
 VeyraRaycast Rectangle1 480 330 [Hit]
 expect [CratePos] -4.000,0.600,0.000
 expect [Objects] floor,crate,ball,pillar,spire,ring,crystal,*
-wait 500
+waitfor [Hit] *
 print [Objects]
 print [Hit]
 

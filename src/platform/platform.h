@@ -92,6 +92,16 @@ void StopWatching(WatchId watch);
 // The name of the rectangle a host window stands for (veyra-host names them); empty for none.
 std::string HostWindowName(Window window);
 
+// Input to a host window, as the system delivers a user's keys and clicks (veyra-host sends it):
+// the browser shown in the window takes it. On Windows the runtime's own windows get it.
+struct WindowInput {
+  enum Kind : unsigned char { KeyDown, KeyUp, ButtonDown, ButtonUp } kind;
+  int keyCode;  // the key's Windows virtual-key code (KeyDown, KeyUp)
+  int x, y;     // the left button's point in the window's client area (ButtonDown, ButtonUp)
+};
+using InputHandler = std::function<void(const WindowInput& input)>;
+void SetWindowInputHandler(Window window, InputHandler handler);  // an empty handler removes it
+
 // $TMPDIR, else /tmp: the first that this process can write in and whose path has at most
 // `maxBytes`; empty for none.
 std::string ShortTemporaryFolder(std::size_t maxBytes);

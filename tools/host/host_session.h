@@ -24,7 +24,7 @@ struct RegisteredAction {
 struct HostSession {
   std::vector<RegisteredAction> actions;
   std::map<std::string, std::string> variables;
-  std::map<std::string, std::vector<std::string>> written;  // every value each variable took
+  std::map<std::string, std::deque<std::string>> written;  // each variable's values no waitfor took yet
   std::map<std::int32_t, std::deque<std::string>> answers;  // chooser code -> answers
   std::vector<std::int32_t> interfaceRequests;
 };

@@ -20,6 +20,11 @@ void ShowPageConsole();                          // the plug-in prints its pages
 void PumpMessages();                             // dispatch everything that waits
 void WaitForMessages(int timeoutMs);             // block until something waits, or timeout
 std::vector<std::string> TakeMessageBoxes();     // texts of the boxes shown since the last call
+// A user's input to what a rectangle's window shows, as the system delivers it: a key by its
+// virtual-key code, or a left click at a point of the client area; false when nothing there
+// takes input.
+bool SendKey(Window rectangle, bool down, int keyCode);
+bool SendClick(Window rectangle, int x, int y);
 
 // Texts of veyra-host are UTF-8: its arguments (on Windows read from the wide command line),
 // [PubDir] and the paths of the files it opens itself.

@@ -37,6 +37,17 @@ void ShowPageConsole() { setenv("VEYRA_CONSOLE", "1", 1); }
 
 void PumpMessages() { platform::PumpMessages(); }
 
+bool SendKey(Window rectangle, bool down, int keyCode) {
+  using Kind = platform::WindowInput::Kind;
+  return platform::sim::SendWindowInput(rectangle, {down ? Kind::KeyDown : Kind::KeyUp, keyCode, 0, 0});
+}
+
+bool SendClick(Window rectangle, int x, int y) {
+  using Kind = platform::WindowInput::Kind;
+  return platform::sim::SendWindowInput(rectangle, {Kind::ButtonDown, 0, x, y}) &&
+         platform::sim::SendWindowInput(rectangle, {Kind::ButtonUp, 0, x, y});
+}
+
 void WaitForMessages(int timeoutMs) { platform::sim::WaitForMessages(timeoutMs); }
 
 std::vector<std::string> TakeMessageBoxes() {

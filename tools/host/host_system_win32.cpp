@@ -92,6 +92,28 @@ void ShowPageConsole() {
   std::fprintf(stderr, "veyra-host: --console shows the page console of the Linux plug-in only\n");
 }
 
+// Posted to the browser's window in the rectangle, as the system posts a user's input to the
+// window under the focus or the pointer.
+bool SendKey(Window rectangle, bool down, int keyCode) {
+  HWND parent = reinterpret_cast<HWND>(rectangle);
+  HWND browser = GetWindow(parent, GW_CHILD);
+  if (!browser) return false;
+  const UINT scanCode = MapVirtualKeyW(static_cast<UINT>(keyCode), MAPVK_VK_TO_VSC);
+  const LPARAM flags = down ? 1 : (1 | (1u << 30) | (1u << 31));  // repeat count 1; a release was down
+  return PostMessageW(browser, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(keyCode),
+                      flags | static_cast<LPARAM>(scanCode << 16)) != 0;
+}
+
+bool SendClick(Window rectangle, int x, int y) {
+  HWND parent = reinterpret_cast<HWND>(rectangle);
+  POINT point = {x, y};
+  HWND browser = ChildWindowFromPointEx(parent, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+  if (!browser || browser == parent) return false;
+  MapWindowPoints(parent, browser, &point, 1);
+  const LPARAM at = MAKELPARAM(point.x, point.y);
+  return PostMessageW(browser, WM_LBUTTONDOWN, MK_LBUTTON, at) != 0 && PostMessageW(browser, WM_LBUTTONUP, 0, at) != 0;
+}
+
 void PumpMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

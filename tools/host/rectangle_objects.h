@@ -15,6 +15,7 @@ void AddRectangleObject(const std::string& name, std::uintptr_t window);
 // The object answers this text instead of its window (a host's odd answers).
 void SetRectangleAnswer(const std::string& name, const std::string& text);
 void ClearRectangleObjects();
+std::uintptr_t RectangleWindow(const std::string& name);  // 0 for a name of no object
 
 // Answers a code 7 request; false, touching nothing, for another code or a null buffer.
 bool AnswerWindowQuery(std::int32_t code, char** buffer);

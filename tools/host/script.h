@@ -5,7 +5,8 @@
 //   VeyraCreate Rectangle1 [SceneMsg]  an action by name (or by id), then its slots 0, 1, ...
 //   10 Rectangle1 box1 1 1 1 ff0000    the same by ActionId
 //   wait 500                           pump messages for 500 ms
-//   waitfor [SceneMsg] ready 15000     pump until the variable has held the text (or timeout)
+//   waitfor [SceneMsg] ready 15000     pump until the variable has held the text (or timeout); the
+//                                      values after the matching one stay for the next waitfor
 //   expect [Position] 0.000,0.000,0.000   pump until the variable holds the text; exit non-zero
 //                                      when it does not within 5000 ms (or a given timeout)
 //   expectbox "Max scenes reached."    exit non-zero unless a message box showed that text
@@ -16,6 +17,9 @@
 //   print [Position]                   print name=value
 //   savepng [Shot] shot.png            write a variable holding a PNG data URL as a file
 //   answer 14 Position                 the host's answer to the next chooser request (8 or 14)
+//   keydown Rectangle1 39              a key pressed in the scene of the rectangle, by its virtual-key
+//   keyup Rectangle1 39                code (39: the right arrow), as real input; then released
+//   click Rectangle1 160 120           a left click at that point of the rectangle's client area
 //   onpageerror continue               a page error from here on is printed, not a failure
 //                                      (`onpageerror fail`, the start, fails the line)
 //

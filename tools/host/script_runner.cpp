@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -95,11 +96,15 @@ bool PumpUntil(Context& context, int timeoutMs, Done done) {
   }
 }
 
-bool HasHeld(const std::string& name, const std::string& pattern) {
-  for (const std::string& value : Session().written[name]) {
-    if (script::Matches(value, pattern)) return true;
-  }
-  return false;
+// Takes the variable's values up to the first that matches off its queue, keeping the later
+// ones for the next waitfor; false, taking nothing, when none matches yet.
+bool TakeUntilHeld(const std::string& name, const std::string& pattern) {
+  std::deque<std::string>& written = Session().written[name];
+  const auto match = std::find_if(written.begin(), written.end(),
+                                  [&](const std::string& value) { return script::Matches(value, pattern); });
+  if (match == written.end()) return false;
+  written.erase(written.begin(), match + 1);
+  return true;
 }
 
 bool NeedWords(const script::Line& line, std::size_t count, const char* usage) {
@@ -126,10 +131,7 @@ bool RunLine(Context& context, const script::Line& line) {
     if (!NeedWords(line, 3, "waitfor VARIABLE TEXT [TIMEOUT_MS]")) return false;
     const std::string name = w[1].text;
     const std::string pattern = Expand(w[2].text, context.pubDir.handed);
-    if (PumpUntil(context, IntArg(w, 3, 20000), [&] { return HasHeld(name, pattern); })) {
-      Session().written[name].clear();
-      return true;
-    }
+    if (PumpUntil(context, IntArg(w, 3, 20000), [&] { return TakeUntilHeld(name, pattern); })) return true;
     Fail(line, name + " never held \"" + pattern + "\"; it holds \"" + Session().variables[name] + "\"");
     return false;
   }
@@ -183,6 +185,16 @@ bool RunLine(Context& context, const script::Line& line) {
       if (PumpUntil(context, 100, [&] { return script::Matches(Session().variables[name], pattern); })) return true;
     } while (hostsys::NowMs() < end);
     Fail(line, name + " holds \"" + Session().variables[name] + "\", expected \"" + pattern + "\"");
+    return false;
+  }
+  if (directive == "keydown" || directive == "keyup" || directive == "click") {
+    const bool click = directive == "click";
+    if (!NeedWords(line, click ? 4 : 3, click ? "click RECTANGLE X Y" : "keydown|keyup RECTANGLE KEYCODE")) return false;
+    const hostsys::Window window = host_objects::RectangleWindow(w[1].text);
+    const bool sent = window && (click ? hostsys::SendClick(window, IntArg(w, 2, 0), IntArg(w, 3, 0))
+                                       : hostsys::SendKey(window, directive == "keydown", IntArg(w, 2, 0)));
+    if (sent) return true;
+    Fail(line, "nothing in " + w[1].text + " takes input (no rectangle of that name, or no scene shown in it)");
     return false;
   }
   if (directive == "onpageerror") {

@@ -25,6 +25,7 @@ struct Target {
   std::string targetId;
   std::string session;
   std::string sceneName;  // the host window's name, printed with the page's console
+  platform::Window inputWindow = 0;  // the host window whose input the page takes
   bool closed = false;    // Close was called
   bool detached = false;  // the session ended (target gone or browser quit)
   std::optional<browser::PageEnd> end;  // set when the page's renderer or browser went away

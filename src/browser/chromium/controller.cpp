@@ -6,6 +6,7 @@
 
 #include "browser/chromium/browser_objects.h"
 #include "browser/chromium/page_bridge.h"
+#include "browser/chromium/window_input.h"
 #include "platform/platform.h"
 
 namespace browser {
@@ -150,7 +151,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
   }
   connection->Send(
       "Target.createTarget", window, "",
-      [connection, width, height, creation](bool ok, const json& created) {
+      [connection, parent, width, height, creation](bool ok, const json& created) {
         if (!ok) {
           PostControllerFailure(creation);
           return;
@@ -158,7 +159,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
         const std::string targetId = created.value("targetId", "");
         connection->Send(
             "Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
-            [connection, targetId, width, height, creation](bool ok, const json& attached) {
+            [connection, parent, targetId, width, height, creation](bool ok, const json& attached) {
               if (!ok || creation->told) {
                 connection->Send("Target.closeTarget", {{"targetId", targetId}}, "");
                 PostControllerFailure(creation);
@@ -169,6 +170,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
               target->targetId = targetId;
               target->session = attached.value("sessionId", "");
               target->sceneName = creation->sceneName;
+              chromium::TakeWindowInput(target, parent);
               PrepareTarget(target, width, height, creation);
             },
             kPromptly);
@@ -210,12 +212,16 @@ void SetParked(Controller* controller, bool parked) {
   if (!parked) target->connection->Send("Emulation.setFocusEmulationEnabled", {{"enabled", true}}, target->session);
 }
 
-void SetParentWindow(Controller* controller, platform::Window parent) { controller->target->sceneName = SceneNameOf(parent); }
+void SetParentWindow(Controller* controller, platform::Window parent) {
+  controller->target->sceneName = SceneNameOf(parent);
+  chromium::TakeWindowInput(controller->target, parent);
+}
 
 void Close(Controller* controller) {
   const std::shared_ptr<Target>& target = controller->target;
   if (target->closed) return;
   target->closed = true;
+  chromium::ReleaseWindowInput(*target);
   if (target->detached || !target->connection->alive()) return;
   target->connection->Send("Target.closeTarget", {{"targetId", target->targetId}}, "");
 }

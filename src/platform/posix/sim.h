@@ -16,6 +16,9 @@ Window CreateHostWindow(int clientWidth, int clientHeight);
 void DestroyHostWindow(Window window);
 void SetHostWindowName(Window window, const std::string& name);  // the rectangle it stands for
 // (platform::HostWindowName reads it.)
+// Posts the input to the handler of the window (platform::SetWindowInputHandler) as a task of
+// the message queue, as the system posts a user's input; false when the window has none.
+bool SendWindowInput(Window window, const WindowInput& input);
 
 // --- Drive letters: C: is "/" until set otherwise ---------------------------------------------
 void SetDriveFolder(char upperLetter, const std::string& folder);  // empty folder removes it

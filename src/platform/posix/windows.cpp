@@ -1,7 +1,8 @@
-// Simulated host windows: a handle, a client size and a name, created by veyra-host for its
-// rectangles.
+// Simulated host windows: a handle, a client size, a name and the handler of its input,
+// created by veyra-host for its rectangles.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/posix/sim.h"
 
@@ -11,6 +12,7 @@ struct ClientSize {
   int width;
   int height;
   std::string name;
+  platform::InputHandler input;
 };
 
 struct WindowTable {
@@ -44,7 +46,7 @@ namespace sim {
 Window CreateHostWindow(int clientWidth, int clientHeight) {
   Window window = Windows().next;
   Windows().next += 0x10;
-  Windows().windows[window] = {clientWidth, clientHeight, {}};
+  Windows().windows[window] = {clientWidth, clientHeight, {}, {}};
   return window;
 }
 
@@ -55,11 +57,28 @@ void SetHostWindowName(Window window, const std::string& name) {
 
 void DestroyHostWindow(Window window) { Windows().windows.erase(window); }
 
+bool SendWindowInput(Window window, const WindowInput& input) {
+  auto found = Windows().windows.find(window);
+  if (found == Windows().windows.end() || !found->second.input) return false;
+  PostTask([window, input] {
+    auto target = Windows().windows.find(window);  // the handler of the time it is dispatched
+    if (target == Windows().windows.end() || !target->second.input) return;
+    const InputHandler handler = target->second.input;  // the handler may replace itself
+    handler(input);
+  });
+  return true;
+}
+
 }  // namespace sim
 
 std::string HostWindowName(Window window) {
   auto found = Windows().windows.find(window);
   return found == Windows().windows.end() ? std::string() : found->second.name;
+}
+
+void SetWindowInputHandler(Window window, InputHandler handler) {
+  auto found = Windows().windows.find(window);
+  if (found != Windows().windows.end()) found->second.input = std::move(handler);
 }
 
 bool RegisterCommonControls() { return true; }

@@ -28,10 +28,12 @@ VeyraExecute Rectangle1 "String(mouseEnabled)" [MouseOn]
 waitfor [MouseOn] true
 
 # with click reporting on, a click in the middle of the view hits the box at the origin; the
-# click comes after two frames, as a user's click comes on a drawn view
+# click comes once two frames have drawn it, as a user's click comes on a drawn view
 VeyraCreateBox Rectangle1 box
 VeyraEnableClick Rectangle1 YES
-VeyraExecute Rectangle1 "requestAnimationFrame(function(){requestAnimationFrame(function(){var c=renderer.domElement,r=c.getBoundingClientRect();c.dispatchEvent(new MouseEvent('click',{clientX:r.left+r.width/2,clientY:r.top+r.height/2,bubbles:true}));});});"
+VeyraExecute Rectangle1 "requestAnimationFrame(function(){requestAnimationFrame(function(){sendMsg('drawn:'+clickEnabled);});});"
+waitfor [SceneMsg] drawn:true
+click Rectangle1 160 120
 waitfor [SceneMsg] "click:box:*"
 VeyraEnableClick Rectangle1 ""
 VeyraExecute Rectangle1 "String(clickEnabled)" [ClickOff]

@@ -40,14 +40,17 @@ VeyraCloneObject Rectangle1 a null
 VeyraObjectExists Rectangle1 clone [Clone]
 waitfor [Clone] true
 
+# keys pressed as a reader presses them, once the keyboard is on
 VeyraEnableKeyboard Rectangle1 True
-VeyraExecute Rectangle1 "document.dispatchEvent(new KeyboardEvent('keydown',{code:'KeyA',key:'a'}));"
+VeyraExecute Rectangle1 "String(keyboardEnabled)" [KeyboardOn]
+waitfor [KeyboardOn] true
+keydown Rectangle1 65
 waitfor [SceneMsg] keydown:KeyA:a
 VeyraIsKeyDown Rectangle1 KeyA ignored [Down]
 waitfor [Down] true
 VeyraGetKeysDown Rectangle1 [Keys]
 waitfor [Keys] KeyA,a
-VeyraExecute Rectangle1 "document.dispatchEvent(new KeyboardEvent('keyup',{code:'KeyA',key:'a'}));"
+keyup Rectangle1 65
 waitfor [SceneMsg] keyup:KeyA:a
 VeyraIsKeyDown Rectangle1 KeyA null [Up]
 waitfor [Up] false

@@ -7,6 +7,7 @@
 //   parent CID NAME                   (the new parent window's name)
 //   map CID HOST UNIX_FOLDER          navigate CID URL          html CID TEXT
 //   script ID CID TEXT
+//   input CID keydown|keyup|buttondown|buttonup KEYCODE X Y   (a user's input to the browser's window)
 // From the relay: first `token TOKEN`, then
 //   done ID ok [TEXT] | done ID fail [REASON]    (TEXT: a script's value as JSON)
 //   message CID string TEXT | message CID other  (a page message)

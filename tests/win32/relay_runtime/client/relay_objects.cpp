@@ -10,6 +10,7 @@
 #include "com_object.h"
 #include "event_args.h"
 #include "event_handlers.h"
+#include "input_window.h"
 #include "mapping_folder.h"
 #include "message_queue.h"
 #include "runtime_vtables.h"
@@ -202,7 +203,9 @@ struct ControllerState : OffersAll {
   BrowserObject* browser = nullptr;
   BOOL visible = TRUE;
   RECT bounds{};
+  HWND window = nullptr;  // the browser's window in the parent: it takes the input
   ~ControllerState() {
+    DestroyInputWindow(window);
     if (browser) BrowserObject::Release(browser);
   }
 };
@@ -234,6 +237,7 @@ struct ControllerCalls {
   static HRESULT __stdcall put_IsVisible(ControllerObject* self, BOOL visible) {
     EnterOpen(self, "Controller.put_IsVisible");
     self->state.visible = visible;
+    ShowWindow(self->state.window, visible ? SW_SHOWNA : SW_HIDE);
     Send({"visible", self->state.page->id, visible ? "1" : "0"});
     return S_OK;
   }
@@ -251,6 +255,7 @@ struct ControllerCalls {
     const long width = bounds.right - bounds.left;
     const long height = bounds.bottom - bounds.top;
     if (width < 0 || height < 0) return E_INVALIDARG;
+    MoveWindow(self->state.window, bounds.left, bounds.top, width, height, FALSE);
     Send({"bounds", self->state.page->id, std::to_string(width), std::to_string(height)});
     return S_OK;
   }
@@ -258,6 +263,7 @@ struct ControllerCalls {
   static HRESULT __stdcall put_ParentWindow(ControllerObject* self, HWND parent) {
     EnterOpen(self, "Controller.put_ParentWindow");
     if (!IsWindow(parent)) return E_INVALIDARG;
+    SetParent(self->state.window, parent);
     Send({"parent", self->state.page->id, WindowTitle(parent)});
     return S_OK;
   }
@@ -266,6 +272,8 @@ struct ControllerCalls {
     EnterCall("Controller.Close");
     if (self->state.page->closed) Fatal("the plug-in called Controller.Close twice");
     self->state.page->closed = true;
+    DestroyInputWindow(self->state.window);
+    self->state.window = nullptr;
     Send({"close", self->state.page->id});
     return S_OK;
   }
@@ -279,11 +287,12 @@ struct ControllerCalls {
   }
 };
 
-ControllerObject* NewController(const std::shared_ptr<Page>& page, const RECT& bounds) {
+ControllerObject* NewController(const std::shared_ptr<Page>& page, HWND parent, const RECT& bounds) {
   auto* controller = new ControllerObject{webview2_double::ControllerVtable<ControllerCalls>()};
   controller->state.page = page;
   controller->state.browser = NewBrowser(page);
   controller->state.bounds = bounds;
+  controller->state.window = CreateInputWindow(parent, bounds, page->id);
   return controller;
 }
 
@@ -307,10 +316,10 @@ struct EnvironmentCalls {
     page->id = "c" + std::to_string(++lastId);
     webview2_double::AddRefOf(handler);
     const std::string id =
-        ExpectAnswer("Environment.CreateCoreWebView2Controller", [handler, page, client](bool ok, const std::string&) {
+        ExpectAnswer("Environment.CreateCoreWebView2Controller", [handler, parent, page, client](bool ok, const std::string&) {
           ControllerObject* controller = nullptr;
           if (ok) {
-            controller = NewController(page, client);
+            controller = NewController(page, parent, client);
             pages[page->id] = page;
           }
           CallSlot<HRESULT>(handler, abi::ICoreWebView2CreateCoreWebView2ControllerCompletedHandler::Invoke,

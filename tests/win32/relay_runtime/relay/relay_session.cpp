@@ -129,6 +129,21 @@ void ExecuteScript(const Fields& f) {  // script ID CID TEXT
   }
 }
 
+void SendInput(const Fields& f) {  // input CID KIND KEYCODE X Y
+  using Kind = platform::WindowInput::Kind;
+  const std::pair<const char*, Kind> kinds[] = {
+      {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp}, {"buttondown", Kind::ButtonDown}, {"buttonup", Kind::ButtonUp}};
+  Page* page = Find(f[1]);
+  if (!page) return;
+  for (const auto& [name, kind] : kinds) {
+    if (f[2] == name) {
+      platform::sim::SendWindowInput(page->window, {kind, Number(f[3]), Number(f[4]), Number(f[5])});
+      return;
+    }
+  }
+  Fatal("input of no kind " + f[2]);
+}
+
 struct Request {
   const char* verb;
   std::size_t fields;  // the verb included
@@ -145,6 +160,7 @@ constexpr Request kRequests[] = {
     {"navigate", 3, &Navigate},
     {"html", 3, &NavigateToString},
     {"script", 4, &ExecuteScript},
+    {"input", 6, &SendInput},
 };
 
 }  // namespace
