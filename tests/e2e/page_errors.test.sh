@@ -3,6 +3,7 @@
 # goes on. Usage: page_errors.test.sh HOST_COMMAND... (the script's path is added last), so the
 # e2e tier runs it through veyra-host and the win32 tier through scripts/run-windows.sh.
 set -uo pipefail
+source "$(dirname "$0")/../expect_exit.sh"
 host=("$@")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -16,13 +17,7 @@ run() {  # name, lines after the start, expected exit code, a text expected in t
   local output seen
   output=$("${host[@]}" "$scratch/$1.vhs" 2>&1)
   seen=$?
-  if [ "$seen" = "$3" ] && grep -qF -- "$4" <<<"$output"; then
-    echo "ok   $1: exit $seen, \"$4\""
-  else
-    echo "FAIL $1: exit $seen (expected $3), expected \"$4\" in:"
-    sed 's/^/     /' <<<"$output"
-    failed=1
-  fi
+  expect_exit "$1" "$3" "$4" "$seen" "$output" || failed=1
 }
 
 missing='VeyraExecute Rectangle1 "missingFn(1)" [R]

@@ -4,6 +4,7 @@
 # slot it does not play ends the process with exit code 3, naming it.
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
+source "$(dirname "$0")/../expect_exit.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 relay="$root/build/linux/veyra-wine-relay"
 [ -x "$relay" ] || { echo "FAIL: no $relay (build the linux preset)"; exit 1; }
@@ -20,13 +21,7 @@ while IFS='|' read -r case status text; do
   output=$(timeout 120 wine "$probe" "$dll" "$case" 2>&1 | tr -d '\r')  # pipefail: wine's status
   seen=$?
   set -e
-  if [ "$seen" = "$status" ] && grep -qF -- "$text" <<<"$output"; then
-    echo "ok   $case: exit $seen, \"$text\""
-  else
-    echo "FAIL $case: exit $seen (expected $status), expected \"$text\" in:"
-    sed 's/^/     /' <<<"$output"
-    failed=1
-  fi
+  expect_exit "$case" "$status" "$text" "$seen" "$output" || failed=1
 done <<'CASES'
 script|0|result 2
 close-twice|3|the plug-in called Controller.Close twice
