@@ -1,7 +1,7 @@
-// Soak: a scene's page adds and removes nested frames for a minute. The host's CPU time and
-// resident memory are printed for each ten seconds, with the frames churned in them: both stay
-// flat when a removal costs only its own frames and removed frames are not kept for ever. No
-// figure is asserted; the scene must still answer, and judge a new frame's requests, at the end.
+// Soak: a scene's page adds and removes nested frames, 3000 of them. The host's CPU time and
+// resident memory are printed for each 500 frames churned: both stay flat when a removal costs
+// only its own frames and removed frames are not kept for ever. No figure is asserted; the scene
+// must keep answering while it churns, and judge a new frame's requests at the end.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -16,14 +16,16 @@ namespace e2e {
 namespace {
 
 constexpr int kWindows = 6;
-constexpr auto kWindow = std::chrono::seconds(10);
+constexpr long kFramesAWindow = 500;
 
-// Every 50 ms, five frames, some with a frame inside, replace the previous five: a pace the page
-// keeps while its scripts still run without long waits.
+// Five frames, some with a frame inside, replace the previous five 50 ms after the page has made
+// the last ones: the page paces itself, so that it answers scripts however busy the machine.
 constexpr char kChurnScript[] = R"((function () {
   window.churned = 0;
+  window.churning = true;
   let previous = [];
-  window.churnTimer = setInterval(() => {
+  const churn = () => {
+    if (!window.churning) return;
     previous.forEach(frame => frame.remove());
     previous = [];
     for (let i = 0; i < 5; ++i) {
@@ -33,7 +35,9 @@ constexpr char kChurnScript[] = R"((function () {
       previous.push(frame);
     }
     window.churned += 5;
-  }, 50);
+    setTimeout(churn, 50);
+  };
+  setTimeout(churn, 50);
 })())";
 
 double HostCpuSeconds() {
@@ -45,7 +49,7 @@ double HostCpuSeconds() {
 
 using FrameChurn = SceneHostTest;
 
-TEST_F(FrameChurn, AMinuteOfFrameChurnLeavesTheSceneAnsweringAndPrintsTheHostsCostPerFrame) {
+TEST_F(FrameChurn, ThousandsOfFramesChurnedLeaveTheSceneAnsweringAndPrintTheHostsCostPerFrame) {
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", kChurnScript, nullptr));
@@ -55,24 +59,27 @@ TEST_F(FrameChurn, AMinuteOfFrameChurnLeavesTheSceneAnsweringAndPrintsTheHostsCo
   const auto start = std::chrono::steady_clock::now();
   for (int window = 0; window < kWindows; ++window) {
     const double cpuStart = HostCpuSeconds();
-    PumpFor(kWindow);
-    const long churned = std::stol("0" + Evaluate("Rectangle1", "String(window.churned)"));
+    long churned = churnedBefore;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          churned = std::stol("0" + Evaluate("Rectangle1", "String(window.churned)"));
+          return churned >= churnedBefore + kFramesAWindow;
+        },
+        std::chrono::minutes(10)))
+        << "the page stopped churning or answering at " << churned << " frames";
     const double cpu = HostCpuSeconds() - cpuStart;
     const long frames = churned - churnedBefore;
     churnedBefore = churned;
-    cpuPerThousand[window] = frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : 0;
+    cpuPerThousand[window] = cpu * 1000.0 / static_cast<double>(frames);
     std::printf("frame churn: at %5.1f s, %6ld frames, host CPU %.2f s (%.3f s per 1000 frames), resident %ld KiB\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), frames, cpu,
                 cpuPerThousand[window], ResidentKib());
   }
-  if (cpuPerThousand[0] > 0) {
-    std::printf("frame churn: host CPU per frame, last ten seconds over first: %.2f\n",
-                cpuPerThousand[kWindows - 1] / cpuPerThousand[0]);
-  }
-  EXPECT_GT(churnedBefore, 1000) << "the page churned too few frames to tell anything";
+  std::printf("frame churn: host CPU per frame, last window over first: %.2f\n",
+              cpuPerThousand[kWindows - 1] / cpuPerThousand[0]);
 
   // After thousands of removals a new frame of the scene's own page is still answered.
-  Evaluate("Rectangle1", "clearInterval(churnTimer), true");
+  Evaluate("Rectangle1", "window.churning = false, true");
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1",
                                "(function () { const frame = document.createElement('iframe');"
                                " frame.srcdoc = '<script>fetch(parent.location.href).then(r =>"
