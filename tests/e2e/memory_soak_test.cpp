@@ -15,6 +15,7 @@
 #include "faults_actions.h"
 #include "hostlink/host_context.h"
 #include "scene/shared_environment.h"
+#include "scene/spare_page.h"
 #include "scene_host.h"
 
 namespace e2e {
@@ -29,9 +30,9 @@ constexpr double kGoal = 0.10;  // of growth over the level after 50 scenes
 using MemorySoak = SceneHostTest;
 
 // The browser's PSS once the scene just removed has let go of its pages and processes: read
-// after the spare that follows has come (its page is part of the level).
+// after the spare that follows has come and said ready (its page is part of the level).
 double SettledBrowserMb() {
-  PumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+  EXPECT_TRUE(PumpUntil([] { return scene::CurrentSpare() == scene::SpareState::kReady; })) << "no spare came";
   return test_host::ProportionalSetKib(test_host::BrowserProcessTree()) / 1024.0;
 }
 
