@@ -45,8 +45,12 @@ run_publication() {  # folder, the folder as its address has it, options...
     sed 's/^/  host: /' <<<"$output"; fail "the publication in $folder failed"; }
   log_lacks "Could not read"
   grep -qF "sendMsg('script:done')" "$scratch/log.txt" || fail "setup.js was not run from $folder"
-  grep -qE "^WebView\.NavigateToString length=$(wc -m <"$files/custom.html")\$" "$scratch/log.txt" ||
-    fail "custom.html was not shown from $folder"
+  # The page's text with the base element naming its folder that the plug-in adds.
+  local chars shown
+  chars=$(wc -m <"$files/custom.html")
+  shown=$(sed -n 's/^WebView\.NavigateToString length=\([0-9]*\)$/\1/p' "$scratch/log.txt" | tail -n 1)
+  [ -n "$shown" ] && [ "$shown" -gt "$chars" ] && [ "$shown" -le $((chars + 1024)) ] ||
+    fail "custom.html was not shown from $folder (shown: ${shown:-nothing} characters)"
   for name in cube.obj cube.mtl checker.png; do
     grep -qF "$address/$name" "$scratch/log.txt" || fail "no address $address/$name"
   done

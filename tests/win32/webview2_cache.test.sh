@@ -48,7 +48,10 @@ run_script "$plugin" "$ready
 VeyraLoadHTML Rectangle1 \"[PubDir]big.html\"
 wait 300"
 log_lacks "refused"
-# Shown whole: the file's bytes, perhaps after a UTF-8 byte order mark.
-grep -qE "^WebView shows \".*\" bytes=($size|$((size + 3)))$" "$scratch/log.txt" || fail "the $size-byte file was not shown"
+# Shown whole: the file's bytes, perhaps after a UTF-8 byte order mark, with the base element
+# naming the file's folder that the plug-in adds (an address of at most 1 KB).
+shown=$(sed -n 's/^WebView shows ".*" bytes=\([0-9]*\)$/\1/p' "$scratch/log.txt" | tail -n 1)
+[ -n "$shown" ] && [ "$shown" -gt "$size" ] && [ "$shown" -le $((size + 3 + 1024)) ] ||
+  fail "the $size-byte file was not shown (shown: ${shown:-nothing})"
 log_lacks "error:"
 echo "webview2 cache: all cases passed"
