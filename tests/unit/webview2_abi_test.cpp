@@ -224,6 +224,7 @@ std::vector<TableSlot> ParseSlots(const std::string& cell) {
 struct AbiTable {
   std::string text;
   std::map<std::string, TableInterface> interfaces;
+  std::map<std::string, TableInterface> playedBesides;  // by the test runtimes only
   std::map<std::string, std::vector<std::string>> exports;
 };
 
@@ -255,6 +256,9 @@ AbiTable ReadAbiTable(const std::string& path) {
       table.interfaces[name] = {Unquote(cells[1]), ParseSlots(cells[2]), std::stoul(cells[3]), false};
     } else if (section == "Interfaces the plug-in implements" && cells.size() >= 3 && cells[0] != "interface") {
       table.interfaces[Unquote(cells[0])] = {Unquote(cells[1]), ParseSlots(cells[2]), 0, true};
+    } else if (section == "Interfaces the test runtimes play besides the plug-in's calls" && cells.size() >= 4 &&
+               cells[0] != "interface") {
+      table.playedBesides[Unquote(cells[0])] = {Unquote(cells[1]), ParseSlots(cells[2]), std::stoul(cells[3]), false};
     }
   }
   return table;
@@ -344,6 +348,29 @@ TEST_F(WebView2Abi, SlotTablesEndWhereTheInterfaceDoesOrBeforeIt) {
     } else {
       EXPECT_EQ(declared.slotCount, lastUsed + 1) << "slots beyond the last one called";
       EXPECT_LE(declared.slotCount, row.fullCount);
+    }
+  }
+}
+
+// The test runtimes' slot table joins these rows to the ones above: an interface in both must
+// be the same one, and a slot both name must be at the same index.
+TEST_F(WebView2Abi, RowsOnlyTheTestRuntimesPlayAgreeWithTheRowsAbove) {
+  ASSERT_FALSE(table_->playedBesides.empty());
+  for (const auto& [name, row] : table_->playedBesides) {
+    SCOPED_TRACE(name);
+    Guid iid{};
+    EXPECT_TRUE(ParseGuid(row.iid, &iid)) << row.iid;
+    ASSERT_FALSE(row.slots.empty());
+    for (const TableSlot& slot : row.slots) EXPECT_LT(slot.index, row.fullCount) << slot.name;
+    const auto above = table_->interfaces.find(name);
+    if (above == table_->interfaces.end()) continue;
+    EXPECT_EQ(row.iid, above->second.iid);
+    if (above->second.fullCount != 0) EXPECT_EQ(row.fullCount, above->second.fullCount);
+    for (const TableSlot& slot : row.slots) {
+      for (const TableSlot& named : above->second.slots) {
+        if (named.name == slot.name) EXPECT_EQ(named.index, slot.index) << slot.name;
+        if (named.index == slot.index) EXPECT_EQ(named.name, slot.name) << slot.index;
+      }
     }
   }
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The relay runtime's client library called directly: a script runs through the relay and
-# Chromium and answers through the message pump; a call out of the runtime's order or on a
-# slot it does not play ends the process with exit code 3, naming it.
+# Chromium and answers through the message pump; WebResourceRequested is raised for the
+# requests its filter takes alone, with the headers the browser sent, and the handler's
+# response, put after a deferral, is what the page reads; a call out of the runtime's order or
+# on a slot it does not play ends the process with exit code 3, naming it.
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
 source "$(dirname "$0")/../expect_exit.sh"
@@ -14,16 +16,29 @@ cp "$WIN32_BUILD/tests/win32/relay_runtime/client/EmbeddedBrowserWebView.dll" "$
 ln -s "$relay" "$scratch/veyra-wine-relay"
 dll="Z:${scratch//\//\\}\\EmbeddedBrowserWebView.dll"
 probe="$WIN32_BUILD/tests/win32/relay_runtime/probe/relay_order_probe.exe"
+# The probe's page: one request its filter takes, one to the mapped folder, which it does not.
+mkdir "$scratch/site"
+cat >"$scratch/site/page.html" <<'PAGE'
+<script>
+const got = [];
+const note = (text) => { got.push(text); if (got.length === 2) chrome.webview.postMessage(got.sort().join(' ')); };
+fetch('https://files.example/data.txt').then((r) => r.text()).then((t) => note('fetched:' + t), () => note('fetched:refused'));
+fetch('/missing.txt').then((r) => note('mapped:' + r.status), () => note('mapped:refused'));
+</script>
+PAGE
+site="Z:${scratch//\//\\}\\site"
 
 failed=0
 while IFS='|' read -r case status text; do
   set +e
-  output=$(timeout 120 wine "$probe" "$dll" "$case" 2>&1 | tr -d '\r')  # pipefail: wine's status
+  output=$(timeout 120 wine "$probe" "$dll" "$case" "$site" 2>&1 | tr -d '\r')  # pipefail: wine's status
   seen=$?
   set -e
   expect_exit "$case" "$status" "$text" "$seen" "$output" || failed=1
 done <<'CASES'
 script|0|result 2
+resources|0|message fetched:served by the probe mapped:404
+resources|0|raised 1: https://files.example/data.txt GET origin=https://probe.example
 close-twice|3|the plug-in called Controller.Close twice
 after-close|3|the plug-in called Controller.put_Bounds on a closed controller
 unexpected-slot|3|called slot 7, which the double does not expect

@@ -10,6 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/platform.h"
 
 namespace chromium {
@@ -40,14 +43,23 @@ std::string RequestedToken(const std::string& request) {
   return request.substr(prefix.size(), end - prefix.size());
 }
 
-std::string Headers(const std::string& contentType, off_t size) {
+std::string Headers(const std::string& contentType, bool anyOrigin, off_t size) {
   return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(size) +
-         "\r\nAccess-Control-Allow-Origin: *\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+         (anyOrigin ? "\r\nAccess-Control-Allow-Origin: *" : "") + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
 }
 
 constexpr char kNotFound[] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 }  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return bytes.str();
+}
 
 struct FileStreams::Transfer {
   int source = 0;
@@ -84,10 +96,10 @@ FileStreams::~FileStreams() {
   while (!transfers_.empty()) Finish(transfers_.begin()->first);
 }
 
-std::string FileStreams::Offer(const std::string& path, const std::string& contentType) {
+std::string FileStreams::Offer(const std::string& path, const std::string& contentType, bool anyOrigin) {
   const std::string token = NewToken();
   if (token.empty()) return {};
-  offers_[token] = {path, contentType};
+  offers_[token] = {path, contentType, anyOrigin};
   return "http://127.0.0.1:" + std::to_string(port_) + "/" + token;
 }
 
@@ -124,7 +136,7 @@ void FileStreams::OnRequestBytes(int fd) {
     if (file >= 0 && fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
       transfer.file = file;
       transfer.size = info.st_size;
-      transfer.head = Headers(offered->second.contentType, info.st_size);
+      transfer.head = Headers(offered->second.contentType, offered->second.anyOrigin, info.st_size);
     } else if (file >= 0) {
       close(file);
     }

@@ -6,9 +6,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace chromium {
+
+// A file small enough to send in one message, read whole; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 
 class FileStreams {
  public:
@@ -17,13 +21,15 @@ class FileStreams {
   FileStreams(const FileStreams&) = delete;
   FileStreams& operator=(const FileStreams&) = delete;
 
-  // The one-time http address at which the file is served with that content type.
-  std::string Offer(const std::string& path, const std::string& contentType);
+  // The one-time http address at which the file is served with that content type (and
+  // Access-Control-Allow-Origin: * when `anyOrigin`).
+  std::string Offer(const std::string& path, const std::string& contentType, bool anyOrigin = true);
 
  private:
   struct Offered {
     std::string path;
     std::string contentType;
+    bool anyOrigin;
   };
   struct Transfer;
 

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "base/base64.h"
 #include "base/utf.h"
@@ -30,15 +28,6 @@ struct Response {
   std::string streamedFile = {};  // when set, this file is the body, streamed
 };
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return bytes.str();
-}
-
 Response NotFound() { return {404, "text/plain", ""}; }
 
 // A mapped folder's file, found without regard to letter case as the WebView2 runtime finds it
@@ -50,7 +39,7 @@ Response FileResponse(const std::optional<std::string>& given) {
   if (!std::filesystem::is_regular_file(path, error)) return NotFound();
   const auto size = std::filesystem::file_size(path, error);
   if (!error && size > kInlineBodyBytes) return {200, ContentTypeOf(path), "", path};
-  std::optional<std::string> body = ReadFile(path);
+  std::optional<std::string> body = ReadWholeFile(path);
   if (!body) return NotFound();
   return {200, ContentTypeOf(path), std::move(*body)};
 }

@@ -46,14 +46,18 @@ void* const* ControllerVtable() {
   return slots.data();
 }
 
+// ICoreWebView2Environment's slots that both runtimes play; a runtime may put more.
+template <typename Calls>
+Vtable EnvironmentSlots() {
+  namespace Environment = abi::ICoreWebView2Environment;
+  Vtable made = Calls::Object::Slots(Environment::kSlotCount);
+  Put(made, Environment::CreateCoreWebView2Controller, &Calls::CreateCoreWebView2Controller);
+  return made;
+}
+
 template <typename Calls>
 void* const* EnvironmentVtable() {
-  namespace Environment = abi::ICoreWebView2Environment;
-  static const Vtable slots = [] {
-    Vtable made = Calls::Object::Slots(Environment::kSlotCount);
-    Put(made, Environment::CreateCoreWebView2Controller, &Calls::CreateCoreWebView2Controller);
-    return made;
-  }();
+  static const Vtable slots = EnvironmentSlots<Calls>();
   return slots.data();
 }
 

@@ -5,15 +5,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "base/base64.h"
 #include "com_object.h"
 #include "event_args.h"
 #include "event_handlers.h"
+#include "fake_frame.h"
 #include "input_window.h"
 #include "mapping_folder.h"
 #include "message_queue.h"
 #include "runtime_vtables.h"
+#include "web_resources.h"
 #include "wide_text.h"
 
 namespace relay_client {
@@ -24,6 +28,7 @@ using webview2_double::ComObject;
 using webview2_double::EnterCall;
 using webview2_double::EventHandlers;
 using webview2_double::OffersAll;
+using webview2_double::Put;
 
 constexpr std::size_t kMostNavigateToStringBytes = 2 * 1024 * 1024;
 constexpr HRESULT kInvalidState = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
@@ -57,7 +62,12 @@ struct Page {
   EventHandlers messageHandlers;
   EventHandlers failureHandlers;
   EventHandlers navigationHandlers;
-  std::wstring source;  // the address of the document the plug-in last navigated to
+  EventHandlers frameHandlers;
+  EventHandlers resourceHandlers;
+  std::map<std::string, void*> frames;  // the iframes FrameCreated reported, by the relay's frame id
+  ~Page() {
+    for (const auto& [id, frame] : frames) webview2_double::ReleaseOf(frame);
+  }
 };
 std::map<std::string, std::weak_ptr<Page>> pages;
 
@@ -67,12 +77,13 @@ std::shared_ptr<Page> OpenPage(const std::string& id) {
   return page && !page->closed ? page : nullptr;
 }
 
-void DeliverMessage(const Fields& fields) {  // message CID string TEXT | message CID other
+// message CID SOURCE string TEXT | message CID SOURCE other: SOURCE the posting document's address
+void DeliverMessage(const Fields& fields) {
   const std::shared_ptr<Page> page = OpenPage(fields.at(1));
   if (!page) return;
   const std::optional<std::wstring> text =
-      fields.size() > 3 && fields[2] == "string" ? std::optional(Wide(fields[3])) : std::nullopt;
-  void* args = webview2_double::NewWebMessageArgs(page->source, text);
+      fields.size() > 4 && fields[3] == "string" ? std::optional(Wide(fields[4])) : std::nullopt;
+  void* args = webview2_double::NewWebMessageArgs(Wide(fields.at(2)), text);
   page->messageHandlers.Raise(abi::ICoreWebView2WebMessageReceivedEventHandler::Invoke, page->webView, args);
   webview2_double::ReleaseOf(args);
 }
@@ -87,8 +98,8 @@ void DeliverEnd(const Fields& fields) {  // ended CID renderer|browser
 }
 
 // The plug-in's own navigation of a page's main frame, as the runtime makes it: NavigationStarting
-// first, from the message loop; a cancelled one goes no further, else `go` sends it on. (The
-// navigations a page starts itself happen in the relay's browser, which tells nothing of them.)
+// first, from the message loop; a cancelled one goes no further, else `go` sends it on, and the
+// relay raises no second one for its document.
 void StartNavigation(const std::shared_ptr<Page>& page, const std::wstring& uri, std::function<void()> go) {
   webview2_double::Post([page, uri, go] {
     if (page->closed) return;
@@ -97,9 +108,64 @@ void StartNavigation(const std::shared_ptr<Page>& page, const std::wstring& uri,
     const bool cancelled = webview2_double::NavigationCancelled(args);
     webview2_double::ReleaseOf(args);
     if (cancelled || page->closed) return;
-    page->source = uri;
     go();
   });
+}
+
+// A navigation a document started (navigating CID ASK FRAME URI; FRAME empty for the main
+// frame): its NavigationStarting, the main frame's or that of the iframe FrameCreated reported.
+void DeliverNavigation(const Fields& fields) {
+  const std::shared_ptr<Page> page = OpenPage(fields.at(1));
+  bool go = false;
+  if (page && fields.at(3).empty()) {
+    void* args = webview2_double::NewNavigationStartingArgs(Wide(fields.at(4)));
+    page->navigationHandlers.Raise(abi::ICoreWebView2NavigationStartingEventHandler::Invoke, page->webView, args);
+    go = !webview2_double::NavigationCancelled(args);
+    webview2_double::ReleaseOf(args);
+  } else if (page) {
+    const auto frame = page->frames.find(fields[3]);
+    if (frame == page->frames.end()) Fatal("the relay navigates frame " + fields[3] + ", never reported");
+    go = webview2_double::StartFrameNavigation(frame->second, Wide(fields.at(4)));
+  }
+  Send({"navigation", fields.at(2), go ? "go" : "cancel"});
+}
+
+// An iframe of the main frame's document: FrameCreated (frame CID FRAME).
+void DeliverFrame(const Fields& fields) {
+  const std::shared_ptr<Page> page = OpenPage(fields.at(1));
+  if (!page || page->frames.count(fields.at(2))) return;
+  void* frame = webview2_double::NewFakeFrame();
+  page->frames[fields[2]] = frame;
+  void* args = webview2_double::NewFrameCreatedArgs(frame);
+  page->frameHandlers.Raise(abi::ICoreWebView2FrameCreatedEventHandler::Invoke, page->webView, args);
+  webview2_double::ReleaseOf(args);
+}
+
+// A request a filter took (requested CID ASK URI METHOD CONTEXT HEADER_LINES): WebResourceRequested,
+// then the response back, or the request passed on.
+void DeliverResourceRequest(const Fields& fields) {
+  const std::string ask = fields.at(2);
+  const std::shared_ptr<Page> page = OpenPage(fields.at(1));
+  if (!page) {
+    Send({"pass", ask});
+    return;
+  }
+  ResourceRequest request{Wide(fields.at(3)), Wide(fields.at(4)), std::atoi(fields.at(5).c_str()), {}};
+  std::istringstream lines(fields.at(6));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos) request.headers.emplace_back(Wide(line.substr(0, colon)), Wide(line.substr(colon + 2)));
+  }
+  RaiseWebResourceRequested(page->resourceHandlers, page->webView, std::move(request),
+                            [ask](const std::optional<ResourceResponse>& response) {
+                              if (!response) {
+                                Send({"pass", ask});
+                                return;
+                              }
+                              Send({"respond", ask, std::to_string(response->status), response->reason,
+                                    response->headers, base::Base64Encode(response->body)});
+                            });
 }
 
 // --- The browser -------------------------------------------------------------------------------
@@ -107,10 +173,17 @@ void StartNavigation(const std::shared_ptr<Page>& page, const std::wstring& uri,
 struct BrowserState : OffersAll {
   static constexpr const char* kName = "WebView";
   static constexpr const abi::Iid* kAnswers[] = {&abi::ICoreWebView2::kIid, &abi::ICoreWebView2_2::kIid,
-                                                 &abi::ICoreWebView2_3::kIid, &abi::kUnknownIid};
+                                                 &abi::ICoreWebView2_3::kIid, &abi::ICoreWebView2_4::kIid,
+                                                 &abi::kUnknownIid};
   std::shared_ptr<Page> page;
 };
 using BrowserObject = ComObject<BrowserState>;
+
+HRESULT AddHandler(EventHandlers& handlers, void* handler, std::int64_t* token) {
+  if (!handler || !token) return E_INVALIDARG;
+  *token = handlers.Add(handler);
+  return S_OK;
+}
 
 struct BrowserCalls {
   using Object = BrowserObject;
@@ -155,40 +228,78 @@ struct BrowserCalls {
 
   static HRESULT __stdcall add_NavigationStarting(BrowserObject* self, void* handler, std::int64_t* token) {
     EnterCall("WebView.add_NavigationStarting");
-    if (!handler || !token) return E_INVALIDARG;
-    *token = self->state.page->navigationHandlers.Add(handler);
-    return S_OK;
+    return AddHandler(self->state.page->navigationHandlers, handler, token);
   }
 
   static HRESULT __stdcall add_WebMessageReceived(BrowserObject* self, void* handler, std::int64_t* token) {
     EnterCall("WebView.add_WebMessageReceived");
-    if (!handler || !token) return E_INVALIDARG;
-    *token = self->state.page->messageHandlers.Add(handler);
-    return S_OK;
+    return AddHandler(self->state.page->messageHandlers, handler, token);
   }
 
   static HRESULT __stdcall add_ProcessFailed(BrowserObject* self, void* handler, std::int64_t* token) {
     EnterCall("WebView.add_ProcessFailed");
-    if (!handler || !token) return E_INVALIDARG;
-    *token = self->state.page->failureHandlers.Add(handler);
+    return AddHandler(self->state.page->failureHandlers, handler, token);
+  }
+
+  static HRESULT __stdcall add_WebResourceRequested(BrowserObject* self, void* handler, std::int64_t* token) {
+    EnterCall("WebView.add_WebResourceRequested");
+    return AddHandler(self->state.page->resourceHandlers, handler, token);
+  }
+
+  static HRESULT __stdcall add_FrameCreated(BrowserObject* self, void* handler, std::int64_t* token) {
+    EnterCall("WebView4.add_FrameCreated");
+    return AddHandler(self->state.page->frameHandlers, handler, token);
+  }
+
+  // COREWEBVIEW2_WEB_RESOURCE_CONTEXT runs from ALL 0 to OTHER 16.
+  static HRESULT Filter(BrowserObject* self, const char* change, const wchar_t* uri, std::int32_t context) {
+    if (!uri || context < 0 || context > 16) return E_INVALIDARG;
+    if (self->state.page->closed) return kInvalidState;
+    Send({"filter", self->state.page->id, change, Utf8(uri), std::to_string(context)});
     return S_OK;
   }
 
+  static HRESULT __stdcall AddWebResourceRequestedFilter(BrowserObject* self, const wchar_t* uri,
+                                                         std::int32_t context) {
+    EnterCall("WebView.AddWebResourceRequestedFilter");
+    return Filter(self, "add", uri, context);
+  }
+
+  static HRESULT __stdcall RemoveWebResourceRequestedFilter(BrowserObject* self, const wchar_t* uri,
+                                                            std::int32_t context) {
+    EnterCall("WebView.RemoveWebResourceRequestedFilter");
+    return Filter(self, "remove", uri, context);
+  }
+
+  // COREWEBVIEW2_HOST_RESOURCE_ACCESS_KIND: DENY 0, ALLOW 1, DENY_CORS 2.
   static HRESULT __stdcall SetVirtualHostNameToFolderMapping(BrowserObject* self, const wchar_t* host,
-                                                             const wchar_t* folder, std::int32_t) {
+                                                             const wchar_t* folder, std::int32_t access) {
     EnterCall("WebView3.SetVirtualHostNameToFolderMapping");
-    if (!host || !folder) return E_INVALIDARG;
+    if (!host || !folder || access < 0 || access > 2) return E_INVALIDARG;
     if (self->state.page->closed) return kInvalidState;
     std::string unixFolder = UnixPath(webview2_double::AbsoluteFolder(folder));
     if (unixFolder.empty()) return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
     if (unixFolder.back() != '/') unixFolder += '/';
-    Send({"map", self->state.page->id, Utf8(host), unixFolder});
+    Send({"map", self->state.page->id, Utf8(host), unixFolder, std::to_string(access)});
     return S_OK;
   }
 };
 
+void* const* BrowserVtable() {
+  namespace Browser = abi::ICoreWebView2;
+  static const webview2_double::Vtable slots = [] {
+    webview2_double::Vtable made = webview2_double::BrowserSlots<BrowserCalls>(abi::ICoreWebView2_4::kSlotCount);
+    Put(made, Browser::add_WebResourceRequested, &BrowserCalls::add_WebResourceRequested);
+    Put(made, Browser::AddWebResourceRequestedFilter, &BrowserCalls::AddWebResourceRequestedFilter);
+    Put(made, Browser::RemoveWebResourceRequestedFilter, &BrowserCalls::RemoveWebResourceRequestedFilter);
+    Put(made, abi::ICoreWebView2_4::add_FrameCreated, &BrowserCalls::add_FrameCreated);
+    return made;
+  }();
+  return slots.data();
+}
+
 BrowserObject* NewBrowser(const std::shared_ptr<Page>& page) {
-  auto* browser = new BrowserObject{webview2_double::BrowserVtable<BrowserCalls>()};
+  auto* browser = new BrowserObject{BrowserVtable()};
   browser->state.page = page;
   page->webView = browser;
   return browser;
@@ -331,6 +442,14 @@ struct EnvironmentCalls {
         {"controller", id, page->id, std::to_string(client.right), std::to_string(client.bottom), WindowTitle(parent)});
     return S_OK;
   }
+
+  static HRESULT __stdcall CreateWebResourceResponse(EnvironmentObject*, IStream* content, int status,
+                                                     const wchar_t* reason, const wchar_t* headers, void** response) {
+    EnterCall("Environment.CreateWebResourceResponse");
+    if (!response) return E_POINTER;
+    *response = NewWebResourceResponse(content, status, reason ? reason : L"", headers ? headers : L"");
+    return S_OK;
+  }
 };
 
 }  // namespace
@@ -343,14 +462,22 @@ std::string ExpectAnswer(const char* call, Answer answer) {
   return id;
 }
 
+struct PageLine {
+  const char* verb;
+  std::size_t fields;  // at least, the verb included
+  void (*deliver)(const Fields&);
+};
+constexpr PageLine kPageLines[] = {
+    {"message", 4, &DeliverMessage},       {"ended", 3, &DeliverEnd}, {"navigating", 5, &DeliverNavigation},
+    {"frame", 3, &DeliverFrame},           {"requested", 7, &DeliverResourceRequest},
+};
+
 void OnRelayLine(const Fields& fields) {
-  if (fields[0] == "message" && fields.size() >= 3) {
-    DeliverMessage(fields);
-    return;
-  }
-  if (fields[0] == "ended" && fields.size() >= 3) {
-    DeliverEnd(fields);
-    return;
+  for (const PageLine& line : kPageLines) {
+    if (fields[0] == line.verb && fields.size() >= line.fields) {
+      line.deliver(fields);
+      return;
+    }
   }
   if (fields[0] != "done" || fields.size() < 3) Fatal("the relay sent an unknown line: " + fields[0]);
   const auto found = answers.find(fields[1]);
@@ -360,6 +487,13 @@ void OnRelayLine(const Fields& fields) {
   answer(fields[2] == "ok", fields.size() > 3 ? fields[3] : "");
 }
 
-void* NewEnvironment() { return new EnvironmentObject{webview2_double::EnvironmentVtable<EnvironmentCalls>()}; }
+void* NewEnvironment() {
+  static const webview2_double::Vtable slots = [] {
+    webview2_double::Vtable made = webview2_double::EnvironmentSlots<EnvironmentCalls>();
+    Put(made, abi::ICoreWebView2Environment::CreateWebResourceResponse, &EnvironmentCalls::CreateWebResourceResponse);
+    return made;
+  }();
+  return new EnvironmentObject{slots.data()};
+}
 
 }  // namespace relay_client

@@ -1,12 +1,19 @@
-// relay_order_probe DLL CASE: drives the relay runtime's client library directly, as a plug-in
-// would, to an environment and one controller, then plays CASE:
+// relay_order_probe DLL CASE [FOLDER]: drives the relay runtime's client library directly, as a
+// plug-in would, to an environment and one controller, then plays CASE:
 //   script           runs "1 + 1" and prints the JSON result (exit 0)
+//   resources        maps FOLDER (its page.html fetches two addresses and posts what it got) to
+//                    https://probe.example/, filters WebResourceRequested to https://files.example/*
+//                    and answers those requests itself, after a deferral; prints the page's
+//                    message, how many requests raised the event and the address, method and
+//                    Origin of each (exit 0)
 //   close-twice      Close, then Close again
 //   after-close      Close, then put_Bounds
 //   unexpected-slot  the controller's slot 7 (get_ZoomFactor), which the runtime does not play
 // The wrong ones must end the process with exit code 3, naming what went wrong, before the
 // probe prints "not stopped".
 #include <windows.h>
+
+#include <shlwapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +55,14 @@ bool PumpUntil(const bool& done) {
   while (!done && GetTickCount64() < end) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (!message.hwnd && message.message == WM_APP) {  // a task the probe posted itself
+        auto* task = reinterpret_cast<std::function<void()>*>(message.lParam);
+        (*task)();
+        delete task;
+      }
+      DispatchMessageW(&message);
+    }
   }
   return done;
 }
@@ -58,10 +72,82 @@ int Fail(const char* what) {
   return 1;
 }
 
+std::wstring TakeText(wchar_t* text) {
+  std::wstring taken = text ? text : L"";
+  CoTaskMemFree(text);
+  return taken;
+}
+
+// The page of FOLDER through the mapping, its requests to files.example answered by the probe.
+int PlayResources(void* environment, void* webView, const wchar_t* folder) {
+  namespace Browser = abi::ICoreWebView2;
+  namespace Args = abi::ICoreWebView2WebResourceRequestedEventArgs;
+  void* mapping = nullptr;
+  webview2_double::QueryOf(webView, abi::ICoreWebView2_3::kIid, &mapping);
+  if (!mapping) return Fail("no ICoreWebView2_3");
+  CallSlot<HRESULT>(mapping, abi::ICoreWebView2_3::SetVirtualHostNameToFolderMapping, L"probe.example", folder, 1);
+  std::wstring raised;
+  int raisedCount = 0;
+  Handler resources{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                      ++raisedCount;
+                      void* request = nullptr;
+                      void* headers = nullptr;
+                      wchar_t* text = nullptr;
+                      CallSlot<HRESULT>(args, Args::get_Request, &request);
+                      CallSlot<HRESULT>(request, abi::ICoreWebView2WebResourceRequest::get_Uri, &text);
+                      raised += L" " + TakeText(text);
+                      CallSlot<HRESULT>(request, abi::ICoreWebView2WebResourceRequest::get_Method, &text);
+                      raised += L" " + TakeText(text);
+                      CallSlot<HRESULT>(request, abi::ICoreWebView2WebResourceRequest::get_Headers, &headers);
+                      const HRESULT found =
+                          CallSlot<HRESULT>(headers, abi::ICoreWebView2HttpRequestHeaders::GetHeader, L"Origin", &text);
+                      raised += SUCCEEDED(found) ? L" origin=" + TakeText(text) : L" no-origin";
+                      webview2_double::ReleaseOf(headers);
+                      webview2_double::ReleaseOf(request);
+                      const char body[] = "served by the probe";
+                      IStream* content = SHCreateMemStream(reinterpret_cast<const BYTE*>(body), sizeof body - 1);
+                      void* response = nullptr;
+                      CallSlot<HRESULT>(environment, abi::ICoreWebView2Environment::CreateWebResourceResponse, content,
+                                        200, L"OK",
+                                        L"Content-Type: text/plain\r\nAccess-Control-Allow-Origin: https://probe.example",
+                                        &response);
+                      content->Release();
+                      void* deferral = nullptr;
+                      CallSlot<HRESULT>(args, Args::GetDeferral, &deferral);
+                      webview2_double::AddRefOf(args);
+                      // Answered later, from the message loop, as a handler that reads a file would.
+                      auto* later = new std::function<void()>([args, response, deferral] {
+                        CallSlot<HRESULT>(args, Args::put_Response, response);
+                        CallSlot<HRESULT>(deferral, 3);  // Complete
+                        webview2_double::ReleaseOf(deferral);
+                        webview2_double::ReleaseOf(response);
+                        webview2_double::ReleaseOf(args);
+                      });
+                      PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, reinterpret_cast<LPARAM>(later));
+                    }};
+  std::int64_t token = 0;
+  CallSlot<HRESULT>(webView, Browser::add_WebResourceRequested, static_cast<void*>(&resources), &token);
+  CallSlot<HRESULT>(webView, Browser::AddWebResourceRequestedFilter, L"https://files.example/*", 0);
+  std::wstring message;
+  bool posted = false;
+  Handler messages{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                     wchar_t* text = nullptr;
+                     CallSlot<HRESULT>(args, abi::ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString,
+                                       &text);
+                     message = TakeText(text);
+                     posted = true;
+                   }};
+  CallSlot<HRESULT>(webView, Browser::add_WebMessageReceived, static_cast<void*>(&messages), &token);
+  CallSlot<HRESULT>(webView, Browser::Navigate, L"https://probe.example/page.html");
+  if (!PumpUntil(posted)) return Fail("no page message");
+  std::printf("message %ls\nraised %d:%ls\n", message.c_str(), raisedCount, raised.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) return Fail("usage: relay_order_probe DLL CASE");
+  if (argc != 3 && argc != 4) return Fail("usage: relay_order_probe DLL CASE [FOLDER]");
   const std::wstring which = argv[2];
   using Entry = HRESULT(__stdcall*)(BOOL, int, const wchar_t*, void*, void*);
   HMODULE runtime = LoadLibraryW(argv[1]);
@@ -112,6 +198,11 @@ int wmain(int argc, wchar_t** argv) {
     if (!PumpUntil(scriptDone)) return Fail("no script result");
     std::printf("result %ls\n", json.c_str());
     return 0;
+  }
+  if (which == L"resources") {
+    void* webView = nullptr;
+    CallSlot<HRESULT>(controller, Controller::get_CoreWebView2, &webView);
+    return argc == 4 ? PlayResources(environment, webView, argv[3]) : Fail("resources needs a FOLDER");
   }
   if (which == L"close-twice") {
     CallSlot<HRESULT>(controller, Controller::Close);

@@ -4,32 +4,28 @@
 #include <map>
 #include <utility>
 
+#include "base/ascii.h"
 #include "base/utf.h"
 #include "browser/browser.h"
 #include "platform/posix/sim.h"
+#include "relay_page.h"
 
 namespace relay {
 namespace {
 
-struct Page {
-  platform::Window window = 0;
-  browser::Controller* controller = nullptr;
-  browser::WebView* webView = nullptr;
-};
-
 SendLine sendLine;
 browser::Environment* environment = nullptr;
-std::map<std::string, Page> pages;  // by controller id; an entry without controller is being made
+std::map<std::string, std::shared_ptr<Page>> pages;  // by controller id; one without controller is being made
 
 void Fatal(const std::string& reason) { sendLine({"fatal", reason}); }
 
 Page* Find(const std::string& id) {
   const auto found = pages.find(id);
-  if (found == pages.end() || !found->second.webView) {
+  if (found == pages.end() || !found->second->webView) {
     Fatal("no open controller " + id);
     return nullptr;
   }
-  return &found->second;
+  return found->second.get();
 }
 
 int Number(const std::string& text) { return std::atoi(text.c_str()); }
@@ -48,38 +44,33 @@ void CreateEnvironment(const Fields& f) {  // environment ID ARGUMENTS
 
 void CreateController(const Fields& f) {  // controller ID CID WIDTH HEIGHT NAME
   const std::string id = f[1];
-  const std::string page = f[2];
-  if (!environment || pages.count(page)) {
-    Fatal("controller " + page + " asked for " + (environment ? "twice" : "without an environment"));
+  const std::string cid = f[2];
+  if (!environment || pages.count(cid)) {
+    Fatal("controller " + cid + " asked for " + (environment ? "twice" : "without an environment"));
     return;
   }
-  const platform::Window window = platform::sim::CreateHostWindow(Number(f[3]), Number(f[4]));
-  platform::sim::SetHostWindowName(window, f[5]);
-  pages[page].window = window;
-  browser::CreateController(environment, window, [id, page](bool ok, browser::Controller* controller) {
-    Page& made = pages[page];
-    if (ok) {
-      made.controller = controller;
-      made.webView = browser::GetWebView(controller);
-      browser::AddMessageHandler(made.webView, [page](const std::u16string* text) {
-        if (text) {
-          sendLine({"message", page, "string", base::WideToUtf8(*text)});
-        } else {
-          sendLine({"message", page, "other"});
-        }
-      });
-      browser::AddPageEndHandler(made.webView, [page](browser::PageEnd end) {
-        sendLine({"ended", page, end == browser::PageEnd::kBrowserGone ? "browser" : "renderer"});
-      });
-    } else {
-      platform::sim::DestroyHostWindow(made.window);
-      pages.erase(page);
+  auto page = std::make_shared<Page>();
+  page->id = cid;
+  page->window = platform::sim::CreateHostWindow(Number(f[3]), Number(f[4]));
+  platform::sim::SetHostWindowName(page->window, f[5]);
+  pages[cid] = page;
+  browser::CreateController(environment, page->window, [id, page](bool ok, browser::Controller* controller) {
+    if (!ok) {
+      platform::sim::DestroyHostWindow(page->window);
+      pages.erase(page->id);
+      sendLine({"done", id, "fail"});
+      return;
     }
-    sendLine({"done", id, ok ? "ok" : "fail"});
+    page->controller = controller;
+    page->webView = browser::GetWebView(controller);
+    page->target = controller->target;
+    WatchPage(page);
+    sendLine({"done", id, "ok"});
   });
 }
 
 void Close(Page& page) {
+  ForgetPage(page);
   browser::Close(page.controller);
   browser::Release(page.webView);
   browser::Release(page.controller);
@@ -108,16 +99,54 @@ void SetVisible(const Fields& f) {  // visible CID 0|1
   if (Page* page = Find(f[1])) browser::SetVisible(page->controller, f[2] == "1");
 }
 
-void MapHost(const Fields& f) {  // map CID HOST UNIX_FOLDER
-  if (Page* page = Find(f[1])) browser::MapHostToFolder(page->webView, base::Utf8ToWide(f[2]), base::Utf8ToWide(f[3]));
+void MapHost(const Fields& f) {  // map CID HOST UNIX_FOLDER ACCESS
+  Page* page = Find(f[1]);
+  if (!page) return;
+  const std::optional<HostAccess> access = HostAccessOf(f[4]);
+  if (!access) {
+    Fatal("map with the access kind " + f[4] + ", which WebView2 does not define");
+    return;
+  }
+  page->mappings[base::LowerAscii(f[2])] = {f[3], *access};
 }
 
+void Filter(const Fields& f) {  // filter CID add|remove URI CONTEXT
+  Page* page = Find(f[1]);
+  if (!page) return;
+  if (f[2] == "add") {
+    page->filters.Add(f[3], Number(f[4]));
+  } else {
+    page->filters.Remove(f[3], Number(f[4]));
+  }
+}
+
+// The client raised NavigationStarting for these as it sent them.
 void Navigate(const Fields& f) {  // navigate CID URL
-  if (Page* page = Find(f[1])) browser::Navigate(page->webView, base::Utf8ToWide(f[2]));
+  Page* page = Find(f[1]);
+  if (!page) return;
+  page->ownNavigationStarted = true;
+  browser::Navigate(page->webView, base::Utf8ToWide(f[2]));
 }
 
 void NavigateToString(const Fields& f) {  // html CID TEXT
-  if (Page* page = Find(f[1])) browser::NavigateToString(page->webView, base::Utf8ToWide(f[2]));
+  Page* page = Find(f[1]);
+  if (!page || !page->target->usable()) return;
+  page->text = f[2];
+  page->ownNavigationStarted = true;
+  const std::string url = std::string("https://") + kTextHost + "/" + std::to_string(++page->textNumber) + ".html";
+  page->target->connection->Send("Page.navigate", {{"url", url}}, page->target->session);
+}
+
+void AnswerNavigation(const Fields& f) {  // navigation ASK go|cancel
+  if (!relay::AnswerNavigation(f[1], f[2] == "go")) Fatal("navigation answers " + f[1] + ", which was never asked");
+}
+
+void PassResource(const Fields& f) {  // pass ASK
+  if (!relay::PassResource(f[1])) Fatal("pass answers " + f[1] + ", which was never asked");
+}
+
+void RespondResource(const Fields& f) {  // respond ASK STATUS REASON HEADER_LINES BASE64_BODY
+  if (!relay::RespondResource(f)) Fatal("respond answers " + f[1] + ", which was never asked");
 }
 
 void ExecuteScript(const Fields& f) {  // script ID CID TEXT
@@ -156,7 +185,11 @@ constexpr Request kRequests[] = {
     {"bounds", 4, &SetBounds},
     {"visible", 3, &SetVisible},
     {"parent", 3, &SetParent},
-    {"map", 4, &MapHost},
+    {"map", 5, &MapHost},
+    {"filter", 5, &Filter},
+    {"navigation", 3, &AnswerNavigation},
+    {"pass", 2, &PassResource},
+    {"respond", 6, &RespondResource},
     {"navigate", 3, &Navigate},
     {"html", 3, &NavigateToString},
     {"script", 4, &ExecuteScript},
@@ -166,6 +199,8 @@ constexpr Request kRequests[] = {
 }  // namespace
 
 void StartSession(SendLine send) { sendLine = std::move(send); }
+
+void Send(const Fields& fields) { sendLine(fields); }
 
 void HandleRequest(const Fields& fields) {
   for (const Request& request : kRequests) {
@@ -183,7 +218,7 @@ void HandleRequest(const Fields& fields) {
 
 void EndSession() {
   for (auto& [id, page] : pages) {
-    if (page.controller) Close(page);
+    if (page->controller) Close(*page);
   }
   pages.clear();
   if (environment) browser::Release(environment);
