@@ -1,4 +1,4 @@
-// ASCII case: only A..Z and a..z change; every other byte, UTF-8 included, stays as it is.
+// ASCII case: only A..Z and a..z change; every other byte or UTF-16 unit stays as it is.
 #pragma once
 
 #include <string>
@@ -10,6 +10,13 @@ constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<
 
 inline std::string LowerAscii(std::string text) {
   for (char& c : text) c = LowerAscii(c);
+  return text;
+}
+
+constexpr char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+inline std::u16string LowerAscii(std::u16string text) {
+  for (char16_t& c : text) c = LowerAscii(c);
   return text;
 }
 

@@ -60,9 +60,15 @@ void SetParked(Controller* controller, bool parked);
 void SetParentWindow(Controller* controller, platform::Window parent);
 void Close(Controller* controller);
 
-// Virtual host mapping: false when the browser does not offer it.
+// Virtual host mapping: false when the browser does not offer it. Every mapped host is one of
+// the scene's own: its documents are the scene's. A host mapped with MapHostToFolder (the
+// page's) is read by its own documents; a host mapped with MapFileHostToFolder (a drive, a
+// share) is read by the documents of every host of the scene. No other document reads
+// either, by script; what other documents may load into themselves (an image, a script, a
+// frame) is the backend's to say.
 bool CanMapHosts(WebView* webView);
 void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder);
+void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder);
 
 // Page messages: `text` is the posted string, or nullptr for a message that is not a string.
 using MessageHandler = std::function<void(const std::u16string* text)>;

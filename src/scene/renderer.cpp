@@ -46,7 +46,7 @@ void MapDriveHosts(browser::WebView* webView) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (!platform::DriveRootExists(letter)) continue;
     const char lower = static_cast<char>(letter - 'A' + 'a');
-    browser::MapHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
+    browser::MapFileHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
   }
 }
 
@@ -56,7 +56,7 @@ std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped) {
     for (char16_t& c : folder) {
       if (c == u'/') c = platform::PathSeparator();
     }
-    browser::MapHostToFolder(webView, base::Utf8ToWide(ShareHostAt(i)), folder);
+    browser::MapFileHostToFolder(webView, base::Utf8ToWide(ShareHostAt(i)), folder);
   }
   return ShareCount();
 }

@@ -17,15 +17,21 @@
 #include "base/base64.h"
 #include "browser/chromium/browser_account.h"
 #include "browser/chromium/chromium_process.h"
-#include "browser/chromium/content_types.h"
+#include "browser/files/content_types.h"
 #include "browser/chromium/devtools_json.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/page_console.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 #include "platform/posix/sim.h"
 
 namespace chromium {
+
+using browser_files::SplitUrl;
+using browser_files::FileUnder;
+using browser_files::ContentTypeOf;
+using browser_files::UrlParts;
+
 namespace {
 
 TEST(ChromiumMessages, UnpairedSurrogateEscapesAreReplacedAndPairsKept) {
@@ -91,6 +97,11 @@ TEST(ChromiumRequests, AddressPathsResolveOnlyBelowTheirFolder) {
   EXPECT_EQ(FileUnder("/data", "/../secret"), std::nullopt);
   EXPECT_EQ(FileUnder("/data", "/a/%2e%2e/%2E%2E/secret"), std::nullopt);
   EXPECT_EQ(FileUnder("/data", "/a%00.png"), std::nullopt);
+  // A separator the address does not show as one: an escaped slash, any backslash.
+  EXPECT_EQ(FileUnder("/data", "/models%2Fcar.glb"), std::nullopt);
+  EXPECT_EQ(FileUnder("/data", "/models%2fcar.glb"), std::nullopt);
+  EXPECT_EQ(FileUnder("C:\\", "/Users%5cWindows%5Cwin.ini"), std::nullopt);
+  EXPECT_EQ(FileUnder("C:\\", "/Users\\secret.txt"), std::nullopt);
 
   const UrlParts parts = SplitUrl("HTTPS://Veyra-Drive-C:443/a%20b/c.png?x=1#top");
   EXPECT_EQ(parts.scheme, "https");

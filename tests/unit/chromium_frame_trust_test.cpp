@@ -9,9 +9,12 @@
 #include "browser/chromium/context_origins.h"
 #include "browser/chromium/frame_tree.h"
 #include "browser/chromium/held_requests.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 
 namespace chromium {
+
+using browser_files::SameAddress;
+
 namespace {
 
 using nlohmann::json;

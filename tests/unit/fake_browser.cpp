@@ -124,6 +124,10 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
   webView->mappings.emplace_back(host, folder);
 }
 
+void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  webView->fileHosts.emplace_back(host, folder);
+}
+
 void AddMessageHandler(WebView* webView, MessageHandler handler) { webView->handlers.push_back(std::move(handler)); }
 void AddPageEndHandler(WebView* webView, PageEndHandler handler) { webView->endHandlers.push_back(std::move(handler)); }
 void Navigate(WebView* webView, const std::u16string& url) { webView->navigations.push_back(url); }

@@ -38,7 +38,8 @@ struct WebView {
   };
   int refs = 1;
   Controller* controller = nullptr;
-  std::vector<std::pair<std::u16string, std::u16string>> mappings;  // host, folder
+  std::vector<std::pair<std::u16string, std::u16string>> mappings;   // host, folder
+  std::vector<std::pair<std::u16string, std::u16string>> fileHosts;  // host, folder
   std::vector<MessageHandler> handlers;
   std::vector<PageEndHandler> endHandlers;
   std::vector<std::u16string> navigations;  // URLs

@@ -109,13 +109,15 @@ TEST_F(SceneRenderer, ControllerCompletionSetsUpTheSceneAndServesThePage) {
   EXPECT_TRUE(webView->controller->visible);
   EXPECT_EQ(webView->handlers.size(), 1u);
 
-  // Drive hosts for the roots that exist (C: is "/", D: the test folder), then the page host.
+  // Drive hosts, as file hosts, for the roots that exist (C: is "/", D: the test folder), and
+  // the page host.
   const std::u16string cache = base::Utf8ToWide((temp_.string() + "/VeyraPlugin/").c_str());
-  ASSERT_EQ(webView->mappings.size(), 3u);
-  EXPECT_EQ(webView->mappings[0].first, u"veyra-drive-c");
-  EXPECT_EQ(webView->mappings[1].first, u"veyra-drive-d");
-  EXPECT_EQ(webView->mappings[1].second, platform::DriveRootFolder('D'));
-  EXPECT_EQ(webView->mappings[2], std::make_pair(std::u16string(u"scene.veyra.example"), cache));
+  ASSERT_EQ(webView->fileHosts.size(), 2u);
+  EXPECT_EQ(webView->fileHosts[0].first, u"veyra-drive-c");
+  EXPECT_EQ(webView->fileHosts[1].first, u"veyra-drive-d");
+  EXPECT_EQ(webView->fileHosts[1].second, platform::DriveRootFolder('D'));
+  ASSERT_EQ(webView->mappings.size(), 1u);
+  EXPECT_EQ(webView->mappings[0], std::make_pair(std::u16string(u"scene.veyra.example"), cache));
   EXPECT_EQ(scene::CacheFolder(), cache);
 
   EXPECT_TRUE(scene::Scenes()[0].pageServed);
@@ -251,6 +253,7 @@ TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   ASSERT_NE(webView, nullptr);
   EXPECT_TRUE(webView->mappings.empty());
+  EXPECT_TRUE(webView->fileHosts.empty());
   EXPECT_TRUE(webView->navigations.empty());
   EXPECT_EQ(webView->documents, std::vector<std::u16string>{base::Utf8ToWide(scene::BuildScenePage().c_str())});
   EXPECT_FALSE(scene::Scenes()[0].pageServed);

@@ -113,7 +113,7 @@ TEST_F(SparePage, TakenSpareIsTheNewSceneAtItsRectangleWithTodaysDrivesAndItsOwn
   EXPECT_EQ(spare->controller->height, 200);
   EXPECT_TRUE(spare->controller->visible);
   bool driveMapped = false;
-  for (const auto& [host, folder] : spare->mappings) driveMapped = driveMapped || host == u"veyra-drive-e";
+  for (const auto& [host, folder] : spare->fileHosts) driveMapped = driveMapped || host == u"veyra-drive-e";
   EXPECT_TRUE(driveMapped);
   ASSERT_FALSE(spare->scripts.empty());
   EXPECT_EQ(spare->scripts.back().script, u"startTakenScene()");

@@ -69,7 +69,8 @@ DeclaredInterface Declare(const char* name, std::vector<DeclaredSlot> slots) {
 std::vector<DeclaredInterface> OurDeclarations() {
   return {
       Declare<Environment, EnvironmentSlots>("ICoreWebView2Environment",
-                                             {VEYRA_SLOT(EnvironmentSlots, CreateCoreWebView2Controller)}),
+                                             {VEYRA_SLOT(EnvironmentSlots, CreateCoreWebView2Controller),
+                                              VEYRA_SLOT(EnvironmentSlots, CreateWebResourceResponse)}),
       Declare<Controller, ControllerSlots>(
           "ICoreWebView2Controller",
           {VEYRA_SLOT(ControllerSlots, get_IsVisible), VEYRA_SLOT(ControllerSlots, put_IsVisible),
@@ -80,7 +81,8 @@ std::vector<DeclaredInterface> OurDeclarations() {
           "ICoreWebView2",
           {VEYRA_SLOT(WebViewSlots, Navigate), VEYRA_SLOT(WebViewSlots, NavigateToString),
            VEYRA_SLOT(WebViewSlots, add_NavigationStarting), VEYRA_SLOT(WebViewSlots, add_ProcessFailed),
-           VEYRA_SLOT(WebViewSlots, ExecuteScript), VEYRA_SLOT(WebViewSlots, add_WebMessageReceived)}),
+           VEYRA_SLOT(WebViewSlots, ExecuteScript), VEYRA_SLOT(WebViewSlots, add_WebMessageReceived),
+           VEYRA_SLOT(WebViewSlots, add_WebResourceRequested), VEYRA_SLOT(WebViewSlots, AddWebResourceRequestedFilter)}),
       Declare<WebView3, WebView3Slots>("ICoreWebView2_3",
                                        {VEYRA_SLOT(WebView3Slots, SetVirtualHostNameToFolderMapping)}),
       Declare<WebView4, WebView4Slots>("ICoreWebView2_4", {VEYRA_SLOT(WebView4Slots, add_FrameCreated)}),
@@ -96,6 +98,15 @@ std::vector<DeclaredInterface> OurDeclarations() {
                                                        VEYRA_SLOT(NavigationStartingEventArgsSlots, put_Cancel)}),
       Declare<ProcessFailedEventArgs, ProcessFailedEventArgsSlots>(
           "ICoreWebView2ProcessFailedEventArgs", {VEYRA_SLOT(ProcessFailedEventArgsSlots, get_ProcessFailedKind)}),
+      Declare<WebResourceRequestedEventArgs, WebResourceRequestedEventArgsSlots>(
+          "ICoreWebView2WebResourceRequestedEventArgs", {VEYRA_SLOT(WebResourceRequestedEventArgsSlots, get_Request),
+                                                         VEYRA_SLOT(WebResourceRequestedEventArgsSlots, put_Response)}),
+      Declare<WebResourceRequest, WebResourceRequestSlots>(
+          "ICoreWebView2WebResourceRequest",
+          {VEYRA_SLOT(WebResourceRequestSlots, get_Uri), VEYRA_SLOT(WebResourceRequestSlots, get_Headers)}),
+      Declare<HttpRequestHeaders, HttpRequestHeadersSlots>("ICoreWebView2HttpRequestHeaders",
+                                                           {VEYRA_SLOT(HttpRequestHeadersSlots, GetHeader)}),
+      Declare<WebResourceResponse, WebResourceResponseSlots>("ICoreWebView2WebResourceResponse", {}),
       Declare<EnvironmentOptions, EnvironmentOptionsSlots>(
           "ICoreWebView2EnvironmentOptions",
           {VEYRA_SLOT(EnvironmentOptionsSlots, get_AdditionalBrowserArguments),
@@ -122,6 +133,8 @@ std::vector<DeclaredInterface> OurDeclarations() {
       Declare<FrameNavigationStartingHandler, FrameNavigationStartingHandlerSlots>(
           "ICoreWebView2FrameNavigationStartingEventHandler",
           {VEYRA_SLOT(FrameNavigationStartingHandlerSlots, Invoke)}),
+      Declare<WebResourceRequestedHandler, WebResourceRequestedHandlerSlots>(
+          "ICoreWebView2WebResourceRequestedEventHandler", {VEYRA_SLOT(WebResourceRequestedHandlerSlots, Invoke)}),
       Declare<ScriptCompletedHandler, ScriptCompletedHandlerSlots>("ICoreWebView2ExecuteScriptCompletedHandler",
                                                                    {VEYRA_SLOT(ScriptCompletedHandlerSlots, Invoke)}),
   };
@@ -398,6 +411,10 @@ TEST_F(WebView2Abi, TokenAccessKindAndProcessFailedKindHaveTheTablesValues) {
   EXPECT_EQ(static_cast<int>(HostResourceAccessKind::kAllow), std::stoi(match[2]));
   EXPECT_EQ(static_cast<int>(HostResourceAccessKind::kDenyCors), std::stoi(match[3]));
   EXPECT_EQ(sizeof(HostResourceAccessKind), 4u);
+  static const std::regex contextPattern(R"(`COREWEBVIEW2_WEB_RESOURCE_CONTEXT` \(a 32-bit enum\): ALL (\d+),)");
+  ASSERT_TRUE(std::regex_search(table_->text, match, contextPattern));
+  EXPECT_EQ(static_cast<int>(WebResourceContext::kAll), std::stoi(match[1]));
+  EXPECT_EQ(sizeof(WebResourceContext), 4u);
   static const std::regex failedPattern(R"(BROWSER_PROCESS_EXITED (\d+),\s+RENDER_PROCESS_EXITED (\d+),)");
   ASSERT_TRUE(std::regex_search(table_->text, match, failedPattern));
   EXPECT_EQ(static_cast<int>(ProcessFailedKind::kBrowserProcessExited), std::stoi(match[1]));

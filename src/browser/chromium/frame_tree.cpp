@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "base/ascii.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 
 namespace chromium {
+
+using browser_files::SplitUrl;
+using browser_files::SameAddress;
+using browser_files::UrlParts;
 
 bool FrameTree::Track(const std::string& method, const nlohmann::json& params) {
   if (method == "Page.frameAttached") {

@@ -1,8 +1,13 @@
 #include "browser/chromium/library_mirror.h"
 
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 
 namespace chromium {
+
+using browser_files::SplitUrl;
+using browser_files::FileUnder;
+using browser_files::UrlParts;
+
 namespace {
 
 struct MirrorEntry {

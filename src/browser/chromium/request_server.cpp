@@ -6,14 +6,20 @@
 
 #include "base/base64.h"
 #include "base/utf.h"
-#include "browser/chromium/content_types.h"
+#include "browser/files/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/settings.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 #include "platform/platform.h"
 
 namespace chromium {
+
+using browser_files::SplitUrl;
+using browser_files::FileUnder;
+using browser_files::ContentTypeOf;
+using browser_files::UrlParts;
+
 namespace {
 
 // A body travels whole in one pipe message, in base64; larger files are streamed.

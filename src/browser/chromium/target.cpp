@@ -5,10 +5,13 @@
 #include "browser/chromium/page_bridge.h"
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/request_server.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 #include "platform/platform.h"
 
 namespace chromium {
+
+using browser_files::SameAddress;
+
 namespace {
 
 // A message from a document that is not one of the scene's own is dropped.

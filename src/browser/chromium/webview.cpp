@@ -59,6 +59,11 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
   folders.emplace_back(name, base::WideToUtf8(folder));
 }
 
+// The request server answers every mapped host to the scene's own frames alone.
+void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  MapHostToFolder(webView, host, folder);
+}
+
 void AddMessageHandler(WebView* webView, MessageHandler handler) {
   webView->target->messageHandlers.push_back(std::move(handler));
 }

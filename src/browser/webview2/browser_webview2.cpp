@@ -6,6 +6,7 @@
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
+#include "browser/webview2/file_server.h"
 #include "browser/webview2/navigation_guard.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/runtime_start.h"
@@ -54,8 +55,12 @@ void CreateController(Environment* environment, platform::Window parent, Control
     bool told = false;
     std::unique_ptr<platform::Timer> deadline;
   };
+  webview2::Environment* com = Com(environment);
+  if (!com) return;
+  AddRefOf(com);
+  const std::shared_ptr<webview2::Environment> maker(com, [](webview2::Environment* each) { ReleaseOf(each); });
   auto creation = std::make_shared<Creation>();
-  const auto finish = [done, creation](Hresult result, webview2::Controller* controller) {
+  const auto finish = [done, creation, maker](Hresult result, webview2::Controller* controller) {
     if (creation->told) {
       if (controller) controller->slots->Close(controller);
       return;
@@ -69,12 +74,13 @@ void CreateController(Environment* environment, platform::Window parent, Control
     }
     AddRefOf(controller);
     webview2::WebView* webView = nullptr;
-    if (Succeeded(controller->slots->get_CoreWebView2(controller, &webView))) GuardNavigations(webView);
+    if (Succeeded(controller->slots->get_CoreWebView2(controller, &webView)) && webView) {
+      GuardNavigations(webView);
+      ServeFileHosts(webView, maker.get(), SceneOriginsOf(webView));
+    }
     ReleaseOf(webView);
     done(true, Door(controller));
   };
-  webview2::Environment* com = Com(environment);
-  if (!com) return;
   ControllerCompletedHandler* handler = NewControllerHandler(finish);
   const Hresult started =
       com->slots->CreateCoreWebView2Controller(com, reinterpret_cast<WindowHandle>(parent), handler);
@@ -120,13 +126,22 @@ bool CanMapHosts(WebView* webView) {
   return mapping != nullptr;
 }
 
+// The page host's own documents read it; other documents may only load its files into
+// themselves.
 void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
   WebView3* mapping = QueryOf<WebView3>(Com(webView));
   if (!mapping) return;
   NoteMappedHost(Com(webView), host);
   mapping->slots->SetVirtualHostNameToFolderMapping(mapping, host.c_str(), folder.c_str(),
-                                                    HostResourceAccessKind::kAllow);
+                                                    HostResourceAccessKind::kDenyCors);
   ReleaseOf(mapping);
+}
+
+// No access kind lets the scene's other hosts read a host and keeps every other page out, so
+// the plug-in serves the file hosts itself (file_server.h).
+void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  NoteMappedHost(Com(webView), host);
+  AddFileHost(Com(webView), host, folder);
 }
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) {

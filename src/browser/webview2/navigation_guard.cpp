@@ -36,6 +36,11 @@ std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView) {
   return found == Guarded().end() ? nullptr : found->second.own;
 }
 
+std::shared_ptr<const SceneOrigins> SceneOriginsOf(WebView* webView) {
+  const auto found = Guarded().find(webView);
+  return found == Guarded().end() ? nullptr : found->second.scene;
+}
+
 void NoteMappedHost(WebView* webView, const std::u16string& host) {
   const auto found = Guarded().find(webView);
   if (found != Guarded().end()) found->second.scene->push_back(SceneOriginOf(host));

@@ -21,7 +21,8 @@ void NoteNavigate(WebView* webView, const std::u16string& address);
 void NoteNavigateToString(WebView* webView);
 void NoteMappedHost(WebView* webView, const std::u16string& host);
 
-// The record of a guarded browser, shared with its handlers; null for one never guarded.
+// The records of a guarded browser, shared with its handlers; null for one never guarded.
 std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView);
+std::shared_ptr<const SceneOrigins> SceneOriginsOf(WebView* webView);
 
 }  // namespace webview2

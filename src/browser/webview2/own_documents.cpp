@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "base/ascii.h"
+
 namespace webview2 {
 namespace {
-
-char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 // "scheme://host[:port]" of an absolute address, lowercase; empty for one without "://".
 std::u16string OriginOf(const std::u16string& address) {
   const std::size_t schemeEnd = address.find(u"://");
   if (schemeEnd == std::u16string::npos || schemeEnd == 0) return {};
-  std::u16string origin = address.substr(0, address.find_first_of(u"/?#", schemeEnd + 3));
-  for (char16_t& c : origin) c = LowerAscii(c);
-  return origin;
+  return base::LowerAscii(address.substr(0, address.find_first_of(u"/?#", schemeEnd + 3)));
 }
 
 // The address the runtime gives a text's document.

@@ -55,6 +55,9 @@ struct EventRegistrationToken {
 
 enum class HostResourceAccessKind : std::int32_t { kDeny = 0, kAllow = 1, kDenyCors = 2 };
 
+// The kind of resource a WebResourceRequested filter takes; kAll takes every kind.
+enum class WebResourceContext : std::int32_t { kAll = 0 };
+
 // Which process failed, and how; only the first two end the page. The others (an unresponsive
 // renderer, a frame's renderer, helper and GPU processes) leave it running.
 enum class ProcessFailedKind : std::int32_t { kBrowserProcessExited = 0, kRenderProcessExited = 1 };
@@ -89,6 +92,12 @@ struct NavigationStartingHandler;
 struct ScriptCompletedHandler;
 struct FrameCreatedHandler;
 struct FrameNavigationStartingHandler;
+struct WebResourceRequestedEventArgs;
+struct WebResourceRequest;
+struct HttpRequestHeaders;
+struct WebResourceResponse;
+struct WebResourceRequestedHandler;
+struct Stream;  // the system's IStream, made and released by the system's own functions
 
 // An event handler the backend implements: its one method, Invoke(sender, args).
 template <typename Self, typename Sender, typename Args>
@@ -103,6 +112,8 @@ using NavigationStartingHandlerSlots =
 using FrameCreatedHandlerSlots = EventHandlerSlots<FrameCreatedHandler, WebView, FrameCreatedEventArgs>;
 using FrameNavigationStartingHandlerSlots =
     EventHandlerSlots<FrameNavigationStartingHandler, Frame, NavigationStartingEventArgs>;
+using WebResourceRequestedHandlerSlots =
+    EventHandlerSlots<WebResourceRequestedHandler, WebView, WebResourceRequestedEventArgs>;
 
 // --- Interfaces the backend calls ------------------------------------------------------------
 
@@ -110,6 +121,11 @@ struct EnvironmentSlots {
   UnknownSlots<Environment> unknown;
   Hresult(VEYRA_STDCALL* CreateCoreWebView2Controller)(Environment* self, WindowHandle parent,
                                                        ControllerCompletedHandler* handler);
+  // `headers`: "Name: value" lines separated by CR LF. The response holds its own reference
+  // to `content`, which it reads as the page asks for it.
+  Hresult(VEYRA_STDCALL* CreateWebResourceResponse)(Environment* self, Stream* content, std::int32_t statusCode,
+                                                    InText reasonPhrase, InText headers,
+                                                    WebResourceResponse** response);
 };
 struct Environment {
   static constexpr Guid kIid{0xb96d755e, 0x0319, 0x4e92, {0xa2, 0x96, 0x23, 0x43, 0x6f, 0x46, 0xa1, 0xfc}};
@@ -148,6 +164,12 @@ struct WebViewSlots {
   Placeholder previewAndPostSlots[4];  // CapturePreview .. PostWebMessageAsString
   Hresult(VEYRA_STDCALL* add_WebMessageReceived)(WebView* self, WebMessageHandler* handler,
                                                  EventRegistrationToken* token);
+  Placeholder messageToFullScreenSlots[20];  // remove_WebMessageReceived .. get_ContainsFullScreenElement
+  Hresult(VEYRA_STDCALL* add_WebResourceRequested)(WebView* self, WebResourceRequestedHandler* handler,
+                                                   EventRegistrationToken* token);
+  Placeholder removeWebResourceRequestedSlot;
+  // `uri` may hold "*" wildcards; a request matching any filter raises WebResourceRequested.
+  Hresult(VEYRA_STDCALL* AddWebResourceRequestedFilter)(WebView* self, InText uri, WebResourceContext context);
 };
 struct WebView {
   static constexpr Guid kIid{0x76eceacb, 0x0462, 0x4d94, {0xac, 0x83, 0x42, 0x3a, 0x67, 0x93, 0x77, 0x5e}};
@@ -237,6 +259,48 @@ struct NavigationStartingEventArgs {
   const NavigationStartingEventArgsSlots* slots;
 };
 
+struct WebResourceRequestedEventArgsSlots {
+  UnknownSlots<WebResourceRequestedEventArgs> unknown;
+  Hresult(VEYRA_STDCALL* get_Request)(WebResourceRequestedEventArgs* self, WebResourceRequest** request);
+  Placeholder getResponseSlot;
+  // A response put before the handler returns is the request's answer; without one the
+  // request goes on as if no handler had seen it.
+  Hresult(VEYRA_STDCALL* put_Response)(WebResourceRequestedEventArgs* self, WebResourceResponse* response);
+};
+struct WebResourceRequestedEventArgs {
+  static constexpr Guid kIid{0x453e667f, 0x12c7, 0x49d4, {0xbe, 0x6d, 0xdd, 0xbe, 0x79, 0x56, 0xf5, 0x7a}};
+  const WebResourceRequestedEventArgsSlots* slots;
+};
+
+struct WebResourceRequestSlots {
+  UnknownSlots<WebResourceRequest> unknown;
+  Hresult(VEYRA_STDCALL* get_Uri)(WebResourceRequest* self, OutText uri);
+  Placeholder methodAndContentSlots[5];  // put_Uri .. put_Content
+  Hresult(VEYRA_STDCALL* get_Headers)(WebResourceRequest* self, HttpRequestHeaders** headers);
+};
+struct WebResourceRequest {
+  static constexpr Guid kIid{0x97055cd4, 0x512c, 0x4264, {0x8b, 0x5f, 0xe3, 0xf4, 0x46, 0xce, 0xa6, 0xa5}};
+  const WebResourceRequestSlots* slots;
+};
+
+struct HttpRequestHeadersSlots {
+  UnknownSlots<HttpRequestHeaders> unknown;
+  Hresult(VEYRA_STDCALL* GetHeader)(HttpRequestHeaders* self, InText name, OutText value);
+};
+struct HttpRequestHeaders {
+  static constexpr Guid kIid{0xe86cac0e, 0x5523, 0x465c, {0xb5, 0x36, 0x8f, 0xb9, 0xfc, 0x8c, 0x8c, 0x60}};
+  const HttpRequestHeadersSlots* slots;
+};
+
+// A response made by the environment; only handed on to the request's args.
+struct WebResourceResponseSlots {
+  UnknownSlots<WebResourceResponse> unknown;
+};
+struct WebResourceResponse {
+  static constexpr Guid kIid{0xaafcc94f, 0xfa27, 0x48fd, {0x97, 0xdf, 0x83, 0x0e, 0xf7, 0x5a, 0xae, 0xc9}};
+  const WebResourceResponseSlots* slots;
+};
+
 // --- Interfaces the backend implements (every slot) --------------------------------------------
 
 struct EnvironmentOptionsSlots {
@@ -296,6 +360,11 @@ struct FrameCreatedHandler {
 struct FrameNavigationStartingHandler {
   static constexpr Guid kIid{0xe79908bf, 0x2d5d, 0x4968, {0x83, 0xdb, 0x26, 0x3f, 0xea, 0x2c, 0x1d, 0xa3}};
   const FrameNavigationStartingHandlerSlots* slots;
+};
+
+struct WebResourceRequestedHandler {
+  static constexpr Guid kIid{0xab00b74c, 0x15f1, 0x4646, {0x80, 0xe8, 0xe7, 0x63, 0x41, 0xd2, 0x5d, 0x71}};
+  const WebResourceRequestedHandlerSlots* slots;
 };
 
 struct ScriptCompletedHandlerSlots {

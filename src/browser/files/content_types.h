@@ -3,8 +3,8 @@
 
 #include <string>
 
-namespace chromium {
+namespace browser_files {
 
 std::string ContentTypeOf(const std::string& path);  // application/octet-stream when unknown
 
-}  // namespace chromium
+}  // namespace browser_files

@@ -1,4 +1,4 @@
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 
 #include "base/ascii.h"
 
-namespace chromium {
+namespace browser_files {
 namespace {
 
 std::optional<std::string> Unescape(const std::string& escaped) {
@@ -54,16 +54,18 @@ bool SameAddress(const std::string& a, const std::string& b) {
 }
 
 std::optional<std::string> FileUnder(const std::string& folder, const std::string& escapedPath) {
+  const std::string lower = base::LowerAscii(escapedPath);
+  if (lower.find("%2f") != std::string::npos || lower.find("%5c") != std::string::npos) return std::nullopt;
   std::optional<std::string> path = Unescape(escapedPath);
-  if (!path) return std::nullopt;
+  if (!path || path->find('\\') != std::string::npos) return std::nullopt;
   std::istringstream segments(*path);
   for (std::string segment; std::getline(segments, segment, '/');) {
     if (segment == "..") return std::nullopt;
   }
   std::string relative = *path;
   relative.erase(0, relative.find_first_not_of('/'));
-  if (folder.empty() || folder.back() == '/') return folder + relative;
+  if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + relative;
   return folder + "/" + relative;
 }
 
-}  // namespace chromium
+}  // namespace browser_files

@@ -1,8 +1,8 @@
-#include "browser/chromium/content_types.h"
+#include "browser/files/content_types.h"
 
 #include "base/ascii.h"
 
-namespace chromium {
+namespace browser_files {
 namespace {
 
 struct ContentType {
@@ -35,4 +35,4 @@ std::string ContentTypeOf(const std::string& path) {
   return "application/octet-stream";
 }
 
-}  // namespace chromium
+}  // namespace browser_files

@@ -1,10 +1,10 @@
-// The parts of an absolute URL that request serving looks at.
+// The parts of an absolute URL that request serving looks at, on both backends.
 #pragma once
 
 #include <optional>
 #include <string>
 
-namespace chromium {
+namespace browser_files {
 
 struct UrlParts {
   std::string scheme;  // lowercase
@@ -19,7 +19,8 @@ UrlParts SplitUrl(const std::string& url);
 bool SameAddress(const std::string& a, const std::string& b);
 
 // The path below a folder for an escaped URL path: percent escapes decoded, then joined to
-// the folder. Nothing for a path with a ".." segment or an escaped NUL.
+// the folder. Nothing for a path with a ".." segment, an escaped NUL, an escaped slash or any
+// backslash (a separator on Windows that the address does not show as one).
 std::optional<std::string> FileUnder(const std::string& folder, const std::string& escapedPath);
 
-}  // namespace chromium
+}  // namespace browser_files

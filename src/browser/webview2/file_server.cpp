@@ -1,0 +1,135 @@
+#include "browser/webview2/file_server.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/ascii.h"
+#include "base/no_throw.h"
+#include "browser/webview2/com_object.h"
+#include "browser/webview2/file_requests.h"
+#include "browser/webview2/taken_text.h"
+#include "platform/platform.h"
+
+namespace webview2 {
+namespace {
+
+struct Served {
+  FileHosts hosts;
+  std::shared_ptr<const SceneOrigins> scene;
+};
+
+struct Server {
+  std::shared_ptr<const Served> served;
+  std::shared_ptr<Environment> environment;  // holds a reference of its own
+};
+using RequestHandler = ComObject<WebResourceRequestedHandler, Server>;
+
+std::map<WebView*, std::shared_ptr<Served>>& Servers() {
+  static std::map<WebView*, std::shared_ptr<Served>> servers;
+  return servers;
+}
+
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// The request's Origin header; empty when it has none.
+std::u16string OriginOf(WebResourceRequest* request) {
+  HttpRequestHeaders* headers = nullptr;
+  if (!Succeeded(request->slots->get_Headers(request, &headers)) || !headers) return {};
+  char16_t* value = nullptr;
+  const bool got = Succeeded(headers->slots->GetHeader(headers, u"Origin", &value)) && value;
+  std::u16string origin = got ? std::u16string(value) : std::u16string();
+  CoTaskMemFree(value);
+  ReleaseOf(headers);
+  return origin;
+}
+
+// The file's stream with its size, or null when it is not a regular file that opens.
+IStream* OpenFileStream(const std::u16string& path, std::uint64_t* size) {
+  const platform::File file = platform::OpenFileForReading(path);
+  if (file == platform::kNoFile) return nullptr;
+  const bool sized = platform::FileSize(file, size);
+  platform::CloseFile(file);
+  IStream* stream = nullptr;
+  if (!sized || FAILED(SHCreateStreamOnFileEx(Wide(path), STGM_READ | STGM_SHARE_DENY_NONE, FILE_ATTRIBUTE_NORMAL,
+                                              FALSE, nullptr, &stream))) {
+    return nullptr;
+  }
+  return stream;
+}
+
+WebResourceResponse* NewResponse(Environment* environment, const FileAnswer& answer) {
+  WebResourceResponse* response = nullptr;
+  const auto make = [&](IStream* content, std::int32_t status, const char16_t* reason, const std::u16string& headers) {
+    environment->slots->CreateWebResourceResponse(environment, reinterpret_cast<Stream*>(content), status, reason,
+                                                  headers.c_str(), &response);
+  };
+  if (answer.kind == FileAnswer::Kind::kRefused) {
+    make(nullptr, 403, u"Forbidden", u"");
+    return response;
+  }
+  std::uint64_t size = 0;
+  IStream* stream = OpenFileStream(answer.file, &size);
+  if (!stream) {
+    make(nullptr, 404, u"Not Found", u"");
+    return response;
+  }
+  make(stream, 200, u"OK", FileResponseHeaders(answer, size));
+  stream->Release();
+  return response;
+}
+
+Hresult VEYRA_STDCALL OnWebResourceRequested(WebResourceRequestedHandler* self, WebView*,
+                                             WebResourceRequestedEventArgs* args) {
+  const Server& server = RequestHandler::Of(self)->payload;
+  WebResourceRequest* request = nullptr;
+  if (!args || !Succeeded(args->slots->get_Request(args, &request)) || !request) return kOk;
+  base::NoThrow([&] {
+    const std::optional<FileAnswer> answer =
+        JudgeFileRequest(server.served->hosts, *server.served->scene,
+                         TakeText(request, &WebResourceRequestSlots::get_Uri), OriginOf(request));
+    if (!answer) return;
+    if (WebResourceResponse* response = NewResponse(server.environment.get(), *answer)) {
+      args->slots->put_Response(args, response);
+      ReleaseOf(response);
+    }
+  });
+  ReleaseOf(request);
+  return kOk;
+}
+
+constexpr WebResourceRequestedHandlerSlots kRequestSlots{RequestHandler::kUnknownSlots, &OnWebResourceRequested};
+
+}  // namespace
+
+void ServeFileHosts(WebView* webView, Environment* environment, std::shared_ptr<const SceneOrigins> scene) {
+  if (!webView || !environment || !scene) return;
+  auto served = std::make_shared<Served>(Served{{}, std::move(scene)});
+  Servers()[webView] = served;
+  AddRefOf(environment);
+  const std::shared_ptr<Environment> held(environment, [](Environment* each) { ReleaseOf(each); });
+  auto* handler = new RequestHandler(&kRequestSlots, Server{served, held});
+  EventRegistrationToken token{};
+  webView->slots->add_WebResourceRequested(webView, handler, &token);
+  ReleaseOf(handler);
+}
+
+void AddFileHost(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  const auto found = Servers().find(webView);
+  if (found == Servers().end()) return;
+  const std::u16string name = base::LowerAscii(host);
+  FileHosts& hosts = found->second->hosts;
+  const auto known = std::find_if(hosts.begin(), hosts.end(), [&](const FileHost& each) { return each.host == name; });
+  if (known != hosts.end()) {
+    known->folder = folder;
+    return;
+  }
+  hosts.push_back({name, folder});
+  const std::u16string filter = u"https://" + name + u"/*";
+  webView->slots->AddWebResourceRequestedFilter(webView, filter.c_str(), WebResourceContext::kAll);
+}
+
+}  // namespace webview2
