@@ -71,7 +71,7 @@ TEST(WebView2FileRequests, AddressesOfOtherHostsAreLeftToTheBrowser) {
   }
 }
 
-TEST(WebView2FileRequests, AServedFileSaysItsTypeAndLengthAndWhomItAllows) {
+TEST(WebView2FileRequests, AServedOrMissingFileSaysWhomItAllows) {
   const std::optional<FileAnswer> read =
       JudgeFileRequest(kHosts, kScene, u"https://veyra-drive-c/m/car.GLB", u"https://scene.veyra.example");
   ASSERT_TRUE(read);
@@ -81,6 +81,8 @@ TEST(WebView2FileRequests, AServedFileSaysItsTypeAndLengthAndWhomItAllows) {
   const std::optional<FileAnswer> embedded = JudgeFileRequest(kHosts, kScene, u"https://veyra-drive-c/pic.png", u"");
   ASSERT_TRUE(embedded);
   EXPECT_EQ(webview2::FileResponseHeaders(*embedded, 3), u"Content-Type: image/png\r\nContent-Length: 3");
+  EXPECT_EQ(webview2::CorsPermission(*read), u"Access-Control-Allow-Origin: https://scene.veyra.example");
+  EXPECT_EQ(webview2::CorsPermission(*embedded), u"");
 }
 
 }  // namespace

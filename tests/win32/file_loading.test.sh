@@ -75,7 +75,7 @@ for linked in VeyraPlugin VeyraPlugin/ajax/libs; do
 $(windows_path "$WIN32_BUILD/veyra-host.exe") $(windows_path "$plugin/VeyraPlugin.nbp") $(windows_path "$scratch/script.vhs")") || {
     sed 's/^/  host: /' <<<"$output"; fail "veyra-host failed with $linked linked"; }
   [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "written through the link at $linked: $(ls -A "$scratch/elsewhere")"
-  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=1$' \
+  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=2$' \
     "$scratch/log.txt" || fail "the page is not served from the local application data folder with $linked linked"
   log_lacks "temp-${linked//\//-}"
   log_lacks "NavigateToString"

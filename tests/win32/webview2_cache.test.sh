@@ -31,7 +31,7 @@ for units in 186 300; do
   long_windows="$(windows_path "$long/$last")"
   [ ${#long_windows} -eq $((units - 1)) ] || fail "the temporary folder is ${#long_windows} units, not $((units - 1))"
   run_script_with_temp "$plugin" "$long_windows\\" "$ready"
-  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=1$' \
+  grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="scene\.veyra\.example" folder="C:\\\\users\\\\[^"]*\\\\Local\\\\VeyraPlugin\\\\" access=2$' \
     "$scratch/log.txt" || fail "the page host is not the local application data folder's cache folder"
   log_has 'WebView.Navigate "https://scene.veyra.example/index.html"'
   log_lacks "NavigateToString"

@@ -45,7 +45,11 @@ log_has "options query newer=E_NOINTERFACE null"
 log_has "Environment.CreateCoreWebView2Controller parent=window"
 log_has "Controller.put_Bounds 0,0,320,240"
 log_has "Controller.put_IsVisible 1"
-log_has 'WebView3.SetVirtualHostNameToFolderMapping host="veyra-drive-c.example" folder="C:\\" access=1'
+log_has 'WebView.add_WebResourceRequested token=1'
+log_has 'WebView.AddWebResourceRequestedFilter "https://veyra-drive-c.example/*" context=0'
+log_lacks 'host="veyra-drive-c.example"'
+grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="veyra-page\.example" folder=".*" access=2$' \
+  "$scratch/log.txt" || fail "the page host is not mapped deny-CORS"
 log_has 'WebView.ExecuteScript "getPosition(\"Würfel 😀\")"'
 log_has 'WebView.ExecuteScript "void 0" without handler'
 # Every handler is released to its end once the browser is done with it; so is every object.

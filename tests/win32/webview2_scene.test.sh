@@ -47,9 +47,11 @@ log_count 3 "Controller.put_IsVisible 1"
 awk '/^Controller\.Close$/ && !closed { closed = NR } /^Environment\.CreateCoreWebView2Controller/ && ++asked == 3 { third = NR }
      END { exit !(closed && third && closed < third) }' "$scratch/log.txt" || fail "the old browser was not closed before the new one was asked for"
 log_count 2 "Controller.Close"
-grep -qE '^WebView3\.SetVirtualHostNameToFolderMapping host="[^"]+" folder="C:\\\\" access=1$' "$scratch/log.txt" ||
-  fail "drive C: is not mapped"
-page_host=$(sed -nE 's/^WebView3\.SetVirtualHostNameToFolderMapping host="([^"]+)" folder=".*\\\\VeyraPlugin\\\\" access=1$/\1/p' \
+# Drives are served by the plug-in, the page host is mapped deny-CORS.
+log_has 'WebView.AddWebResourceRequestedFilter "https://veyra-drive-c/*" context=0'
+log_lacks 'access=1'
+
+page_host=$(sed -nE 's/^WebView3\.SetVirtualHostNameToFolderMapping host="([^"]+)" folder=".*\\\\VeyraPlugin\\\\" access=2$/\1/p' \
   "$scratch/log.txt" | head -1)
 [ -n "$page_host" ] || fail "the page folder is not mapped"
 log_count 3 "WebView.Navigate \"https://$page_host/index.html\""

@@ -37,10 +37,13 @@ std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOr
 }
 
 std::u16string FileResponseHeaders(const FileAnswer& answer, unsigned long long size) {
-  std::u16string headers = u"Content-Type: " + answer.contentType;
-  headers += u"\r\nContent-Length: " + base::Utf8ToWide(std::to_string(size));
-  if (!answer.allowedOrigin.empty()) headers += u"\r\nAccess-Control-Allow-Origin: " + answer.allowedOrigin;
-  return headers;
+  const std::u16string cors = CorsPermission(answer);
+  return u"Content-Type: " + answer.contentType + u"\r\nContent-Length: " + base::Utf8ToWide(std::to_string(size)) +
+         (cors.empty() ? u"" : u"\r\n" + cors);
+}
+
+std::u16string CorsPermission(const FileAnswer& answer) {
+  return answer.allowedOrigin.empty() ? u"" : u"Access-Control-Allow-Origin: " + answer.allowedOrigin;
 }
 
 }  // namespace webview2

@@ -38,5 +38,8 @@ std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOr
 
 // The response's header lines ("Name: value", separated by CR LF) for a file of that size.
 std::u16string FileResponseHeaders(const FileAnswer& answer, unsigned long long size);
+// The CORS permission line alone, or empty: the headers of a 404, so that a reader the file
+// would have been allowed to sees the 404, not a CORS failure.
+std::u16string CorsPermission(const FileAnswer& answer);
 
 }  // namespace webview2

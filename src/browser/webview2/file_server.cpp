@@ -74,7 +74,7 @@ WebResourceResponse* NewResponse(Environment* environment, const FileAnswer& ans
   std::uint64_t size = 0;
   IStream* stream = OpenFileStream(answer.file, &size);
   if (!stream) {
-    make(nullptr, 404, u"Not Found", u"");
+    make(nullptr, 404, u"Not Found", CorsPermission(answer));
     return response;
   }
   make(stream, 200, u"OK", FileResponseHeaders(answer, size));

@@ -101,7 +101,7 @@ int main() {
   const bool canMap = browser::CanMapHosts(webView);
   Print(canMap ? "can map hosts" : "cannot map hosts");
   if (canMap) {
-    browser::MapHostToFolder(webView, u"veyra-drive-c.example", u"C:\\");
+    browser::MapFileHostToFolder(webView, u"veyra-drive-c.example", u"C:\\");
     browser::MapHostToFolder(webView, u"veyra-page.example", ProgramFolder());
   }
 

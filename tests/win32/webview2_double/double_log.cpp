@@ -141,4 +141,6 @@ std::vector<std::wstring> PageNavigation() { return Addresses(L"WEBVIEW2_DOUBLE_
 
 std::vector<std::wstring> PageFrameNavigations() { return Addresses(L"WEBVIEW2_DOUBLE_PAGE_FRAME"); }
 
+std::vector<std::wstring> PageRequests() { return Addresses(L"WEBVIEW2_DOUBLE_PAGE_REQUESTS"); }
+
 }  // namespace webview2_double

@@ -47,4 +47,11 @@ std::vector<std::wstring> PageNavigation();
 // itself); empty when not set.
 std::vector<std::wstring> PageFrameNavigations();
 
+// WEBVIEW2_DOUBLE_PAGE_REQUESTS: "DOCUMENT KIND ADDRESS|...", the requests each browser's first
+// shown page makes once its iframe has navigated: DOCUMENT is "page" (the main frame's
+// document), "frame" (the iframe's, where WEBVIEW2_DOUBLE_PAGE_FRAME took it) or "sandboxed"
+// (a sandboxed iframe of the page, whose origin is opaque); KIND is "fetch" (a read by script,
+// CORS-checked) or "img" (a DOM load); empty when not set.
+std::vector<std::wstring> PageRequests();
+
 }  // namespace webview2_double

@@ -17,7 +17,9 @@
 #include "fake_frame.h"
 #include "mapping_folder.h"
 #include "message_queue.h"
+#include "page_requests.h"
 #include "runtime_vtables.h"
+#include "web_resources.h"
 
 namespace webview2_double {
 namespace {
@@ -66,8 +68,11 @@ struct BrowserState {
   EventHandlers failureHandlers;
   EventHandlers navigationHandlers;
   EventHandlers frameHandlers;
-  std::map<std::wstring, std::wstring> folders;  // lowercase host -> folder ending in a backslash
-  std::wstring source;                           // the address of the document shown
+  EventHandlers resourceHandlers;
+  std::vector<ResourceFilter> resourceFilters;
+  FolderMappings folders;
+  std::wstring source;       // the address of the document shown
+  std::wstring frameSource;  // the address of the document its iframe shows
   bool pageNavigated = false;                    // the first shown page made its frame and navigation
   ~BrowserState();
 };
@@ -160,6 +165,7 @@ void PostPageFrame(FakeBrowser* browser, const std::vector<std::wstring>& naviga
     ReleaseOf(args);
     for (const std::wstring& uri : navigations) {
       const bool went = StartFrameNavigation(frame, uri);
+      if (went) browser->state.frameSource = uri;
       Log((went ? "frame shows " : "frame navigation cancelled ") + Quoted(uri.c_str()));
     }
     ReleaseOf(frame);
@@ -167,13 +173,38 @@ void PostPageFrame(FakeBrowser* browser, const std::vector<std::wstring>& naviga
   });
 }
 
-// A shown document's messages; then, once, the iframe and the navigation the test has the page
-// make itself.
+// The requests of the page's documents, each logged with what its document got.
+void PostPageRequests(FakeBrowser* browser, const std::vector<std::wstring>& requests) {
+  FakeBrowser::AddRef(browser);
+  Post([browser, requests] {
+    const BrowserState& state = browser->state;
+    for (const std::wstring& request : requests) {
+      const std::size_t space = request.find(L' ');
+      const std::wstring document = request.substr(0, space);
+      const std::wstring origin = document == L"page"    ? OriginOf(state.source)
+                                  : document == L"frame" ? OriginOf(state.frameSource)
+                                                         : L"null";
+      const std::string got = MakePageRequest(
+          space == std::wstring::npos ? L"" : request.substr(space + 1), origin, state.resourceFilters, state.folders,
+          [browser](void* args) {
+            browser->state.resourceHandlers.Raise(abi::ICoreWebView2WebResourceRequestedEventHandler::Invoke, browser,
+                                                  args);
+          });
+      Log(std::string(document.begin(), document.end()) + " " + got);
+    }
+    FakeBrowser::Release(browser);
+  });
+}
+
+// A shown document's messages; then, once, the iframe, the requests and the navigation the
+// test has the page make itself.
 void RunPage(FakeBrowser* browser) {
   PostPageMessages(browser);
   if (browser->state.pageNavigated) return;
   const std::vector<std::wstring> frameNavigations = PageFrameNavigations();
   if (!frameNavigations.empty()) PostPageFrame(browser, frameNavigations);
+  const std::vector<std::wstring> requests = PageRequests();
+  if (!requests.empty()) PostPageRequests(browser, requests);
   const std::vector<std::wstring> navigation = PageNavigation();
   browser->state.pageNavigated = true;
   if (navigation.empty()) return;
@@ -183,22 +214,6 @@ void RunPage(FakeBrowser* browser) {
     Log("WebView shows the page's own navigation " + Quoted(uri.c_str()));
     PostPageMessages(browser, {navigation.begin() + 1, navigation.end()});
   });
-}
-
-// The file a URL of a mapped host names, or empty when its host is not mapped.
-std::wstring MappedFile(const FakeBrowser* browser, const std::wstring& url) {
-  constexpr wchar_t kScheme[] = L"https://";
-  if (Lower(url.substr(0, 8)) != kScheme) return L"";
-  const std::size_t pathStart = url.find(L'/', 8);
-  const std::wstring host = Lower(url.substr(8, pathStart == std::wstring::npos ? std::wstring::npos : pathStart - 8));
-  const auto mapping = browser->state.folders.find(host);
-  if (mapping == browser->state.folders.end()) return L"";
-  std::wstring path = pathStart == std::wstring::npos ? L"" : url.substr(pathStart + 1);
-  path = path.substr(0, path.find_first_of(L"?#"));
-  for (wchar_t& c : path) {
-    if (c == L'/') c = L'\\';
-  }
-  return mapping->second + path;
 }
 
 // The page's function that starts a page made ahead of its scene as that scene posts "ready".
@@ -211,7 +226,7 @@ struct BrowserCalls {
     Log("WebView.Navigate " + Quoted(uri));
     const std::wstring address = uri ? uri : L"";
     StartNavigation(self, address, [self, address] {
-      const std::wstring file = MappedFile(self, address);
+      const std::wstring file = MappedFile(self->state.folders, address);
       if (file.empty()) {
         Log("WebView shows nothing: no folder is mapped for that host");
         return;
@@ -304,7 +319,21 @@ struct BrowserCalls {
     if (resolved != given) line += " relative, resolved=" + Quoted(resolved.c_str());
     Log(line);
     if (!resolved.empty() && resolved.back() != L'\\') resolved += L'\\';
-    self->state.folders[Lower(host ? host : L"")] = resolved;
+    self->state.folders[Lower(host ? host : L"")] = {resolved, access};
+    return S_OK;
+  }
+
+  static HRESULT __stdcall add_WebResourceRequested(FakeBrowser* self, void* handler, std::int64_t* token) {
+    CheckHandler(handler, abi::ICoreWebView2WebResourceRequestedEventHandler::kIid, "web resource requested");
+    *token = self->state.resourceHandlers.Add(handler);
+    Log("WebView.add_WebResourceRequested token=" + std::to_string(*token));
+    return S_OK;
+  }
+
+  static HRESULT __stdcall AddWebResourceRequestedFilter(FakeBrowser* self, const wchar_t* uri, std::int32_t context) {
+    Log("WebView.AddWebResourceRequestedFilter " + Quoted(uri) + " context=" + std::to_string(context));
+    if (!uri) return E_INVALIDARG;
+    self->state.resourceFilters.push_back({uri, context});
     return S_OK;
   }
 };
@@ -313,6 +342,8 @@ FakeBrowser* NewFakeBrowser() {
   static const Vtable slots = [] {
     Vtable made = BrowserSlots<BrowserCalls>(Browser::kSlotCount);
     Put(made, Browser::add_FrameCreated, &BrowserCalls::add_FrameCreated);
+    Put(made, abi::ICoreWebView2::add_WebResourceRequested, &BrowserCalls::add_WebResourceRequested);
+    Put(made, abi::ICoreWebView2::AddWebResourceRequestedFilter, &BrowserCalls::AddWebResourceRequestedFilter);
     return made;
   }();
   auto* browser = new FakeBrowser{slots.data()};
@@ -418,10 +449,27 @@ struct EnvironmentCalls {
     });
     return S_OK;
   }
+
+  static HRESULT __stdcall CreateWebResourceResponse(FakeEnvironment*, IStream* content, int status,
+                                                     const wchar_t* reason, const wchar_t* headers, void** response) {
+    Log("Environment.CreateWebResourceResponse status=" + std::to_string(status) + " reason=" + Quoted(reason) +
+        " headers=" + Quoted(headers) + (content ? "" : " without content"));
+    if (!response) return E_POINTER;
+    *response = NewWebResourceResponse(content, status, reason ? reason : L"", headers ? headers : L"");
+    return S_OK;
+  }
 };
 
 }  // namespace
 
-void* NewFakeEnvironment() { return new FakeEnvironment{EnvironmentVtable<EnvironmentCalls>()}; }
+void* NewFakeEnvironment() {
+  static const Vtable slots = [] {
+    Vtable made = FakeEnvironment::Slots(abi::ICoreWebView2Environment::kSlotCount);
+    Put(made, abi::ICoreWebView2Environment::CreateCoreWebView2Controller, &EnvironmentCalls::CreateCoreWebView2Controller);
+    Put(made, abi::ICoreWebView2Environment::CreateWebResourceResponse, &EnvironmentCalls::CreateWebResourceResponse);
+    return made;
+  }();
+  return new FakeEnvironment{slots.data()};
+}
 
 }  // namespace webview2_double
