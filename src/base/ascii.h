@@ -13,7 +13,9 @@ inline std::string LowerAscii(std::string text) {
   return text;
 }
 
-constexpr char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+constexpr char16_t LowerAscii(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
 
 inline std::u16string LowerAscii(std::u16string text) {
   for (char16_t& c : text) c = LowerAscii(c);

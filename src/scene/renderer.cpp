@@ -46,7 +46,8 @@ void MapDriveHosts(browser::WebView* webView) {
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (!platform::DriveRootExists(letter)) continue;
     const char lower = static_cast<char>(letter - 'A' + 'a');
-    browser::MapFileHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()), platform::DriveRootFolder(letter));
+    browser::MapFileHostToFolder(webView, base::Utf8ToWide(DriveHost(lower).c_str()),
+                                 platform::DriveRootFolder(letter));
   }
 }
 

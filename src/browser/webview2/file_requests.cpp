@@ -16,8 +16,8 @@ bool IsSceneOrigin(const SceneOrigins& scene, const std::u16string& origin) {
 
 }  // namespace
 
-std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOrigins& scene,
-                                           const std::u16string& uri, const std::u16string& origin) {
+std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOrigins& scene, const std::u16string& uri,
+                                           const std::u16string& origin) {
   const browser_files::UrlParts parts = browser_files::SplitUrl(base::WideToUtf8(uri));
   if (parts.scheme != "https") return std::nullopt;
   const std::u16string host = base::Utf8ToWide(parts.host);

@@ -25,16 +25,16 @@ using FileHosts = std::vector<FileHost>;
 
 struct FileAnswer {
   enum class Kind { kFile, kRefused } kind = Kind::kRefused;
-  std::u16string file;          // for kFile: the path of the file asked for
-  std::u16string contentType;   // for kFile
+  std::u16string file;           // for kFile: the path of the file asked for
+  std::u16string contentType;    // for kFile
   std::u16string allowedOrigin;  // for kFile: the origin given CORS permission, or empty
 };
 
 // Nothing when the address is not of a file host: the request is not the plug-in's to answer.
 // Refused as well: an address whose path climbs out of its folder (a ".." segment, an escaped
 // separator, a backslash, an escaped NUL).
-std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOrigins& scene,
-                                           const std::u16string& uri, const std::u16string& origin);
+std::optional<FileAnswer> JudgeFileRequest(const FileHosts& hosts, const SceneOrigins& scene, const std::u16string& uri,
+                                           const std::u16string& origin);
 
 // The response's header lines ("Name: value", separated by CR LF) for a file of that size.
 std::u16string FileResponseHeaders(const FileAnswer& answer, unsigned long long size);

@@ -71,9 +71,9 @@ struct BrowserState {
   EventHandlers resourceHandlers;
   std::vector<ResourceFilter> resourceFilters;
   FolderMappings folders;
-  std::wstring source;       // the address of the document shown
-  std::wstring frameSource;  // the address of the document its iframe shows
-  bool pageNavigated = false;                    // the first shown page made its frame and navigation
+  std::wstring source;         // the address of the document shown
+  std::wstring frameSource;    // the address of the document its iframe shows
+  bool pageNavigated = false;  // the first shown page made its frame and navigation
   ~BrowserState();
 };
 using FakeBrowser = ComObject<BrowserState>;
@@ -184,12 +184,12 @@ void PostPageRequests(FakeBrowser* browser, const std::vector<std::wstring>& req
       const std::wstring origin = document == L"page"    ? OriginOf(state.source)
                                   : document == L"frame" ? OriginOf(state.frameSource)
                                                          : L"null";
-      const std::string got = MakePageRequest(
-          space == std::wstring::npos ? L"" : request.substr(space + 1), origin, state.resourceFilters, state.folders,
-          [browser](void* args) {
-            browser->state.resourceHandlers.Raise(abi::ICoreWebView2WebResourceRequestedEventHandler::Invoke, browser,
-                                                  args);
-          });
+      const std::string got =
+          MakePageRequest(space == std::wstring::npos ? L"" : request.substr(space + 1), origin, state.resourceFilters,
+                          state.folders, [browser](void* args) {
+                            browser->state.resourceHandlers.Raise(
+                                abi::ICoreWebView2WebResourceRequestedEventHandler::Invoke, browser, args);
+                          });
       Log(std::string(document.begin(), document.end()) + " " + got);
     }
     FakeBrowser::Release(browser);
@@ -465,7 +465,8 @@ struct EnvironmentCalls {
 void* NewFakeEnvironment() {
   static const Vtable slots = [] {
     Vtable made = FakeEnvironment::Slots(abi::ICoreWebView2Environment::kSlotCount);
-    Put(made, abi::ICoreWebView2Environment::CreateCoreWebView2Controller, &EnvironmentCalls::CreateCoreWebView2Controller);
+    Put(made, abi::ICoreWebView2Environment::CreateCoreWebView2Controller,
+        &EnvironmentCalls::CreateCoreWebView2Controller);
     Put(made, abi::ICoreWebView2Environment::CreateWebResourceResponse, &EnvironmentCalls::CreateWebResourceResponse);
     return made;
   }();

@@ -66,7 +66,8 @@ ResponseSeen FolderAnswer(const FolderMapping& mapping, const std::wstring& file
 }
 
 std::string Shown(const std::string& body) {
-  const std::wstring text(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(body.size(), 40)));
+  const std::wstring text(body.begin(),
+                          body.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(body.size(), 40)));
   return Quoted(text.c_str());
 }
 
@@ -74,7 +75,8 @@ std::string Shown(const std::string& body) {
 const FolderMapping* MappingOf(const FolderMappings& folders, const std::wstring& url) {
   if (Lower(url.substr(0, 8)) != L"https://") return nullptr;
   const std::size_t pathStart = url.find(L'/', 8);
-  const auto found = folders.find(Lower(url.substr(8, pathStart == std::wstring::npos ? std::wstring::npos : pathStart - 8)));
+  const auto found =
+      folders.find(Lower(url.substr(8, pathStart == std::wstring::npos ? std::wstring::npos : pathStart - 8)));
   return found == folders.end() ? nullptr : &found->second;
 }
 
@@ -108,7 +110,8 @@ std::string MakePageRequest(const std::wstring& request, const std::wstring& doc
   const bool ownOrigin = OriginOf(url) == documentOrigin;
   const std::optional<std::wstring> origin =
       byScript && !ownOrigin ? std::optional<std::wstring>(documentOrigin) : std::nullopt;
-  std::string line = std::string(kind.begin(), kind.end()) + " " + Quoted(url.c_str()) + " origin=" + (origin ? Quoted(origin->c_str()) : "none");
+  std::string line = std::string(kind.begin(), kind.end()) + " " + Quoted(url.c_str()) +
+                     " origin=" + (origin ? Quoted(origin->c_str()) : "none");
 
   std::optional<ResponseSeen> response;
   if (FilterTakes(filters, url, byScript ? kFetchContext : kImageContext)) {
