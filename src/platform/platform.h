@@ -158,6 +158,10 @@ struct OwnFile {
 std::vector<OwnFile> ListOwnFiles(const std::u16string& folder, const std::u16string& relative);
 bool FileSize(File file, std::uint64_t* size);      // the whole size, however large
 bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* read);
+// Reads at `offset` from the file's start, whatever the file's position, so that reads made
+// from several threads at once each get their own bytes. Fewer bytes than asked only at the
+// file's end.
+bool ReadFileBytesAt(File file, std::uint64_t offset, void* buffer, std::uint32_t bytes, std::uint32_t* read);
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes);
 void CloseFile(File file);
 

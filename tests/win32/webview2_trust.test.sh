@@ -69,6 +69,7 @@ drive_folder="$scratch/drive"
 mkdir -p "$drive_folder/sub"
 printf 'local secret' >"$drive_folder/secret.txt"
 printf '<!DOCTYPE html><title>own</title>' >"$drive_folder/page.html"
+head -c 300000 /dev/zero | tr '\0' 'm' >"$drive_folder/model.bin"  # read in several parts
 drive_url="https://veyra-drive-z${drive_folder}"
 secret="$drive_url/secret.txt"
 page_host='https://scene.veyra.example'
@@ -90,6 +91,7 @@ expect [Position] "still here"'
   echo "ok   $request: $outcome"
 done <<CASES
 $web;page fetch $secret;origin="$page_host" answered by the plug-in: read 12 bytes "local secret"
+$web;page fetch $drive_url/model.bin;origin="$page_host" answered by the plug-in: read 300000 bytes "m{40}"
 $web;page img $secret;origin=none answered by the plug-in: loaded 12 bytes "local secret"
 $web;page fetch $drive_url/missing.txt;origin="$page_host" answered by the plug-in: read status=404
 $web;page fetch $drive_url/sub/..%5Csecret.txt;origin="$page_host" answered by the plug-in: unreadable, no CORS permission status=403

@@ -1,8 +1,6 @@
 #include "browser/webview2/file_server.h"
 
-#include <windows.h>
 #include <objbase.h>
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +9,7 @@
 #include "base/no_throw.h"
 #include "browser/webview2/com_object.h"
 #include "browser/webview2/file_requests.h"
+#include "browser/webview2/file_stream.h"
 #include "browser/webview2/taken_text.h"
 #include "platform/platform.h"
 
@@ -33,8 +32,6 @@ std::map<WebView*, std::shared_ptr<Served>>& Servers() {
   return servers;
 }
 
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
 // The request's Origin header; empty when it has none.
 std::u16string OriginOf(WebResourceRequest* request) {
   HttpRequestHeaders* headers = nullptr;
@@ -51,14 +48,11 @@ std::u16string OriginOf(WebResourceRequest* request) {
 IStream* OpenFileStream(const std::u16string& path, std::uint64_t* size) {
   const platform::File file = platform::OpenFileForReading(path);
   if (file == platform::kNoFile) return nullptr;
-  const bool sized = platform::FileSize(file, size);
-  platform::CloseFile(file);
-  IStream* stream = nullptr;
-  if (!sized || FAILED(SHCreateStreamOnFileEx(Wide(path), STGM_READ | STGM_SHARE_DENY_NONE, FILE_ATTRIBUTE_NORMAL,
-                                              FALSE, nullptr, &stream))) {
+  if (!platform::FileSize(file, size)) {
+    platform::CloseFile(file);
     return nullptr;
   }
-  return stream;
+  return NewFileStream(file, *size);
 }
 
 WebResourceResponse* NewResponse(Environment* environment, const FileAnswer& answer) {

@@ -1,8 +1,8 @@
 // The plug-in's own server of a browser's file hosts (drives, shares): no folder mapping lets
 // every page read them; each request to a file host raises WebResourceRequested (a filter per
-// host) and is answered as file_requests.h judges it: the file's bytes, read from the file as
-// the page takes them, a 403 when refused, a 404 for a file that is not there (or no regular
-// file). Requests to any other address are left as they were.
+// host) and is answered as file_requests.h judges it: the file's bytes (file_stream.h), a 403
+// when refused, a 404 for a file that is not there or no regular file (a folder, a device).
+// Requests to any other address are left as they were.
 #pragma once
 
 #include <memory>

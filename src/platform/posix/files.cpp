@@ -122,6 +122,19 @@ bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* 
   return true;
 }
 
+bool ReadFileBytesAt(File file, std::uint64_t offset, void* buffer, std::uint32_t bytes, std::uint32_t* read) {
+  std::uint32_t total = 0;
+  while (total < bytes) {
+    const ssize_t got = ::pread(static_cast<int>(file), static_cast<char*>(buffer) + total, bytes - total,
+                                static_cast<off_t>(offset + total));
+    if (got < 0) return false;
+    if (got == 0) break;
+    total += static_cast<std::uint32_t>(got);
+  }
+  *read = total;
+  return true;
+}
+
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes) {
   std::uint32_t total = 0;
   while (total < bytes) {

@@ -78,6 +78,24 @@ bool ReadFileBytes(File file, void* buffer, std::uint32_t bytes, std::uint32_t* 
   return true;
 }
 
+bool ReadFileBytesAt(File file, std::uint64_t offset, void* buffer, std::uint32_t bytes, std::uint32_t* read) {
+  std::uint32_t total = 0;
+  while (total < bytes) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset + total);
+    at.OffsetHigh = static_cast<DWORD>((offset + total) >> 32);
+    DWORD got = 0;
+    if (!ReadFile(Handle(file), static_cast<char*>(buffer) + total, bytes - total, &got, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return false;
+    }
+    if (got == 0) break;
+    total += got;
+  }
+  *read = total;
+  return true;
+}
+
 bool WriteFileBytes(File file, const void* data, std::uint32_t bytes) {
   DWORD put = 0;
   return WriteFile(Handle(file), data, bytes, &put, nullptr) && put == bytes;

@@ -126,6 +126,11 @@ std::string MakePageRequest(const std::wstring& request, const std::wstring& doc
     if (file.empty()) return line + ": failed, nothing answers";
     response = FolderAnswer(*MappingOf(folders, url), file, ownOrigin);
   }
+  const std::wstring length = HeaderValue(response->headers, L"Content-Length");
+  if (!length.empty() && length != std::to_wstring(response->body.size())) {
+    return line + ": failed, Content-Length " + std::string(length.begin(), length.end()) + " for " +
+           std::to_string(response->body.size()) + " bytes";
+  }
   const std::wstring allowed = HeaderValue(response->headers, L"Access-Control-Allow-Origin");
   const std::string status = " status=" + std::to_string(response->status);
   if (byScript && !ownOrigin && allowed != L"*" && allowed != documentOrigin) {

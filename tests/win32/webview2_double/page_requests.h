@@ -9,7 +9,8 @@
 //   another origin's DOM load with ALLOW or DENY_CORS, its read by script with ALLOW alone
 //   (as if the host sent "Access-Control-Allow-Origin: *"); DENY answers no other origin;
 // - the document reads a response of another origin only with CORS permission for its own
-//   origin (or "*"); a DOM load takes any response that is a success.
+//   origin (or "*"); a DOM load takes any response that is a success; a body that is not as
+//   long as its Content-Length fails.
 #pragma once
 
 #include <functional>
