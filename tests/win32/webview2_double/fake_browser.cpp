@@ -184,13 +184,12 @@ void PostPageRequests(FakeBrowser* browser, const std::vector<std::wstring>& req
       const std::wstring origin = document == L"page"    ? OriginOf(state.source)
                                   : document == L"frame" ? OriginOf(state.frameSource)
                                                          : L"null";
-      const std::string got =
-          MakePageRequest(space == std::wstring::npos ? L"" : request.substr(space + 1), origin, state.resourceFilters,
-                          state.folders, [browser](void* args) {
-                            browser->state.resourceHandlers.Raise(
-                                abi::ICoreWebView2WebResourceRequestedEventHandler::Invoke, browser, args);
-                          });
-      Log(std::string(document.begin(), document.end()) + " " + got);
+      MakePageRequest(
+          space == std::wstring::npos ? L"" : request.substr(space + 1), origin, state.resourceFilters, state.folders,
+          [browser](ResourceRequest asked, ResourceAnswer answer) {
+            RaiseWebResourceRequested(browser->state.resourceHandlers, browser, std::move(asked), std::move(answer));
+          },
+          [document](const std::string& got) { Log(std::string(document.begin(), document.end()) + " " + got); });
     }
     FakeBrowser::Release(browser);
   });

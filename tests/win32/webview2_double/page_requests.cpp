@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <cwctype>
 #include <optional>
+#include <sstream>
 
 #include "com_calls.h"
 #include "double_log.h"
@@ -58,11 +60,31 @@ std::optional<std::string> FileBytes(const std::wstring& path) {
 }
 
 // What a folder mapping answers a request of another document or its own.
-ResponseSeen FolderAnswer(const FolderMapping& mapping, const std::wstring& file, bool ownOrigin) {
-  if (!ownOrigin && mapping.access == kDenyAccess) return {403, L"", ""};
+ResourceResponse FolderAnswer(const FolderMapping& mapping, const std::wstring& file, bool ownOrigin) {
+  if (!ownOrigin && mapping.access == kDenyAccess) return {403, "Forbidden", "", ""};
   std::optional<std::string> bytes = FileBytes(file);
-  if (!bytes) return {404, L"", ""};
-  return {200, mapping.access == kAllowAccess ? L"Access-Control-Allow-Origin: *" : L"", std::move(*bytes)};
+  if (!bytes) return {404, "Not Found", "", ""};
+  return {200, "OK", mapping.access == kAllowAccess ? "Access-Control-Allow-Origin: *" : "", std::move(*bytes)};
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// The value of header `name` (any letter case) in CR LF separated lines; empty when missing.
+std::string HeaderValue(const std::string& headers, const std::string& name) {
+  std::istringstream lines(headers);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos || !SameName(line.substr(0, colon), name)) continue;
+    return line.substr(std::min(line.find_first_not_of(' ', colon + 1), line.size()));
+  }
+  return "";
 }
 
 std::string Shown(const std::string& body) {
@@ -70,6 +92,23 @@ std::string Shown(const std::string& body) {
                           body.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(body.size(), 40)));
   return Quoted(text.c_str());
 }
+
+// What the document gets of a response, after the browser's checks.
+std::string Outcome(const ResourceResponse& response, bool byScript, bool ownOrigin, const std::wstring& documentOrigin) {
+  const std::string length = HeaderValue(response.headers, "Content-Length");
+  if (!length.empty() && length != std::to_string(response.body.size())) {
+    return "failed, Content-Length " + length + " for " + std::to_string(response.body.size()) + " bytes";
+  }
+  const std::string allowed = HeaderValue(response.headers, "Access-Control-Allow-Origin");
+  const std::string status = "status=" + std::to_string(response.status);
+  if (byScript && !ownOrigin && allowed != "*" && allowed != std::string(documentOrigin.begin(), documentOrigin.end())) {
+    return "unreadable, no CORS permission " + status;
+  }
+  if (response.status != 200) return std::string(byScript ? "read " : "failed ") + status;
+  return std::string(byScript ? "read " : "loaded ") + std::to_string(response.body.size()) + " bytes " +
+         Shown(response.body);
+}
+
 
 // The mapping of an https address's host, or null.
 const FolderMapping* MappingOf(const FolderMappings& folders, const std::wstring& url) {
@@ -100,45 +139,31 @@ std::wstring OriginOf(const std::wstring& url) {
   return Lower(url.substr(0, url.find_first_of(L"/?#", scheme + 3)));
 }
 
-std::string MakePageRequest(const std::wstring& request, const std::wstring& documentOrigin,
-                            const std::vector<ResourceFilter>& filters, const FolderMappings& folders,
-                            const std::function<void(void* args)>& raise) {
+void MakePageRequest(const std::wstring& request, const std::wstring& documentOrigin,
+                     const std::vector<ResourceFilter>& filters, const FolderMappings& folders,
+                     const std::function<void(ResourceRequest, ResourceAnswer)>& raise,
+                     const std::function<void(const std::string& line)>& done) {
   const std::size_t space = request.find(L' ');
   const std::wstring kind = request.substr(0, space);
   const std::wstring url = Normalized(space == std::wstring::npos ? L"" : request.substr(space + 1));
   const bool byScript = kind == L"fetch";
   const bool ownOrigin = OriginOf(url) == documentOrigin;
-  const std::optional<std::wstring> origin =
-      byScript && !ownOrigin ? std::optional<std::wstring>(documentOrigin) : std::nullopt;
-  std::string line = std::string(kind.begin(), kind.end()) + " " + Quoted(url.c_str()) +
-                     " origin=" + (origin ? Quoted(origin->c_str()) : "none");
-
-  std::optional<ResponseSeen> response;
-  if (FilterTakes(filters, url, byScript ? kFetchContext : kImageContext)) {
-    void* args = NewWebResourceRequestedArgs(url, origin);
-    raise(args);
-    response = PutResponse(args);
-    ReleaseOf(args);
-    line += response ? " answered by the plug-in" : " left by the plug-in";
-  }
-  if (!response) {
+  const bool sendsOrigin = byScript && !ownOrigin;
+  const std::string line = std::string(kind.begin(), kind.end()) + " " + Quoted(url.c_str()) +
+                           " origin=" + (sendsOrigin ? Quoted(documentOrigin.c_str()) : "none");
+  const auto byFolder = [=](const std::string& said) {
     const std::wstring file = MappedFile(folders, url);
-    if (file.empty()) return line + ": failed, nothing answers";
-    response = FolderAnswer(*MappingOf(folders, url), file, ownOrigin);
-  }
-  const std::wstring length = HeaderValue(response->headers, L"Content-Length");
-  if (!length.empty() && length != std::to_wstring(response->body.size())) {
-    return line + ": failed, Content-Length " + std::string(length.begin(), length.end()) + " for " +
-           std::to_string(response->body.size()) + " bytes";
-  }
-  const std::wstring allowed = HeaderValue(response->headers, L"Access-Control-Allow-Origin");
-  const std::string status = " status=" + std::to_string(response->status);
-  if (byScript && !ownOrigin && allowed != L"*" && allowed != documentOrigin) {
-    return line + ": unreadable, no CORS permission" + status;
-  }
-  if (response->status != 200) return line + ":" + (byScript ? " read" : " failed") + status;
-  return line + ": " + (byScript ? "read " : "loaded ") + std::to_string(response->body.size()) + " bytes " +
-         Shown(response->body);
+    if (file.empty()) return done(said + ": failed, nothing answers");
+    done(said + ": " + Outcome(FolderAnswer(*MappingOf(folders, url), file, ownOrigin), byScript, ownOrigin, documentOrigin));
+  };
+  const int context = byScript ? kFetchContext : kImageContext;
+  if (!FilterTakes(filters, url, context)) return byFolder(line);
+  ResourceRequest asked{url, L"GET", context, {}};
+  if (sendsOrigin) asked.headers.emplace_back(L"Origin", documentOrigin);
+  raise(std::move(asked), [=](const std::optional<ResourceResponse>& response) {
+    if (!response) return byFolder(line + " left by the plug-in");
+    done(line + " answered by the plug-in: " + Outcome(*response, byScript, ownOrigin, documentOrigin));
+  });
 }
 
 }  // namespace webview2_double

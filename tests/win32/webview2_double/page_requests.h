@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "web_resources.h"
+
 namespace webview2_double {
 
 constexpr int kAllContexts = 0;
@@ -40,9 +42,10 @@ std::wstring MappedFile(const FolderMappings& folders, const std::wstring& url);
 std::wstring OriginOf(const std::wstring& url);
 
 // Plays one request "KIND ADDRESS" of a document of origin `documentOrigin`; `raise` raises
-// WebResourceRequested with the args it is given. Returns the log line of what the document got.
-std::string MakePageRequest(const std::wstring& request, const std::wstring& documentOrigin,
-                            const std::vector<ResourceFilter>& filters, const FolderMappings& folders,
-                            const std::function<void(void* args)>& raise);
+// WebResourceRequested. `done` gets the log line of what the document got.
+void MakePageRequest(const std::wstring& request, const std::wstring& documentOrigin,
+                     const std::vector<ResourceFilter>& filters, const FolderMappings& folders,
+                     const std::function<void(ResourceRequest, ResourceAnswer)>& raise,
+                     const std::function<void(const std::string& line)>& done);
 
 }  // namespace webview2_double

@@ -27,8 +27,12 @@ using webview2_double::CallSlot;
 using webview2_double::ComObject;
 using webview2_double::EnterCall;
 using webview2_double::EventHandlers;
+using webview2_double::NewWebResourceResponse;
 using webview2_double::OffersAll;
 using webview2_double::Put;
+using webview2_double::RaiseWebResourceRequested;
+using webview2_double::ResourceRequest;
+using webview2_double::ResourceResponse;
 
 constexpr std::size_t kMostNavigateToStringBytes = 2 * 1024 * 1024;
 constexpr HRESULT kInvalidState = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);

@@ -7,7 +7,7 @@
 
 #include "browser/chromium/page_bridge.h"
 #include "browser/chromium/page_console.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 #include "relay_page.h"
 
 namespace relay {
@@ -48,7 +48,7 @@ void OnFrameDetached(Page& page, const json& params) {
 
 // The source WebView2 names for the main frame's document.
 std::string MainSource(const Page& page) {
-  const chromium::UrlParts parts = chromium::SplitUrl(page.mainUrl);
+  const browser_files::UrlParts parts = browser_files::SplitUrl(page.mainUrl);
   return parts.host == kTextHost ? kTextSource : page.mainUrl;
 }
 

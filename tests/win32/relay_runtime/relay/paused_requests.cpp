@@ -12,11 +12,11 @@
 #include "base/ascii.h"
 #include "base/base64.h"
 #include "base/utf.h"
-#include "browser/chromium/content_types.h"
+#include "browser/files/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/settings.h"
-#include "browser/chromium/url_parts.h"
+#include "browser/files/url_parts.h"
 #include "platform/platform.h"
 #include "relay_page.h"
 
@@ -84,7 +84,7 @@ void ServeFile(const Page& page, const Paused& paused, const std::optional<std::
     Fulfill(page, paused, 404, Headers("text/plain", anyOrigin), "");
     return;
   }
-  const std::string type = chromium::ContentTypeOf(path);
+  const std::string type = browser_files::ContentTypeOf(path);
   const auto size = std::filesystem::file_size(path, error);
   if (!error && size > kInlineBodyBytes) {
     if (!Streams()) Streams() = chromium::FileStreams::Open();
@@ -105,7 +105,7 @@ void ServeFile(const Page& page, const Paused& paused, const std::optional<std::
 }
 
 std::string OriginOf(const std::string& url) {
-  const chromium::UrlParts parts = chromium::SplitUrl(url);
+  const browser_files::UrlParts parts = browser_files::SplitUrl(url);
   if (parts.scheme.empty() || parts.host.empty()) return "";
   const std::size_t authorityEnd = url.find_first_of("/?#", parts.scheme.size() + 3);
   return base::LowerAscii(url.substr(0, authorityEnd));
@@ -143,7 +143,7 @@ bool IsMainFrameDocument(const Page& page, const Paused& paused) {
 
 void Serve(const Page& page, const Paused& paused) {
   const std::string url = UrlOf(paused);
-  const chromium::UrlParts parts = chromium::SplitUrl(url);
+  const browser_files::UrlParts parts = browser_files::SplitUrl(url);
   const bool web = parts.scheme == "https" || parts.scheme == "http";
   if (web && parts.host == kTextHost) {
     if (parts.path != "/" + std::to_string(page.textNumber) + ".html") {
@@ -165,7 +165,7 @@ void Serve(const Page& page, const Paused& paused) {
       Fail(page, paused, "AccessDenied");
       return;
     }
-    ServeFile(page, paused, chromium::FileUnder(mapped->second.folder, parts.path), answer.anyOrigin);
+    ServeFile(page, paused, browser_files::FileUnder(mapped->second.folder, parts.path), answer.anyOrigin);
     return;
   }
   if (const std::optional<std::string> mirrored = chromium::MirroredFile(chromium::LibraryMirrorFolder(), url)) {
