@@ -5,7 +5,9 @@
 #   bash scripts/run-windows.sh SCRIPT.vhs [veyra-host options...]
 # Exit code, printed values and saved pictures are those of veyra-host.exe. Builds what is
 # missing first (NO_BUILD=1 skips that). With --console the pages' console follows the run on
-# stderr; the relay's own output is shown when the run fails.
+# stderr; the relay's own output is shown when the run fails, and kept in the file
+# VEYRA_RELAY_LOG names when it is set. VEYRA_PLUGIN names another plug-in file to load (the
+# test-only build, build/win32/VeyraPluginUnguarded.nbp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -27,7 +29,8 @@ if [ -z "${NO_BUILD:-}" ]; then
   else
     jobs=$(sh "$root/scripts/jobs.sh")
     cmake --build "$root/build/linux" -j"$jobs" --target veyra-wine-relay >/dev/null
-    cmake --build "$root/build/win32" -j"$jobs" --target veyra-host VeyraPlugin webview2_relay_runtime >/dev/null
+    cmake --build "$root/build/win32" -j"$jobs" --target veyra-host VeyraPlugin VeyraPluginUnguarded webview2_relay_runtime \
+      >/dev/null
   fi
 fi
 
@@ -68,11 +71,16 @@ prepare
 flock -u 9
 exec 9>&-
 
-relay_log=$(mktemp)
-trap 'rm -f "$relay_log"' EXIT
+plugin=${VEYRA_PLUGIN:-$root/build/win32/VeyraPlugin.nbp}
+if [ -n "${VEYRA_RELAY_LOG:-}" ]; then
+  relay_log=$VEYRA_RELAY_LOG
+else
+  relay_log=$(mktemp)
+  trap 'rm -f "$relay_log"' EXIT
+fi
 status=0
 VEYRA_RELAY_LOG=$relay_log VEYRA_CONSOLE=$console \
-  wine "$root/build/win32/veyra-host.exe" ${options[@]+"${options[@]}"} "$(windows "$root/build/win32/VeyraPlugin.nbp")" "$(windows "$script")" |
+  wine "$root/build/win32/veyra-host.exe" ${options[@]+"${options[@]}"} "$(windows "$plugin")" "$(windows "$script")" |
   tr -d '\r' || status=$?
 if [ "$console" = 1 ] || [ "$status" -ne 0 ]; then
   [ -s "$relay_log" ] && sed 's/^/relay: /' "$relay_log" >&2

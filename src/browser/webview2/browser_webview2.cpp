@@ -10,6 +10,7 @@
 #include "browser/webview2/navigation_guard.h"
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/runtime_start.h"
+#include "browser/webview2/unguarded_build.h"
 #include "browser/browser.h"
 #include "platform/platform.h"
 
@@ -43,7 +44,7 @@ bool RuntimeAvailable() {
 
 void CreateEnvironment(const std::u16string& browserArguments, EnvironmentDone done) {
   EnsureComApartment();
-  StartEnvironment(browserArguments, std::move(done));
+  StartEnvironment(kUnguarded ? browserArguments + kUnguardedBrowserArguments : browserArguments, std::move(done));
 }
 
 std::u16string TakeEnvironmentFailure() { return TakeStartFailure(); }
@@ -127,19 +128,23 @@ bool CanMapHosts(WebView* webView) {
 }
 
 // The page host's own documents read it; other documents may only load its files into
-// themselves.
+// themselves. The test-only build lets every page read every host.
 void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
   WebView3* mapping = QueryOf<WebView3>(Com(webView));
   if (!mapping) return;
   NoteMappedHost(Com(webView), host);
-  mapping->slots->SetVirtualHostNameToFolderMapping(mapping, host.c_str(), folder.c_str(),
-                                                    HostResourceAccessKind::kDenyCors);
+  mapping->slots->SetVirtualHostNameToFolderMapping(
+      mapping, host.c_str(), folder.c_str(), kUnguarded ? HostResourceAccessKind::kAllow : HostResourceAccessKind::kDenyCors);
   ReleaseOf(mapping);
 }
 
 // No access kind lets the scene's other hosts read a host and keeps every other page out, so
-// the plug-in serves the file hosts itself (file_server.h).
+// the plug-in serves the file hosts itself (file_server.h); the test-only build maps them.
 void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std::u16string& folder) {
+  if (kUnguarded) {
+    MapHostToFolder(webView, host, folder);
+    return;
+  }
   NoteMappedHost(Com(webView), host);
   AddFileHost(Com(webView), host, folder);
 }

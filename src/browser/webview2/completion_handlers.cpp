@@ -7,6 +7,7 @@
 #include "base/no_throw.h"
 #include "browser/webview2/com_object.h"
 #include "browser/webview2/taken_text.h"
+#include "browser/webview2/unguarded_build.h"
 
 namespace webview2 {
 namespace {
@@ -48,7 +49,10 @@ Hresult VEYRA_STDCALL OnController(ControllerCompletedHandler* self, Hresult res
 Hresult VEYRA_STDCALL OnWebMessage(WebMessageHandler* self, WebView*, WebMessageEventArgs* args) {
   const OwnMessages& messages = MessageHandler::Of(self)->payload;
   const browser::MessageHandler& handler = messages.handler;
-  if (!messages.own || !IsOwnDocument(*messages.own, TakeText(args, &WebMessageEventArgsSlots::get_Source))) return kOk;
+  if (!kUnguarded &&
+      (!messages.own || !IsOwnDocument(*messages.own, TakeText(args, &WebMessageEventArgsSlots::get_Source)))) {
+    return kOk;
+  }
   char16_t* text = nullptr;
   const bool isText = args && Succeeded(args->slots->TryGetWebMessageAsString(args, &text)) && text;
   base::NoThrow([&] {

@@ -4,6 +4,7 @@
 
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/frame_guard.h"
+#include "browser/webview2/unguarded_build.h"
 
 namespace webview2 {
 namespace {
@@ -24,6 +25,7 @@ void GuardNavigations(WebView* webView) {
   if (!webView) return;
   const Guard guard{std::make_shared<OwnDocuments>(), std::make_shared<SceneOrigins>()};
   Guarded()[webView] = guard;
+  if (kUnguarded) return;
   EventRegistrationToken token{};
   NavigationStartingHandler* handler = NewNavigationStartingHandler(guard.own);
   webView->slots->add_NavigationStarting(webView, handler, &token);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/ascii.h"
@@ -239,6 +240,8 @@ bool AnswerNavigation(const std::string& id, bool go) {
   if (go) {
     ServeFrom(page, std::move(ask->paused), Step::kResourceEvent);
   } else {
+    std::fprintf(stderr, "veyra-wine-relay: navigation cancelled %s\n", UrlOf(ask->paused).c_str());
+    std::fflush(stderr);
     Fail(*page, ask->paused, "Aborted");  // commits no error page: the frame keeps its document
   }
   return true;
