@@ -2,8 +2,10 @@
 # The relay runtime's client library called directly: a script runs through the relay and
 # Chromium and answers through the message pump; WebResourceRequested is raised for the
 # requests its filter takes alone, with the headers the browser sent, and the handler's
-# response, put after a deferral, is what the page reads; a call out of the runtime's order or
-# on a slot it does not play ends the process with exit code 3, naming it.
+# response, put after a deferral, is what the page reads; the navigations a page starts raise
+# NavigationStarting, its iframe's on the frame FrameCreated reported, and a cancelled one
+# leaves the page and the frame as they were; a call out of the runtime's order or on a slot it
+# does not play ends the process with exit code 3, naming it.
 set -euo pipefail
 source "$(dirname "$0")/wine_env.sh"
 source "$(dirname "$0")/../expect_exit.sh"
@@ -26,6 +28,10 @@ fetch('https://files.example/data.txt').then((r) => r.text()).then((t) => note('
 fetch('/missing.txt').then((r) => note('mapped:' + r.status), () => note('mapped:refused'));
 </script>
 PAGE
+# Its second page moves its iframe, then itself, once the frame has loaded.
+cat >"$scratch/site/frames.html" <<'PAGE'
+<iframe id="frame" onload="this.onload = null; this.src = 'blocked.html'; location.href = 'elsewhere.html';"></iframe>
+PAGE
 site="Z:${scratch//\//\\}\\site"
 
 failed=0
@@ -39,6 +45,9 @@ done <<'CASES'
 script|0|result 2
 resources|0|message fetched:served by the probe mapped:404
 resources|0|raised 1: https://files.example/data.txt GET origin=https://probe.example
+navigations|0|seen 3: frame:blocked.html main:elsewhere.html main:frames.html
+navigations|0|frames created 1
+navigations|0|shown "/frames.html about:blank"
 close-twice|3|the plug-in called Controller.Close twice
 after-close|3|the plug-in called Controller.put_Bounds on a closed controller
 unexpected-slot|3|called slot 7, which the double does not expect

@@ -6,6 +6,10 @@
 //                    and answers those requests itself, after a deferral; prints the page's
 //                    message, how many requests raised the event and the address, method and
 //                    Origin of each (exit 0)
+//   navigations      maps FOLDER the same way and shows its frames.html, whose script moves its
+//                    iframe to blocked.html and itself to elsewhere.html; the probe's handlers
+//                    cancel both, then print each NavigationStarting they saw, the frames
+//                    FrameCreated reported and what the page shows afterwards (exit 0)
 //   close-twice      Close, then Close again
 //   after-close      Close, then put_Bounds
 //   unexpected-slot  the controller's slot 7 (get_ZoomFactor), which the runtime does not play
@@ -15,10 +19,12 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "com_calls.h"
 
@@ -144,6 +150,84 @@ int PlayResources(void* environment, void* webView, const wchar_t* folder) {
   return 0;
 }
 
+// The address a NavigationStarting's args name.
+std::wstring UriOf(void* args) {
+  wchar_t* uri = nullptr;
+  CallSlot<HRESULT>(args, abi::ICoreWebView2NavigationStartingEventArgs::get_Uri, &uri);
+  return TakeText(uri);
+}
+
+bool EndsWith(const std::wstring& text, const wchar_t* end) {
+  const std::wstring tail = end;
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The navigations a page starts itself, main frame and iframe, each cancelled by the probe.
+int PlayNavigations(void* webView, const wchar_t* folder) {
+  namespace Browser = abi::ICoreWebView2;
+  namespace Args = abi::ICoreWebView2NavigationStartingEventArgs;
+  void* mapping = nullptr;
+  void* frames = nullptr;
+  webview2_double::QueryOf(webView, abi::ICoreWebView2_3::kIid, &mapping);
+  webview2_double::QueryOf(webView, abi::ICoreWebView2_4::kIid, &frames);
+  if (!mapping || !frames) return Fail("no ICoreWebView2_3 or _4");
+  CallSlot<HRESULT>(mapping, abi::ICoreWebView2_3::SetVirtualHostNameToFolderMapping, L"probe.example", folder, 1);
+  std::vector<std::wstring> seen;  // sorted when printed: the page starts two at once
+  int cancelled = 0;
+  bool bothCancelled = false;
+  Handler mainFrame{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                      const std::wstring uri = UriOf(args);
+                      seen.push_back(L"main:" + uri.substr(uri.find_last_of(L'/') + 1));
+                      if (EndsWith(uri, L"elsewhere.html")) {
+                        CallSlot<HRESULT>(args, Args::put_Cancel, TRUE);
+                        bothCancelled = ++cancelled == 2;
+                      }
+                    }};
+  Handler frame{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                  const std::wstring uri = UriOf(args);
+                  seen.push_back(L"frame:" + uri.substr(uri.find_last_of(L'/') + 1));
+                  if (EndsWith(uri, L"blocked.html")) {
+                    CallSlot<HRESULT>(args, Args::put_Cancel, TRUE);
+                    bothCancelled = ++cancelled == 2;
+                  }
+                }};
+  int created = 0;
+  Handler newFrames{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                      ++created;
+                      void* made = nullptr;
+                      void* navigating = nullptr;
+                      CallSlot<HRESULT>(args, abi::ICoreWebView2FrameCreatedEventArgs::get_Frame, &made);
+                      webview2_double::QueryOf(made, abi::ICoreWebView2Frame2::kIid, &navigating);
+                      std::int64_t token = 0;
+                      if (navigating) {
+                        CallSlot<HRESULT>(navigating, abi::ICoreWebView2Frame2::add_NavigationStarting,
+                                          static_cast<void*>(&frame), &token);
+                      }
+                      webview2_double::ReleaseOf(navigating);
+                      webview2_double::ReleaseOf(made);
+                    }};
+  std::int64_t token = 0;
+  CallSlot<HRESULT>(webView, Browser::add_NavigationStarting, static_cast<void*>(&mainFrame), &token);
+  CallSlot<HRESULT>(frames, abi::ICoreWebView2_4::add_FrameCreated, static_cast<void*>(&newFrames), &token);
+  CallSlot<HRESULT>(webView, Browser::Navigate, L"https://probe.example/frames.html");
+  if (!PumpUntil(bothCancelled)) return Fail("the page's navigations were not both raised");
+  std::wstring shown;
+  bool scriptDone = false;
+  Handler script{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t result, void* text) {
+                   if (SUCCEEDED(static_cast<HRESULT>(result)) && text) shown = static_cast<wchar_t*>(text);
+                   scriptDone = true;
+                 }};
+  CallSlot<HRESULT>(webView, Browser::ExecuteScript,
+                    L"location.pathname + ' ' + document.getElementById('frame').contentWindow.location.href",
+                    static_cast<void*>(&script));
+  if (!PumpUntil(scriptDone)) return Fail("no script result");
+  std::sort(seen.begin(), seen.end());
+  std::printf("seen %d:", static_cast<int>(seen.size()));
+  for (const std::wstring& uri : seen) std::printf(" %ls", uri.c_str());
+  std::printf("\nframes created %d\nshown %ls\n", created, shown.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -203,6 +287,11 @@ int wmain(int argc, wchar_t** argv) {
     void* webView = nullptr;
     CallSlot<HRESULT>(controller, Controller::get_CoreWebView2, &webView);
     return argc == 4 ? PlayResources(environment, webView, argv[3]) : Fail("resources needs a FOLDER");
+  }
+  if (which == L"navigations") {
+    void* webView = nullptr;
+    CallSlot<HRESULT>(controller, Controller::get_CoreWebView2, &webView);
+    return argc == 4 ? PlayNavigations(webView, argv[3]) : Fail("navigations needs a FOLDER");
   }
   if (which == L"close-twice") {
     CallSlot<HRESULT>(controller, Controller::Close);
