@@ -49,8 +49,9 @@ while IFS='|' read -r plugin reads shown; do
   wait "$site_pid" 2>/dev/null || true
   site_pid=
   asked=$(cat "$scratch/requests.log" 2>/dev/null || true)
-  verdict="exit $status, $(grep -c '^/report?read%3Alocal%20secret$' <<<"$asked") reads of the file"
-  expected="exit 0, $reads reads of the file"
+  verdict="exit $status, $(grep -c '^/report?read%3Alocal%20secret$' <<<"$asked" || true) reads of the file,"
+  verdict+=" $(grep -c '^/moved.html$' <<<"$asked" || true) moves to the site"
+  expected="exit 0, $reads reads of the file, $reads moves to the site"
   if [ "$verdict" = "$expected" ]; then
     echo "ok   $plugin: $verdict, $shown shown"
   else
