@@ -2,7 +2,9 @@
 # The relay runtime's client library called directly: a script runs through the relay and
 # Chromium and answers through the message pump; WebResourceRequested is raised for the
 # requests its filter takes alone, with the headers the browser sent, and the handler's
-# response, put after a deferral, is what the page reads; the navigations a page starts raise
+# response, put after a deferral, is what the page reads; a page of another host reads a host
+# mapped allow, loads but cannot read one mapped deny-CORS (unless web security is off by the
+# browser arguments) and gets nothing of one mapped deny; the navigations a page starts raise
 # NavigationStarting, its iframe's on the frame FrameCreated reported, and a cancelled one
 # leaves the page and the frame as they were; a call out of the runtime's order or on a slot it
 # does not play ends the process with exit code 3, naming it.
@@ -32,6 +34,23 @@ PAGE
 cat >"$scratch/site/frames.html" <<'PAGE'
 <iframe id="frame" onload="this.onload = null; this.src = 'blocked.html'; location.href = 'elsewhere.html';"></iframe>
 PAGE
+# Its third page reads and loads a file of a host of each access kind, from another host.
+printf 'mapped data' >"$scratch/site/data.txt"
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"></svg>' >"$scratch/site/pic.svg"
+cat >"$scratch/site/kinds.html" <<'PAGE'
+<script>
+const got = [];
+const note = (text) => { got.push(text); if (got.length === 6) chrome.webview.postMessage(got.sort().join(' ')); };
+for (const host of ['allow', 'denycors', 'deny']) {
+  fetch(`https://${host}.example/data.txt`).then((r) => r.text()).then((t) => note(`read-${host}:${t.replace(' ', '_')}`),
+    () => note(`read-${host}:refused`));
+  const image = new Image();
+  image.onload = () => note(`image-${host}:loaded`);
+  image.onerror = () => note(`image-${host}:refused`);
+  image.src = `https://${host}.example/pic.svg`;
+}
+</script>
+PAGE
 site="Z:${scratch//\//\\}\\site"
 
 failed=0
@@ -45,6 +64,8 @@ done <<'CASES'
 script|0|result 2
 resources|0|message fetched:served by the probe mapped:404
 resources|0|raised 1: https://files.example/data.txt GET origin=https://probe.example
+kinds|0|message image-allow:loaded image-deny:refused image-denycors:loaded read-allow:mapped_data read-deny:refused read-denycors:refused
+kinds-insecure|0|message image-allow:loaded image-deny:refused image-denycors:loaded read-allow:mapped_data read-deny:refused read-denycors:mapped_data
 navigations|0|seen 3: frame:blocked.html main:elsewhere.html main:frames.html
 navigations|0|frames created 1
 navigations|0|shown "/frames.html about:blank"

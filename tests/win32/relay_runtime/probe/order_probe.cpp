@@ -10,6 +10,9 @@
 //                    iframe to blocked.html and itself to elsewhere.html; the probe's handlers
 //                    cancel both, then print each NavigationStarting they saw, the frames
 //                    FrameCreated reported and what the page shows afterwards (exit 0)
+//   kinds            maps FOLDER to a host of each access kind; the page of one of them
+//                    (kinds.html) reads and loads the others' files and posts what it got
+//   kinds-insecure   the same, the environment made with --disable-web-security
 //   close-twice      Close, then Close again
 //   after-close      Close, then put_Bounds
 //   unexpected-slot  the controller's slot 7 (get_ZoomFactor), which the runtime does not play
@@ -55,6 +58,27 @@ const void* const kHandlerSlots[] = {
     reinterpret_cast<void*>(&Handler::QueryInterface), reinterpret_cast<void*>(&Handler::AddRef),
     reinterpret_cast<void*>(&Handler::Release), reinterpret_cast<void*>(&Handler::Invoke)};
 
+// Environment options whose extra browser arguments are the one text they hold.
+struct Options {
+  void* const* vtable;
+  const wchar_t* arguments;
+
+  static HRESULT __stdcall QueryInterface(Options* self, const GUID*, void** found) {
+    *found = self;
+    return S_OK;
+  }
+  static ULONG __stdcall AddRef(Options*) { return 2; }
+  static ULONG __stdcall Release(Options*) { return 1; }
+  static HRESULT __stdcall GetArguments(Options* self, wchar_t** arguments) {
+    *arguments = webview2_double::TaskMemoryCopy(self->arguments);
+    return S_OK;
+  }
+};
+
+const void* const kOptionsSlots[] = {
+    reinterpret_cast<void*>(&Options::QueryInterface), reinterpret_cast<void*>(&Options::AddRef),
+    reinterpret_cast<void*>(&Options::Release), reinterpret_cast<void*>(&Options::GetArguments)};
+
 // Pumps until `done` holds or 60 s pass.
 bool PumpUntil(const bool& done) {
   const ULONGLONG end = GetTickCount64() + 60000;
@@ -82,6 +106,23 @@ std::wstring TakeText(wchar_t* text) {
   std::wstring taken = text ? text : L"";
   CoTaskMemFree(text);
   return taken;
+}
+
+// Navigates to `uri` and pumps until its page posts a message.
+bool ShowAndTakeMessage(void* webView, const wchar_t* uri, std::wstring* message) {
+  namespace Browser = abi::ICoreWebView2;
+  bool posted = false;
+  Handler messages{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
+                     wchar_t* text = nullptr;
+                     CallSlot<HRESULT>(args, abi::ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString,
+                                       &text);
+                     *message = TakeText(text);
+                     posted = true;
+                   }};
+  std::int64_t token = 0;
+  CallSlot<HRESULT>(webView, Browser::add_WebMessageReceived, static_cast<void*>(&messages), &token);
+  CallSlot<HRESULT>(webView, Browser::Navigate, uri);
+  return PumpUntil(posted);
 }
 
 // The page of FOLDER through the mapping, its requests to files.example answered by the probe.
@@ -135,18 +176,27 @@ int PlayResources(void* environment, void* webView, const wchar_t* folder) {
   CallSlot<HRESULT>(webView, Browser::add_WebResourceRequested, static_cast<void*>(&resources), &token);
   CallSlot<HRESULT>(webView, Browser::AddWebResourceRequestedFilter, L"https://files.example/*", 0);
   std::wstring message;
-  bool posted = false;
-  Handler messages{const_cast<void* const*>(kHandlerSlots), 1, [&](std::uintptr_t, void* args) {
-                     wchar_t* text = nullptr;
-                     CallSlot<HRESULT>(args, abi::ICoreWebView2WebMessageReceivedEventArgs::TryGetWebMessageAsString,
-                                       &text);
-                     message = TakeText(text);
-                     posted = true;
-                   }};
-  CallSlot<HRESULT>(webView, Browser::add_WebMessageReceived, static_cast<void*>(&messages), &token);
-  CallSlot<HRESULT>(webView, Browser::Navigate, L"https://probe.example/page.html");
-  if (!PumpUntil(posted)) return Fail("no page message");
+  if (!ShowAndTakeMessage(webView, L"https://probe.example/page.html", &message)) return Fail("no page message");
   std::printf("message %ls\nraised %d:%ls\n", message.c_str(), raisedCount, raised.c_str());
+  return 0;
+}
+
+// Each access kind's host for FOLDER, read and loaded from a page of another host: prints the
+// page's message.
+int PlayAccessKinds(void* webView, const wchar_t* folder) {
+  void* mapping = nullptr;
+  webview2_double::QueryOf(webView, abi::ICoreWebView2_3::kIid, &mapping);
+  if (!mapping) return Fail("no ICoreWebView2_3");
+  const struct {
+    const wchar_t* host;
+    std::int32_t access;
+  } hosts[] = {{L"probe.example", 1}, {L"allow.example", 1}, {L"denycors.example", 2}, {L"deny.example", 0}};
+  for (const auto& [host, access] : hosts) {
+    CallSlot<HRESULT>(mapping, abi::ICoreWebView2_3::SetVirtualHostNameToFolderMapping, host, folder, access);
+  }
+  std::wstring message;
+  if (!ShowAndTakeMessage(webView, L"https://probe.example/kinds.html", &message)) return Fail("no page message");
+  std::printf("message %ls\n", message.c_str());
   return 0;
 }
 
@@ -249,7 +299,9 @@ int wmain(int argc, wchar_t** argv) {
                                }
                                environmentDone = true;
                              }};
-  if (FAILED(entry(TRUE, 0, nullptr, nullptr, &environmentHandler)) || !PumpUntil(environmentDone) || !environment) {
+  Options insecure{const_cast<void* const*>(kOptionsSlots), L"--disable-web-security"};
+  void* options = which == L"kinds-insecure" ? &insecure : nullptr;
+  if (FAILED(entry(TRUE, 0, nullptr, options, &environmentHandler)) || !PumpUntil(environmentDone) || !environment) {
     return Fail("no environment");
   }
 
@@ -287,6 +339,11 @@ int wmain(int argc, wchar_t** argv) {
     void* webView = nullptr;
     CallSlot<HRESULT>(controller, Controller::get_CoreWebView2, &webView);
     return argc == 4 ? PlayResources(environment, webView, argv[3]) : Fail("resources needs a FOLDER");
+  }
+  if (which == L"kinds" || which == L"kinds-insecure") {
+    void* webView = nullptr;
+    CallSlot<HRESULT>(controller, Controller::get_CoreWebView2, &webView);
+    return argc == 4 ? PlayAccessKinds(webView, argv[3]) : Fail("kinds needs a FOLDER");
   }
   if (which == L"navigations") {
     void* webView = nullptr;
