@@ -7,6 +7,7 @@
 #include "base/ascii.h"
 #include "base/utf.h"
 #include "browser/browser.h"
+#include "browser/files/url_parts.h"
 #include "platform/posix/sim.h"
 #include "relay_page.h"
 
@@ -120,21 +121,32 @@ void Filter(const Fields& f) {  // filter CID add|remove URI CONTEXT
   }
 }
 
-// The client raised NavigationStarting for these as it sent them.
+// The client raised NavigationStarting for these as it sent them: the main frame's document
+// request that an http(s) address makes is theirs. An address that makes none (about:, data:)
+// leaves nothing to take, and one that failed at once took nothing.
+void NavigateOwn(Page& page, const std::string& url) {
+  if (!page.target->usable()) return;
+  const std::string scheme = browser_files::SplitUrl(url).scheme;
+  page.ownNavigationStarted = scheme == "https" || scheme == "http";
+  std::weak_ptr<Page> weak = pages[page.id];
+  page.target->connection->Send("Page.navigate", {{"url", url}}, page.target->session,
+                                [weak](bool ok, const nlohmann::json& reply) {
+                                  const std::shared_ptr<Page> navigated = weak.lock();
+                                  if (navigated && (!ok || reply.contains("errorText"))) {
+                                    navigated->ownNavigationStarted = false;
+                                  }
+                                });
+}
+
 void Navigate(const Fields& f) {  // navigate CID URL
-  Page* page = Find(f[1]);
-  if (!page) return;
-  page->ownNavigationStarted = true;
-  browser::Navigate(page->webView, base::Utf8ToWide(f[2]));
+  if (Page* page = Find(f[1])) NavigateOwn(*page, f[2]);
 }
 
 void NavigateToString(const Fields& f) {  // html CID TEXT
   Page* page = Find(f[1]);
-  if (!page || !page->target->usable()) return;
+  if (!page) return;
   page->text = f[2];
-  page->ownNavigationStarted = true;
-  const std::string url = std::string("https://") + kTextHost + "/" + std::to_string(++page->textNumber) + ".html";
-  page->target->connection->Send("Page.navigate", {{"url", url}}, page->target->session);
+  NavigateOwn(*page, std::string("https://") + kTextHost + "/" + std::to_string(++page->textNumber) + ".html");
 }
 
 void AnswerNavigation(const Fields& f) {  // navigation ASK go|cancel
