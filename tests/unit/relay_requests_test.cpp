@@ -31,20 +31,21 @@ TEST(RelayResourceFilters, AStarStandsForAnyRunOfCharactersAndNothingElseIsLoose
 
 TEST(RelayResourceFilters, AFilterTakesItsContextOrEveryOneForAll) {
   relay::ResourceFilters filters;
-  filters.Add("https://images/*", 3);  // IMAGE
-  filters.Add("https://any/*", 0);     // ALL
+  filters.Add("https://images/*", 3);   // IMAGE
+  filters.Add("https://any/*", 0);      // ALL
   filters.Add("https://fetched/*", 8);  // FETCH
   const struct {
     const char* uri;
     const char* resourceType;
     bool taken;
   } cases[] = {
-      {"https://images/a.png", "Image", true},       {"https://images/a.js", "Script", false},
-      {"https://any/a.js", "Script", true},          {"https://any/", "Document", true},
-      {"https://any/x", "Prefetch", true},           {"https://fetched/data", "XHR", true},
-      {"https://fetched/data.png", "Image", false},  {"https://elsewhere/a.png", "Image", false},
+      {"https://images/a.png", "Image", true},      {"https://images/a.js", "Script", false},
+      {"https://any/a.js", "Script", true},         {"https://any/", "Document", true},
+      {"https://any/x", "Prefetch", true},          {"https://fetched/data", "XHR", true},
+      {"https://fetched/data.png", "Image", false}, {"https://elsewhere/a.png", "Image", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(filters.Takes(c.uri, c.resourceType), c.taken) << c.uri << " " << c.resourceType;
+  for (const auto& c : cases)
+    EXPECT_EQ(filters.Takes(c.uri, c.resourceType), c.taken) << c.uri << " " << c.resourceType;
 
   filters.Remove("https://images/*", 6);  // never added with that context: nothing goes
   EXPECT_TRUE(filters.Takes("https://images/a.png", "Image"));

@@ -45,7 +45,8 @@ std::string RequestedToken(const std::string& request) {
 
 std::string Headers(const std::string& contentType, bool anyOrigin, off_t size) {
   return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(size) +
-         (anyOrigin ? "\r\nAccess-Control-Allow-Origin: *" : "") + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+         (anyOrigin ? "\r\nAccess-Control-Allow-Origin: *" : "") +
+         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
 }
 
 constexpr char kNotFound[] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";

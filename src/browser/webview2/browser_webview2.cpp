@@ -134,7 +134,8 @@ void MapHostToFolder(WebView* webView, const std::u16string& host, const std::u1
   if (!mapping) return;
   NoteMappedHost(Com(webView), host);
   mapping->slots->SetVirtualHostNameToFolderMapping(
-      mapping, host.c_str(), folder.c_str(), kUnguarded ? HostResourceAccessKind::kAllow : HostResourceAccessKind::kDenyCors);
+      mapping, host.c_str(), folder.c_str(),
+      kUnguarded ? HostResourceAccessKind::kAllow : HostResourceAccessKind::kDenyCors);
   ReleaseOf(mapping);
 }
 

@@ -159,7 +159,8 @@ void DeliverResourceRequest(const Fields& fields) {
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t colon = line.find(": ");
-    if (colon != std::string::npos) request.headers.emplace_back(Wide(line.substr(0, colon)), Wide(line.substr(colon + 2)));
+    if (colon != std::string::npos)
+      request.headers.emplace_back(Wide(line.substr(0, colon)), Wide(line.substr(colon + 2)));
   }
   RaiseWebResourceRequested(page->resourceHandlers, page->webView, std::move(request),
                             [ask](const std::optional<ResourceResponse>& response) {
@@ -472,8 +473,9 @@ struct PageLine {
   void (*deliver)(const Fields&);
 };
 constexpr PageLine kPageLines[] = {
-    {"message", 4, &DeliverMessage},       {"ended", 3, &DeliverEnd}, {"navigating", 5, &DeliverNavigation},
-    {"frame", 3, &DeliverFrame},           {"requested", 7, &DeliverResourceRequest},
+    {"message", 4, &DeliverMessage},           {"ended", 3, &DeliverEnd},
+    {"navigating", 5, &DeliverNavigation},     {"frame", 3, &DeliverFrame},
+    {"requested", 7, &DeliverResourceRequest},
 };
 
 void OnRelayLine(const Fields& fields) {

@@ -154,10 +154,9 @@ int PlayResources(void* environment, void* webView, const wchar_t* folder) {
                       const char body[] = "served by the probe";
                       IStream* content = SHCreateMemStream(reinterpret_cast<const BYTE*>(body), sizeof body - 1);
                       void* response = nullptr;
-                      CallSlot<HRESULT>(environment, abi::ICoreWebView2Environment::CreateWebResourceResponse, content,
-                                        200, L"OK",
-                                        L"Content-Type: text/plain\r\nAccess-Control-Allow-Origin: https://probe.example",
-                                        &response);
+                      CallSlot<HRESULT>(
+                          environment, abi::ICoreWebView2Environment::CreateWebResourceResponse, content, 200, L"OK",
+                          L"Content-Type: text/plain\r\nAccess-Control-Allow-Origin: https://probe.example", &response);
                       content->Release();
                       void* deferral = nullptr;
                       CallSlot<HRESULT>(args, Args::GetDeferral, &deferral);

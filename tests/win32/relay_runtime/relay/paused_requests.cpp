@@ -4,19 +4,19 @@
 // commits; then WebResourceRequested when a filter takes it, answered with the client's
 // response or let through; then the mapped folders by their access kind, the NavigateToString
 // text, the library mirror standing in for the public script hosts, or the network.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/ascii.h"
 #include "base/base64.h"
 #include "base/utf.h"
-#include "browser/files/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/settings.h"
+#include "browser/files/content_types.h"
 #include "browser/files/url_parts.h"
 #include "platform/platform.h"
 #include "relay_page.h"
@@ -65,8 +65,8 @@ void Fulfill(const Page& page, const Paused& paused, int status, json headers, c
 }
 
 json Headers(const std::string& contentType, bool anyOrigin) {
-  json headers = json::array({{{"name", "Content-Type"}, {"value", contentType}},
-                              {{"name", "Cache-Control"}, {"value", "no-store"}}});
+  json headers = json::array(
+      {{{"name", "Content-Type"}, {"value", contentType}}, {{"name", "Cache-Control"}, {"value", "no-store"}}});
   if (anyOrigin) headers.push_back({{"name", "Access-Control-Allow-Origin"}, {"value", "*"}});
   return headers;
 }
@@ -154,8 +154,9 @@ void Serve(const Page& page, const Paused& paused) {
     // A text's document has an opaque origin, as about:blank made by the browser has.
     json headers = Headers("text/html; charset=utf-8", false);
     headers.push_back({{"name", "Content-Security-Policy"},
-                       {"value", "sandbox allow-scripts allow-forms allow-modals allow-popups allow-pointer-lock "
-                                 "allow-downloads allow-top-navigation"}});
+                       {"value",
+                        "sandbox allow-scripts allow-forms allow-modals allow-popups allow-pointer-lock "
+                        "allow-downloads allow-top-navigation"}});
     Fulfill(page, paused, 200, std::move(headers), base::Base64Encode(page.text));
     return;
   }
@@ -230,7 +231,9 @@ std::optional<Ask> TakeAsk(const std::string& id) {
 
 }  // namespace
 
-void ServePaused(const std::shared_ptr<Page>& page, Paused paused) { ServeFrom(page, std::move(paused), Step::kNavigation); }
+void ServePaused(const std::shared_ptr<Page>& page, Paused paused) {
+  ServeFrom(page, std::move(paused), Step::kNavigation);
+}
 
 bool AnswerNavigation(const std::string& id, bool go) {
   std::optional<Ask> ask = TakeAsk(id);
@@ -267,7 +270,8 @@ bool RespondResource(const Fields& response) {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
     const std::size_t value = line.find_first_not_of(' ', colon + 1);
-    headers.push_back({{"name", line.substr(0, colon)}, {"value", value == std::string::npos ? "" : line.substr(value)}});
+    headers.push_back(
+        {{"name", line.substr(0, colon)}, {"value", value == std::string::npos ? "" : line.substr(value)}});
   }
   Fulfill(*page, ask->paused, std::atoi(response.at(2).c_str()), std::move(headers), response.at(5), response.at(3));
   return true;

@@ -15,8 +15,8 @@
 #include "browser/browser.h"
 #include "browser/chromium/browser_objects.h"
 #include "host_access.h"
-#include "resource_filters.h"
 #include "relay_session.h"
+#include "resource_filters.h"
 
 namespace relay {
 
@@ -46,12 +46,12 @@ struct Page {
   bool ownNavigationStarted = false;  // the client raised NavigationStarting for the next main frame document
   std::string text;                   // of the latest NavigateToString, served at its number
   unsigned textNumber = 0;
-  std::string mainUrl;                               // the main frame's committed document
-  std::map<std::string, std::string> frameParents;   // frame id -> parent frame id ("" for the main frame)
-  std::map<std::string, std::string> frameOrigins;   // frame id -> committed security origin
-  std::map<int, std::string> contextFrames;          // default JavaScript context -> its frame
-  std::vector<Paused> awaitingFrame;                 // documents of frames not attached yet
-  std::vector<std::string> frameSessions;            // the sessions of out-of-process frames
+  std::string mainUrl;                              // the main frame's committed document
+  std::map<std::string, std::string> frameParents;  // frame id -> parent frame id ("" for the main frame)
+  std::map<std::string, std::string> frameOrigins;  // frame id -> committed security origin
+  std::map<int, std::string> contextFrames;         // default JavaScript context -> its frame
+  std::vector<Paused> awaitingFrame;                // documents of frames not attached yet
+  std::vector<std::string> frameSessions;           // the sessions of out-of-process frames
 };
 
 // Takes the page's events from the door: from now on the relay plays them.
@@ -64,7 +64,7 @@ void ServePaused(const std::shared_ptr<Page>& page, Paused paused);
 
 // The client's answers to the asks ServePaused sends; false for an id that asked nothing.
 bool AnswerNavigation(const std::string& ask, bool go);
-bool PassResource(const std::string& ask);  // no response: the request goes on
+bool PassResource(const std::string& ask);     // no response: the request goes on
 bool RespondResource(const Fields& response);  // respond ASK STATUS REASON HEADER_LINES BASE64_BODY
 
 }  // namespace relay

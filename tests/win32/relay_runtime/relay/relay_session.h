@@ -13,7 +13,7 @@ using Fields = std::vector<std::string>;
 using SendLine = std::function<void(const Fields& fields)>;
 
 void StartSession(SendLine send);
-void Send(const Fields& fields);  // a line to the client, unasked or answering
+void Send(const Fields& fields);           // a line to the client, unasked or answering
 void HandleRequest(const Fields& fields);  // an unknown or malformed request: a fatal line
 void EndSession();                         // closes every controller still open
 

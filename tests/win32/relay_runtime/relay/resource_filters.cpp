@@ -11,9 +11,9 @@ constexpr int kFetchContext = 8;
 constexpr int kOtherContext = 16;
 
 constexpr std::pair<const char*, int> kContexts[] = {
-    {"Document", 1}, {"Stylesheet", 2},      {"Image", 3},     {"Media", 4},           {"Font", 5},
-    {"Script", 6},   {"XHR", 7},             {"Fetch", 8},     {"TextTrack", 9},       {"EventSource", 10},
-    {"WebSocket", 11}, {"Manifest", 12},     {"SignedExchange", 13}, {"Ping", 14}, {"CSPViolationReport", 15},
+    {"Document", 1},   {"Stylesheet", 2}, {"Image", 3},           {"Media", 4},     {"Font", 5},
+    {"Script", 6},     {"XHR", 7},        {"Fetch", 8},           {"TextTrack", 9}, {"EventSource", 10},
+    {"WebSocket", 11}, {"Manifest", 12},  {"SignedExchange", 13}, {"Ping", 14},     {"CSPViolationReport", 15},
 };
 
 }  // namespace
@@ -61,8 +61,8 @@ bool ResourceFilters::Takes(const std::string& uri, const std::string& resourceT
   const int context = ResourceContextOf(resourceType);
   const bool script = resourceType == "XHR";
   return std::any_of(filters_.begin(), filters_.end(), [&](const Filter& filter) {
-    const bool contextTaken = filter.context == kAllContexts || filter.context == context ||
-                              (script && filter.context == kFetchContext);
+    const bool contextTaken =
+        filter.context == kAllContexts || filter.context == context || (script && filter.context == kFetchContext);
     return contextTaken && UriMatches(filter.uri, uri);
   });
 }
