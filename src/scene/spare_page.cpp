@@ -254,6 +254,8 @@ void ForgetSparePage() {
 
 browser::WebView* SpareWebView() { return TheSpare().webView.get(); }
 
+bool SparePageDue() { return IdleTimer().running(); }
+
 SpareState CurrentSpare() {
   const Spare& spare = TheSpare();
   return spare.ready ? SpareState::kReady : spare.starting ? SpareState::kLoading : SpareState::kNone;

@@ -25,6 +25,9 @@ void ForgetSparePage();
 
 enum class SpareState { kNone, kLoading, kReady };  // kReady: loaded, parked, not yet taken
 SpareState CurrentSpare();
+// Whether the idle stretch after which a spare is made has begun and not yet ended; when it
+// ends, a spare is made if one may be then.
+bool SparePageDue();
 browser::WebView* SpareWebView();  // the spare's browser object while it is not taken, or nullptr
 
 }  // namespace scene

@@ -102,8 +102,9 @@ TEST_F(BrowserStart, ABrowserThatCannotStartIsReportedOnceInABoxAndALaterStartWo
       AddRectangle(rect, 160, 120);
       ASSERT_TRUE(scene::CreateRenderer(rect, "[Failing]"));
     }
-    ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(30)));
-    PumpFor(std::chrono::seconds(2));  // a second box would come now
+    // Once every creation has failed, no other box can come.
+    ASSERT_TRUE(PumpUntil([] { return SceneEnded("Failing1") && SceneEnded("Failing2") && SceneEnded("Failing3"); },
+                          std::chrono::seconds(30)));
     const auto boxes = platform::sim::MessageLog();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Veyra");
@@ -146,7 +147,7 @@ TEST_F(BrowserStart, ABrowserThatNeverAnswersEndsInOneBoxWithinTheReadyWaitAndLe
     EXPECT_EQ(boxes[0].title, "Veyra");
     EXPECT_EQ(boxes[0].icon, platform::MessageIcon::Error);
     EXPECT_EQ(boxes[0].text, "Chromium could not start: its browser process did not answer for 8 seconds");
-    PumpFor(std::chrono::seconds(1));
+    ASSERT_TRUE(PumpUntil([] { return SceneEnded("Silent1") && SceneEnded("Silent2"); }));
     EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
 
     pid_t pid = 0;
@@ -200,8 +201,9 @@ TEST_F(BrowserStart, AStoppedBrowserNeverHoldsTheHostAndALaterSceneGetsANewOne) 
     AddRectangle(rect, 160, 120);
     ASSERT_TRUE(scene::CreateRenderer(rect, "[During]"));
   }
-  ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(30)));
-  PumpFor(std::chrono::seconds(1));
+  // Once the live scene and both creations have ended, no other box and no value can come.
+  ASSERT_TRUE(PumpUntil([] { return SceneEnded("Live") && SceneEnded("During1") && SceneEnded("During2"); },
+                        std::chrono::seconds(30)));
   const auto boxes = platform::sim::MessageLog();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Veyra");
@@ -283,11 +285,8 @@ TEST_F(BrowserStart, TheProfileOfAHostKilledWithSignalNineIsSweptByTheNextStart)
   ASSERT_FALSE(folder.empty());
   // Its browser dies with it (the parent-death signal), and the browser's helpers after it (the
   // crash handler names the folder); the folder stays behind.
-  for (int round = 0; round < 400 && (Running(browser) || ProcessNaming(folder)); ++round) {
-    PumpFor(std::chrono::milliseconds(50));
-  }
-  ASSERT_FALSE(Running(browser));
-  ASSERT_FALSE(ProcessNaming(folder));
+  ASSERT_TRUE(PumpUntil([&] { return !Running(browser) && !ProcessNaming(folder); }, std::chrono::seconds(20)))
+      << (Running(browser) ? "the browser still runs" : "a helper naming the folder still runs");
   EXPECT_TRUE(fs::exists(folder + "/veyra-host.lock")) << folder;
 
   AddRectangle("Next", 160, 120);

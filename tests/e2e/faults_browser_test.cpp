@@ -58,7 +58,7 @@ TEST_F(BrowserFaults, ChromiumKilledUnderALiveSceneIsToldAndTheSceneIsMadeAgain)
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[Msg2]", "error:scene_ended:browser"); }));
   EXPECT_EQ(Evaluate("Rectangle1", "1 + 1"), "<not run>");
   Act(kGetPosition, {"Rectangle1", "box1", "[Gone]"});
-  PumpFor(std::chrono::milliseconds(300));
+  platform::PumpMessages();  // a script handed to the dead browser would fail from here
   EXPECT_TRUE(Variables()["[Gone]"].empty());
   EXPECT_EQ(Variables()["[SceneMsg]"].back(), "error:scene_ended:browser");
   EXPECT_EQ(TimesWritten("[SceneMsg]", "error:scene_ended:browser"), 1);

@@ -1,15 +1,24 @@
 // Scene hosting through the Chromium backend: creation, messages, scripts and their values.
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 #include "scene_host.h"
+#include "scoped_setting.h"
+#include "stderr_capture.h"
 
 namespace e2e {
 namespace {
+
+using test_host::ScopedSetting;
 
 using SceneE2e = SceneHostTest;
 
@@ -53,30 +62,51 @@ TEST_F(SceneE2e, StringValuesAreWrittenAsTheirTextAndOthersAsJson) {
   for (const auto& c : cases) EXPECT_EQ(Evaluate("Rectangle1", c.script), c.written) << c.script;
 }
 
+// How many times `text` stands in the file.
+int TimesIn(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  const std::string all = content.str();
+  int times = 0;
+  for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + text.size())) ++times;
+  return times;
+}
+
 // The page's console reaches stderr only when the setting asks for it, each line with its scene.
 TEST_F(SceneE2e, PageConsoleIsPrintedWithItsSceneWhenShown) {
+  // The page's errors are recorded whether the console is shown or not: the record of the last
+  // one tells that the page's events have all arrived.
+  const std::filesystem::path errors =
+      std::filesystem::temp_directory_path() / ("veyra-e2e-page-errors-" + std::to_string(getpid()));
+  std::ofstream(errors).close();
+  ScopedSetting errorFile("VEYRA_PAGE_ERRORS", errors.string());
   AddRectangle("Stage", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Stage", "[SceneMsg]"));
-  const auto runPage = [this](const std::string& mark) {
-    testing::internal::CaptureStderr();
+  int thrown = 0;
+  const auto runPage = [&](const std::string& mark) {
+    StderrCapture captured;
     EXPECT_EQ(Evaluate("Stage", "console.log('hello', 42); console.warn('careful'); 1"), "1");
     EXPECT_EQ(Evaluate("Stage", "undefinedName"), "null");
     EXPECT_TRUE(scene::ExecuteJS("Stage", ("setTimeout(function () { chrome.webview.postMessage('" + mark +
                                     "'); throw new Error('later'); }); 0").c_str(), nullptr));
-    EXPECT_TRUE(PumpUntil([&] { return LastValue("[SceneMsg]") == mark; }));
-    PumpFor(std::chrono::seconds(1));  // the exception's event follows the message
-    return testing::internal::GetCapturedStderr();
+    ++thrown;
+    EXPECT_TRUE(PumpUntil([&] { return TimesIn(errors, "uncaught exception: Error: later") == thrown; }));
+    return captured.Text();
   };
 
-  setenv("VEYRA_CONSOLE", "1", 1);
-  const std::string shown = runPage("first");
-  unsetenv("VEYRA_CONSOLE");
+  std::string shown;
+  {
+    ScopedSetting consoleShown("VEYRA_CONSOLE", "1");
+    shown = runPage("first");
+  }
   for (const char* line : {"[Stage] console.log: hello 42\n", "[Stage] console.warn: careful\n",
                            "[Stage] script threw: ReferenceError: undefinedName is not defined",
                            "[Stage] uncaught exception: Error: later"}) {
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
   }
   EXPECT_EQ(runPage("second"), "");
+  std::filesystem::remove(errors);
 }
 
 TEST_F(SceneE2e, LongResultArrivesWhole) {

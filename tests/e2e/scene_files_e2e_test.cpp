@@ -12,11 +12,14 @@
 #include "platform/posix/sim.h"
 #include "scene/scene_api.h"
 #include "scene_host.h"
+#include "scoped_setting.h"
+#include "stderr_capture.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using test_host::ScopedSetting;
 
 class SceneFilesE2e : public SceneHostTest {
  protected:
@@ -138,8 +141,9 @@ TEST_F(SceneFilesE2e, DriveHostsAnswerTheScenesOwnPagesOnly) {
 
 // A web page in a frame of the scene's own page moves a frame of the scene to a drive page
 // that, served, would report to the web page's server and send it a local file, or the top
-// frame to its own site, where it would post into the host. A refused move leaves the scene as
-// it was: no error page commits, so nothing in the page tells that it was tried.
+// frame to its own site, where it would post into the host. The browser itself refuses the web
+// page each of these moves (a frame it is no ancestor of, the top frame without a click), and
+// the page gets a SecurityError. A refused move leaves the scene as it was: no error page commits.
 TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
   const struct {
     const char* name;
@@ -157,9 +161,9 @@ TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
     SCOPED_TRACE(c.name);
     const std::string drivePage = scene::PathToUrl(DrivePath("local_page.html").c_str());
     LoopbackPageServer web(std::string("<script>if (top === self) chrome.webview.postMessage('loaded:fake-from-web');"
-                                       "fetch('/moving').finally(() => { ") +
+                                       "fetch('/moving').finally(() => { try { ") +
                            c.movedFrame + ".location = " + (c.toItsSite ? "'/moved'" : "'" + drivePage + "'") +
-                           "; });</script>");
+                           "; fetch('/moved-without-error'); } catch (e) { fetch('/refused:' + e.name); } });</script>");
     ASSERT_NE(web.port(), 0);
     const std::string server = "http://127.0.0.1:" + std::to_string(web.port());
     WriteFile("local_page.html", "<script>fetch('" + server + "/served'); fetch('" +
@@ -169,26 +173,31 @@ TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
                               "'></iframe><iframe onload='window.emptyFrameLoads = (window.emptyFrameLoads || 0) + 1'>"
                               "</iframe></body></html>");
     ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
-    ASSERT_TRUE(PumpUntil([&] { return web.WasAsked("/moving"); }));
-    PumpFor(std::chrono::milliseconds(1000));  // time for the move, and a served page's requests
-    for (const std::string& path : web.AskedPaths()) EXPECT_TRUE(path == "/page.html" || path == "/moving") << path;
+    ASSERT_TRUE(PumpUntil([&] { return web.WasAsked("/refused:SecurityError") || web.WasAsked("/moved-without-error"); }));
+    for (const std::string& path : web.AskedPaths()) {
+      EXPECT_TRUE(path == "/page.html" || path == "/moving" || path == "/refused:SecurityError") << path;
+    }
     EXPECT_EQ(Evaluate("Rectangle1", "window.ownPage === true && document.readyState"), "complete");
     EXPECT_EQ(Evaluate("Rectangle1", "frames[1].location.href + ' ' + window.emptyFrameLoads"), "about:blank 1");
     EXPECT_FALSE(WasWritten("[Msg]", "loaded:fake-from-web"));
   }
 }
 
-// A link of the scene's own page to another local page does nothing: the scene stays.
+// A link of the scene's own page to another local page does nothing but tell the page's console:
+// the scene stays.
 TEST_F(SceneFilesE2e, AScenesOwnLinkToALocalPageLeavesItAsItWas) {
   WriteFile("other.html", "<script>chrome.webview.postMessage('other page shown');</script>");
   WriteFile("own.html", "<!DOCTYPE html><html><body><script>window.ownPage = true;</script><a id='link' href='" +
                             scene::PathToUrl(DrivePath("other.html").c_str()) + "'>other</a></body></html>");
+  ScopedSetting consoleShown("VEYRA_CONSOLE", "1");
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
   ASSERT_TRUE(PumpUntil([&] { return Evaluate("Rectangle1", "window.ownPage === true") == "true"; }));
+  StderrCapture console;
   ASSERT_TRUE(scene::ExecuteJS("Rectangle1", "document.getElementById('link').click()", nullptr));
-  PumpFor(std::chrono::milliseconds(1000));  // time for the link's page to show, were it served
+  const std::string refused = "[Rectangle1] navigation refused: " + scene::PathToUrl(DrivePath("other.html").c_str());
+  ASSERT_TRUE(PumpUntil([&] { return console.Holds(refused); })) << console.Text();
   EXPECT_EQ(Evaluate("Rectangle1", "window.ownPage === true && document.readyState"), "complete");
   EXPECT_FALSE(WasWritten("[Msg]", "other page shown"));
   EXPECT_NE(LastValue("[Msg]").rfind("error:", 0), 0u);

@@ -7,6 +7,7 @@
 
 #include "hostlink/host_context.h"
 #include "platform/posix/sim.h"
+#include "scene/registry.h"
 #include "scene/scene_api.h"
 
 namespace e2e {
@@ -31,6 +32,11 @@ bool WasWritten(const std::string& variable, const std::string& value) {
     if (written == value) return true;
   }
   return false;
+}
+
+bool SceneEnded(const std::string& rectName) {
+  const int index = scene::FindScene(rectName.c_str());
+  return index >= 0 && scene::Scenes()[index].ended;
 }
 
 void SceneHostTest::SetUp() {

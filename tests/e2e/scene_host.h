@@ -17,10 +17,11 @@ namespace e2e {
 std::map<std::string, std::vector<std::string>>& Variables();
 std::string LastValue(const std::string& variable);  // empty when never written
 bool WasWritten(const std::string& variable, const std::string& value);
+// Whether the rectangle's scene has ended: its page or browser went, or its creation failed.
+bool SceneEnded(const std::string& rectName);
 
 // Rectangles and pumping, from the in-process host.
 using test_host::AddRectangle;
-using test_host::PumpFor;
 using test_host::PumpUntil;
 
 // A fresh host: callbacks handed over, no scenes, no rectangles, no variables.

@@ -66,7 +66,9 @@ Outcome ActOnSecondScene(const std::function<std::string(const std::string&)>& e
                           " renderer.domElement.height + ' ' + camera.aspect.toFixed(4)");
   outcome.picture = evaluate("renderer.render(scene, camera), renderer.domElement.toDataURL('image/png')");
   PumpUntil([] { return Variables()["[SecondMsg]"].size() >= 2; });
-  PumpFor(std::chrono::milliseconds(200));  // a second "ready" would have come by now
+  // A page's messages arrive in their order among its scripts' values: once one more value is
+  // in, so is every message the page posted before it, a second "ready" too.
+  evaluate("0");
   outcome.messages = Variables()["[SecondMsg]"];
   return outcome;
 }
@@ -163,7 +165,7 @@ TEST_F(SparePageE2e, SpareKilledBeforeItIsTakenGivesWayToAFreshStart) {
     ASSERT_NO_FATAL_FAILURE(StartFirstScene());
     ASSERT_TRUE(WaitForSpare(SpareState::kReady));
     death.kill();
-    PumpFor(std::chrono::milliseconds(500));
+    ASSERT_TRUE(WaitForSpare(SpareState::kNone)) << "the dead spare was kept";
 
     AddRectangle("Second", 300, 200);
     ASSERT_TRUE(scene::CreateRenderer("Second", "[SecondMsg]"));
@@ -205,7 +207,7 @@ TEST_F(SparePageE2e, NoSpareIsMadeWhereNoneMayBe) {
     Variables().clear();
     ASSERT_NO_FATAL_FAILURE(StartFirstScene());
     ASSERT_NO_FATAL_FAILURE(when.arrange());
-    PumpFor(std::chrono::milliseconds(2500));
+    ASSERT_TRUE(PumpUntil([] { return !scene::SparePageDue(); }));
     EXPECT_EQ(scene::CurrentSpare(), SpareState::kNone);
     hostlink::Host().shutdown = false;
   }

@@ -36,19 +36,20 @@ class SparePage : public SceneHostTest {
     fs::remove_all(temp_);
   }
 
-  // Pumps for a little more than the idle time after which a spare is made.
-  static void IdleASecond() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
-    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
-      platform::sim::WaitForMessages(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+  // Pumps until the idle stretch after which a spare is made has ended (at once when none began).
+  static void WaitOutIdleStretch() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (scene::SparePageDue() && std::chrono::steady_clock::now() < deadline) {
+      platform::sim::WaitForMessages(50);
       platform::PumpMessages();
     }
+    ASSERT_FALSE(scene::SparePageDue()) << "the idle stretch never ended";
   }
 
   // A first scene, then the spare it is followed by, its controller made and its page loading.
   browser::WebView* LoadingSpare() {
     CreateReadyScene("First", "[FirstMsg]");
-    IdleASecond();
+    WaitOutIdleStretch();
     platform::PumpMessages();
     return scene::SpareWebView();
   }
@@ -76,7 +77,7 @@ TEST_F(SparePage, IsMadeAfterAnIdleSecondHiddenUnderTheMainWindowAndParkedOnceRe
   CreateReadyScene("First", "[FirstMsg]");
   platform::PumpMessages();
   EXPECT_EQ(fake::Fake().controllerRequests.size(), 1u) << "nothing while the host is busy";
-  IdleASecond();
+  WaitOutIdleStretch();
   ASSERT_EQ(fake::Fake().controllerRequests.size(), 2u);
   EXPECT_EQ(fake::Fake().controllerRequests[1].parent, mainWindow_);
   platform::PumpMessages();
@@ -94,7 +95,7 @@ TEST_F(SparePage, IsMadeAfterAnIdleSecondHiddenUnderTheMainWindowAndParkedOnceRe
   EXPECT_EQ(scene::CurrentSpare(), SpareState::kReady);
   EXPECT_FALSE(spare->controller->visible);
   EXPECT_EQ(WritesOf("[FirstMsg]"), std::vector<std::string>{"ready"}) << "the spare's own ready reaches no scene";
-  IdleASecond();
+  WaitOutIdleStretch();
   EXPECT_EQ(fake::Fake().controllerRequests.size(), 2u) << "one spare at most";
 }
 
@@ -243,7 +244,7 @@ TEST_F(SparePage, NoneIsMadeWhereNoneMayBe) {
     when.arrange();
     CreateReadyScene("First", "[FirstMsg]");
     const std::size_t requests = fake::Fake().controllerRequests.size();
-    IdleASecond();
+    WaitOutIdleStretch();
     EXPECT_EQ(fake::Fake().controllerRequests.size(), requests);
     EXPECT_EQ(scene::CurrentSpare(), SpareState::kNone);
   }

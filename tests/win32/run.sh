@@ -11,23 +11,19 @@ source ./wine_env.sh
 
 passed=0
 failed=0
+started=$SECONDS
+# Runs one test and prints its result with the seconds it took.
+run_test() {  # command...
+  local began=$SECONDS verdict=ok
+  "$@" || verdict=FAIL
+  if [ $verdict = ok ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+  printf '%-4s %s (%d s)\n' "$verdict" "${*: -1}" $((SECONDS - began))
+}
 for test in ./*.test.sh; do
   [ -e "$test" ] || continue
-  if timeout 600 bash "$test"; then
-    passed=$((passed + 1))
-    echo "ok   $test"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $test"
-  fi
+  run_test timeout 600 bash "$test"
 done
 wineserver -k 2>/dev/null
-if bash ./publications.sh; then
-  passed=$((passed + 1))
-  echo "ok   ./publications.sh"
-else
-  failed=$((failed + 1))
-  echo "FAIL ./publications.sh"
-fi
-echo "win32: $passed passed, $failed failed"
+run_test bash ./publications.sh
+echo "win32: $passed passed, $failed failed ($((SECONDS - started)) s)"
 [ "$failed" -eq 0 ]

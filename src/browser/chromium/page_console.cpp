@@ -94,4 +94,8 @@ void ReportScriptException(const std::string& scene, const json& exceptionDetail
   Report(scene, "script threw: " + ExceptionText(exceptionDetails), true);
 }
 
+void ReportRefusedNavigation(const std::string& scene, const std::string& url) {
+  Report(scene, "navigation refused: " + url, false);
+}
+
 }  // namespace chromium

@@ -9,6 +9,7 @@
 #include "browser/files/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
+#include "browser/chromium/page_console.h"
 #include "browser/chromium/settings.h"
 #include "browser/files/url_parts.h"
 #include "platform/platform.h"
@@ -100,11 +101,15 @@ void StreamFile(Target& target, const std::string& requestId, const Response& re
 }
 
 // A refused navigation fails as aborted, which commits no error page: the frame keeps the
-// document it has. Any other request fails as denied.
+// document it has, and the page's console tells. Any other request fails as denied.
 void Refuse(Target& target, const nlohmann::json& params) {
-  const char* reason = params.value("resourceType", "") == "Document" ? "Aborted" : "AccessDenied";
-  target.connection->Send("Fetch.failRequest", {{"requestId", params.value("requestId", "")}, {"errorReason", reason}},
+  const bool navigation = params.value("resourceType", "") == "Document";
+  target.connection->Send("Fetch.failRequest",
+                          {{"requestId", params.value("requestId", "")}, {"errorReason", navigation ? "Aborted" : "AccessDenied"}},
                           target.session);
+  if (navigation) {
+    ReportRefusedNavigation(target.sceneName, params.value("request", nlohmann::json::object()).value("url", ""));
+  }
 }
 
 void Serve(Target& target, const nlohmann::json& params, Clock::time_point deadline) {
