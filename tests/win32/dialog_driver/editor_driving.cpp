@@ -29,7 +29,7 @@ FindShown SearchFor(HWND editor, const std::string& text, bool matchCase, const 
   SendDlgItemMessageW(find, kMatchCase, BM_SETCHECK, matchCase ? BST_CHECKED : BST_UNCHECKED, 0);
   Click(find, 1);
   WaitUntilGone(find);
-  Sleep(100);
+  WaitUntilIdle(editor);  // the editor has searched and selected
   return shown;
 }
 

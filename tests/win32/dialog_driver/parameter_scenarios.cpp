@@ -274,7 +274,7 @@ void ParameterChooserScenario() {
         HostLock guard;
         if (!host.chooserCalls.empty()) break;
       }
-      Sleep(100);
+      WaitUntilIdle(dialog);  // the answer is in its box
       HostLock guard;
       return host.chooserCalls;
     };

@@ -67,7 +67,8 @@ HWND WaitForDialog(const std::string& caption) {
     Search search{caption};
     EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
     if (search.found != nullptr) {
-      Sleep(100);  // let it finish painting
+      WaitUntilIdle(search.found);
+      RedrawWindow(search.found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);  // what is left to paint, now
       return search.found;
     }
     Sleep(kStepMs);
@@ -81,6 +82,12 @@ void WaitUntilGone(HWND window) {
     Sleep(kStepMs);
   }
   Abort("a window did not close: \"" + TextOf(window) + "\"");
+}
+
+void WaitUntilIdle(HWND window) {
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &ignored) && IsWindow(window))
+    Abort("the thread of \"" + TextOf(window) + "\" never came back to its messages");
 }
 
 bool WaitForText(HWND window, const std::string& text) {

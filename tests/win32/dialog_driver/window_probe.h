@@ -14,9 +14,12 @@ int Failures();
 // Runs hostCall on this (the host's) thread while drive runs on a second thread.
 void WhileDriving(const std::function<void()>& hostCall, const std::function<void()>& drive);
 
-// A visible dialog-class window with this caption; aborts after 20 seconds.
+// A visible dialog-class window with this caption, painted; aborts after 20 seconds.
 HWND WaitForDialog(const std::string& caption);
 void WaitUntilGone(HWND window);
+// Returns once the window's thread has finished what it was doing and waits for messages again
+// (a message sent to it from another thread is handled only then); aborts after 20 seconds.
+void WaitUntilIdle(HWND window);
 // Waits until the window's text is this, or the condition holds; false after 10 seconds.
 bool WaitForText(HWND window, const std::string& text);
 bool WaitUntil(const std::function<bool()>& condition);
