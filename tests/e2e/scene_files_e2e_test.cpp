@@ -160,10 +160,11 @@ TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string drivePage = scene::PathToUrl(DrivePath("local_page.html").c_str());
-    LoopbackPageServer web(std::string("<script>if (top === self) chrome.webview.postMessage('loaded:fake-from-web');"
-                                       "fetch('/moving').finally(() => { try { ") +
-                           c.movedFrame + ".location = " + (c.toItsSite ? "'/moved'" : "'" + drivePage + "'") +
-                           "; fetch('/moved-without-error'); } catch (e) { fetch('/refused:' + e.name); } });</script>");
+    LoopbackPageServer web(
+        std::string("<script>if (top === self) chrome.webview.postMessage('loaded:fake-from-web');"
+                    "fetch('/moving').finally(() => { try { ") +
+        c.movedFrame + ".location = " + (c.toItsSite ? "'/moved'" : "'" + drivePage + "'") +
+        "; fetch('/moved-without-error'); } catch (e) { fetch('/refused:' + e.name); } });</script>");
     ASSERT_NE(web.port(), 0);
     const std::string server = "http://127.0.0.1:" + std::to_string(web.port());
     WriteFile("local_page.html", "<script>fetch('" + server + "/served'); fetch('" +
@@ -173,7 +174,8 @@ TEST_F(SceneFilesE2e, AWebPageInAFrameCannotMoveTheScenesFramesToADrivePage) {
                               "'></iframe><iframe onload='window.emptyFrameLoads = (window.emptyFrameLoads || 0) + 1'>"
                               "</iframe></body></html>");
     ASSERT_TRUE(scene::LoadHtmlFile("Rectangle1", DrivePath("own.html").c_str()));
-    ASSERT_TRUE(PumpUntil([&] { return web.WasAsked("/refused:SecurityError") || web.WasAsked("/moved-without-error"); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return web.WasAsked("/refused:SecurityError") || web.WasAsked("/moved-without-error"); }));
     for (const std::string& path : web.AskedPaths()) {
       EXPECT_TRUE(path == "/page.html" || path == "/moving" || path == "/refused:SecurityError") << path;
     }

@@ -1,8 +1,8 @@
 // The page's console on the stand-in: console messages, uncaught exceptions, the exceptions of
-// executed scripts and the navigations the backend refused, printed to stderr with the scene's rectangle name when the console is
-// shown (VEYRA_CONSOLE, set by `veyra-host --console`). The exceptions, the page's errors, are
-// also appended to the page error file when one is named (VEYRA_PAGE_ERRORS, set by veyra-host,
-// which fails the line during which one arrives).
+// executed scripts and the navigations the backend refused, printed to stderr with the scene's
+// rectangle name when the console is shown (VEYRA_CONSOLE, set by `veyra-host --console`). The
+// exceptions, the page's errors, are also appended to the page error file when one is named
+// (VEYRA_PAGE_ERRORS, set by veyra-host, which fails the line during which one arrives).
 #pragma once
 
 #include <optional>

@@ -104,9 +104,10 @@ void StreamFile(Target& target, const std::string& requestId, const Response& re
 // document it has, and the page's console tells. Any other request fails as denied.
 void Refuse(Target& target, const nlohmann::json& params) {
   const bool navigation = params.value("resourceType", "") == "Document";
-  target.connection->Send("Fetch.failRequest",
-                          {{"requestId", params.value("requestId", "")}, {"errorReason", navigation ? "Aborted" : "AccessDenied"}},
-                          target.session);
+  target.connection->Send(
+      "Fetch.failRequest",
+      {{"requestId", params.value("requestId", "")}, {"errorReason", navigation ? "Aborted" : "AccessDenied"}},
+      target.session);
   if (navigation) {
     ReportRefusedNavigation(target.sceneName, params.value("request", nlohmann::json::object()).value("url", ""));
   }
