@@ -44,6 +44,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win32
 runtime="$root/build/win32/relay-runtime/124.0.2478.80"
 key='HKCU\SOFTWARE\Microsoft\EdgeUpdate\ClientState\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}'
 windows() { local path=${1//\//\\}; echo "Z:$path"; }
+source "$root/scripts/wine-prefix.sh"
 
 # Prepares the prefix and the runtime folder, one run at a time: a library that other runs have
 # loaded is replaced by a rename, never written over.
@@ -55,10 +56,7 @@ prepare() {
     mv -f "$folder/EmbeddedBrowserWebView.dll.new" "$folder/EmbeddedBrowserWebView.dll"
   fi
   ln -sfn "$root/build/linux/veyra-wine-relay" "$folder/veyra-wine-relay"
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
-  fi
+  prepare_wine_prefix
   if ! wine reg query "$key" /v EBWebView /reg:32 2>/dev/null | tr -d '\r' | grep -qF "$(windows "$runtime")"; then
     wine reg add "$key" /v EBWebView /t REG_SZ /d "$(windows "$runtime")" /f /reg:32 >/dev/null 2>&1 ||
       { echo "run-windows: cannot register the runtime in $WINEPREFIX" >&2; return 1; }

@@ -1,4 +1,5 @@
-# Sourced by the win32 tests: a Wine prefix under build/win32, made once, quiet and headless.
+# Sourced by the win32 tests: a Wine prefix under build/win32, made once, quiet and headless, its
+# windows unmanaged (scripts/wine-prefix.sh).
 # VEYRA_WINE_DPI (96, 120, 144 or 192; 96 by default) picks a prefix of its own whose screen has
 # that many pixels per inch.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -13,14 +14,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
 WIN32_BUILD="$root/build/win32"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot -i >/dev/null 2>&1
+source "$root/scripts/wine-prefix.sh"
+if [ ! -f "$WINEPREFIX/system.reg" ] && [ "$VEYRA_WINE_DPI" != 96 ]; then
+  prepare_wine_prefix
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VEYRA_WINE_DPI" /f >/dev/null 2>&1
   wineserver -w
-  if [ "$VEYRA_WINE_DPI" != 96 ]; then
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VEYRA_WINE_DPI" /f >/dev/null 2>&1
-    wineserver -w
-  fi
 fi
+prepare_wine_prefix
 
 # The exported names of a PE DLL, one a line, sorted.
 dll_exports() {
