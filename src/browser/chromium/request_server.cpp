@@ -6,11 +6,11 @@
 
 #include "base/base64.h"
 #include "base/utf.h"
-#include "browser/files/content_types.h"
 #include "browser/chromium/file_streams.h"
 #include "browser/chromium/library_mirror.h"
 #include "browser/chromium/page_console.h"
 #include "browser/chromium/settings.h"
+#include "browser/files/content_types.h"
 #include "browser/files/url_parts.h"
 #include "platform/platform.h"
 
