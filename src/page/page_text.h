@@ -7,4 +7,8 @@ namespace page {
 
 std::string_view ScenePageText();
 
+// The script with which the page from text unpacks the libraries it carries
+// (unpack_libraries.js).
+std::string_view UnpackLibrariesScript();
+
 }  // namespace page

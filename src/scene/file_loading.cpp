@@ -9,6 +9,7 @@
 #include "scene/document_base.h"
 #include "scene/host_text.h"
 #include "scene/page_deploy.h"
+#include "scene/page_from_text.h"
 #include "scene/registry.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"
@@ -16,9 +17,6 @@
 namespace scene {
 namespace {
 
-// The largest document handed over as text: the WebView2 runtime refuses more than 2 MB, and
-// shows nothing. It is kept in both of the forms the text takes, UTF-8 and UTF-16.
-constexpr std::size_t kMaxTextDocumentBytes = 2u << 20;
 // The largest script run from a file: far below what one DevTools message can carry.
 constexpr std::size_t kMaxScriptFileBytes = 32u << 20;
 // The largest HTML file read: it is held a few times over while it is written into the cache

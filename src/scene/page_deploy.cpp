@@ -88,10 +88,8 @@ void ShowNoCacheFolder(const std::string& problems) {
 
 }  // namespace
 
-std::string BuildScenePage() { return std::string(page::ScenePageText()); }
-
 std::string BuildServedScenePage() {
-  std::string page = BuildScenePage();
+  std::string page(page::ScenePageText());
   const std::string pageOrigin = std::string("https://") + kPageHost + "/";
   for (const char* origin : kPublicLibraryOrigins) page = ReplaceAll(std::move(page), origin, pageOrigin);
   return page;

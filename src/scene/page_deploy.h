@@ -8,9 +8,8 @@
 
 namespace scene {
 
-// The page as one document, loading its libraries from the public hosts: the page from text.
-std::string BuildScenePage();
-// The same document loading its libraries from the page host, where DeployScenePage puts them.
+// The page as one document loading its libraries from the page host, where DeployScenePage
+// puts them.
 std::string BuildServedScenePage();
 
 // The folder that holds the cache folder: the one the page was last deployed into, else the

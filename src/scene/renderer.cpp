@@ -5,6 +5,7 @@
 #include "scene/network_shares.h"
 #include "scene/page_deploy.h"
 #include "scene/page_end.h"
+#include "scene/page_from_text.h"
 #include "scene/rect_window.h"
 #include "scene/scene_api.h"
 #include "scene/scene_errors.h"

@@ -13,8 +13,8 @@ inline constexpr char kHtmlReadFailedText[] = "Could not read HTML file.";
 inline constexpr char kScriptReadFailedText[] = "Could not read script file.";
 // Then a line for each folder tried: the folder and why it could not be used.
 inline constexpr char kNoCacheFolderText[] =
-    "Scenes cannot keep their page and libraries in a cache folder, so they load three.js and its loaders "
-    "from the web:";
+    "Scenes cannot keep their page in a cache folder, so each gets the page as text, with its libraries in it, "
+    "and cannot show HTML files over 2 MB:";
 // Then the cache folder.
 inline constexpr char kHtmlNoCacheFolderText[] =
     "Could not show the HTML file: it is too big to be handed over as text, and the cache folder cannot be "

@@ -132,15 +132,20 @@ TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecom
 
 // A browser that answers everything but the attachment of a second page: that creation alone
 // fails after its limit, in one box, while the browser and the first scene go on.
-TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
+// A Chromium that drops one of its messages (drop_message_proxy.mjs): `what` is "reply" or
+// "event", then the method and which of them; the wrapper's path.
+std::string ChromiumDropping(const std::string& name, const std::string& what) {
   const char* configured = std::getenv("VEYRA_CHROMIUM");
-  const std::string wrapper = std::string(VEYRA_BINARY_DIR) + "/tests/e2e/chromium-dropping-a-reply";
-  std::ofstream(wrapper) << "#!/bin/sh\nexec node '" << VEYRA_SOURCE_DIR << "/tests/e2e/drop_reply_proxy.mjs' "
-                         << "Target.attachToTarget 2 '" << (configured && *configured ? configured : "chromium")
-                         << "' \"$@\"\n";
+  const std::string wrapper = std::string(VEYRA_BINARY_DIR) + "/tests/e2e/chromium-dropping-" + name;
+  std::ofstream(wrapper) << "#!/bin/sh\nexec node '" << VEYRA_SOURCE_DIR << "/tests/e2e/drop_message_proxy.mjs' "
+                         << what << " '" << (configured && *configured ? configured : "chromium") << "' \"$@\"\n";
   std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
                                             std::filesystem::perms::others_read);
-  test_host::ScopedSetting dropping("VEYRA_CHROMIUM", wrapper);
+  return wrapper;
+}
+
+TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
+  test_host::ScopedSetting dropping("VEYRA_CHROMIUM", ChromiumDropping("a-reply", "reply Target.attachToTarget 2"));
   AddRectangle("First", 320, 240);
   ASSERT_TRUE(CreateReadyScene("First", "[FirstMsg]"));
   AddRectangle("Second", 320, 240);
@@ -160,12 +165,8 @@ TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {
-  // The page from text without its libraries (an empty mirror of the public hosts answers
-  // 404) never starts.
-  char emptyMirror[] = "/tmp/veyra-empty-mirror-XXXXXX";
-  ASSERT_NE(mkdtemp(emptyMirror), nullptr);
-  setenv("VEYRA_LIBRARY_MIRROR", emptyMirror, 1);
-  setenv("VEYRA_NO_HOST_MAPPING", "1", 1);
+  // The first page message the browser tells of, the first scene's "ready", never arrives.
+  test_host::ScopedSetting dropping("VEYRA_CHROMIUM", ChromiumDropping("an-event", "event Runtime.bindingCalled 1"));
 
   AddRectangle("Stuck", 200, 150);
   ASSERT_TRUE(scene::CreateRenderer("Stuck", "[StuckMsg]"));
@@ -180,9 +181,6 @@ TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlu
   ASSERT_TRUE(PumpUntil([] { return !Variables()["[StuckValue]"].empty(); }));
   EXPECT_EQ(LastValue("[StuckValue]"), "2");
 
-  unsetenv("VEYRA_NO_HOST_MAPPING");
-  unsetenv("VEYRA_LIBRARY_MIRROR");
-  rmdir(emptyMirror);
   AddRectangle("Working", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Working", "[WorkingMsg]"));
   Act(kCreateBox, {"Working", "box1", "2"});

@@ -143,8 +143,6 @@ TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageT
     if (file.path.size() - 1 > longest.size()) longest = std::string(file.path.substr(1));
   }
   const std::string below = "VeyraPlugin/" + longest;
-  // The page from text loads its libraries from the public hosts: here from node_modules.
-  setenv("VEYRA_LIBRARY_MIRROR", VEYRA_SOURCE_DIR, 1);
   for (std::size_t pathUnits : {259u, 260u}) {  // without the terminator
     const std::size_t folderUnits = pathUnits - below.size();
     const std::filesystem::path base =
@@ -169,7 +167,6 @@ TEST_F(Limits, CachePathOfTwoHundredSixtyUnitsIsServedOneMoreFallsBackToThePageT
     EXPECT_EQ(Evaluate(rect, "typeof createBox + ',' + typeof THREE.GLTFLoader"), "function,function") << pathUnits;
     std::filesystem::remove_all(base);
   }
-  unsetenv("VEYRA_LIBRARY_MIRROR");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The page and its libraries from the cache folder through Chromium: no network and no mirror
-// needed, links at the page's paths, many host processes sharing one temporary folder, and
+// The page and its libraries from the cache folder through Chromium: no network needed, links at the page's paths, many host processes sharing one temporary folder, and
 // files too big to be handed over as one text.
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,7 +38,6 @@ class PageDeployE2e : public SceneHostTest {
  protected:
   void SetUp() override {
     SceneHostTest::SetUp();
-    unsetenv("VEYRA_LIBRARY_MIRROR");
     folder_ = fs::temp_directory_path() / ("veyra-deploy-e2e-" + std::to_string(getpid()));
     fs::create_directories(folder_);
     platform::sim::SetDriveFolder('C', folder_.string());

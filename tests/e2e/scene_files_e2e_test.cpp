@@ -33,7 +33,6 @@ class SceneFilesE2e : public SceneHostTest {
     SceneHostTest::TearDown();
     platform::sim::SetDriveFolder('C', "/");
     unsetenv("VEYRA_NO_HOST_MAPPING");
-    unsetenv("VEYRA_LIBRARY_MIRROR");
     fs::remove_all(folder_);
   }
   void WriteFile(const std::string& name, const std::string& content) {
@@ -102,7 +101,6 @@ TEST_F(SceneFilesE2e, EmptyFileIsRefusedWithTheReadMessage) {
 
 TEST_F(SceneFilesE2e, PageFromTextWhenHostMappingIsOff) {
   setenv("VEYRA_NO_HOST_MAPPING", "1", 1);
-  setenv("VEYRA_LIBRARY_MIRROR", VEYRA_SOURCE_DIR, 1);  // the public hosts, from node_modules
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
   EXPECT_EQ(Evaluate("Rectangle1", "location.host === 'scene.veyra.example'"), "false");

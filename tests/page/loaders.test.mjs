@@ -478,6 +478,11 @@ describe('files a model names', () => {
     // The FBX loader hands TGA names to the TGA loader: a missing file, one that is no TGA.
     [['loadFBX', 'm', '/fixtures/textures/missing_tga.fbx', '1'], '/fixtures/textures/none.tga', 'loaded:m'],
     [['loadFBX', 'b', '/fixtures/textures/broken_tga.fbx', '1'], '/fixtures/textures/broken.tga', 'loaded:b'],
+    // The 3DS loader's TGA names go to the TGA loader too.
+    [['load3DS', 'x', '/fixtures/textures/missing_tga.3ds', '1'], '/fixtures/textures/NONE.TGA', 'loaded:x'],
+    // Images the page cannot decode: a PSD the FBX loader skips, a TIFF it asks for.
+    [['loadFBX', 'p', '/fixtures/textures/psd.fbx', '1'], '/fixtures/textures/paint.psd', 'loaded:p'],
+    [['loadFBX', 'f', '/fixtures/textures/tif.fbx', '1'], '/fixtures/textures/scan.tif', 'loaded:f'],
   ];
 
   test('a texture that fails to load posts "warn:file_failed:" with the model and the address, before "loaded:"', () => withDrive(async (scene, drive) => {
@@ -500,15 +505,23 @@ describe('TGA textures', () => {
     return map && map.image ? { type: map.type, width: map.image.width, height: map.image.height } : null;
   };
 
-  test('a TGA texture an FBX names is read from the model\'s folder by the TGA loader', () => withDrive(async (scene, drive) => {
-    assert.equal((await load(scene, drive, 'loadFBX', 't', '/fixtures/fbx/textured.fbx', '1')).at(-1), 'loaded:t');
-    await scene.page.waitForFunction(() => {
-      let map = null;
-      objects.t.traverse((o) => { if (o.isMesh) map = o.material.map; });
-      return map && map.image && map.image.width > 0;
-    });
-    assert.deepEqual(await scene.run(mapOf, 't'), { type: 1009, width: 4, height: 4 }, 'a 4 x 4 texture of bytes');
-    assert.ok(drive.requests.includes('/fixtures/fbx/checker.tga'), `requested: ${drive.requests}`);
+  // [call, the TGA file as the model names it]
+  const TGA_TEXTURES = [
+    [['loadFBX', 't', '/fixtures/fbx/textured.fbx', '1'], '/fixtures/fbx/checker.tga'],
+    [['load3DS', 't', '/fixtures/3ds/textured.3ds', '1'], '/fixtures/3ds/CHECKER.TGA'],
+  ];
+
+  test('a TGA texture a model names is read from the model\'s folder by the TGA loader', () => withDrive(async (scene, drive) => {
+    for (const [call, requested] of TGA_TEXTURES) {
+      assert.equal((await load(scene, drive, ...call)).at(-1), 'loaded:t', call[0]);
+      await scene.page.waitForFunction(() => {
+        let map = null;
+        objects.t.traverse((o) => { if (o.isMesh) map = o.material.map; });
+        return map && map.image && map.image.width > 0;
+      }, null, { polling: 20 });
+      assert.deepEqual(await scene.run(mapOf, 't'), { type: 1009, width: 4, height: 4 }, `${call[0]}: a 4 x 4 texture of bytes`);
+      assert.ok(drive.requests.includes(requested), `requested: ${drive.requests}`);
+    }
     assert.deepEqual((await scene.messages()).filter((m) => m.startsWith('warn:')), []);
   }));
 

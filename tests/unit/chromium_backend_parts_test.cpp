@@ -20,7 +20,6 @@
 #include "browser/files/content_types.h"
 #include "browser/chromium/devtools_json.h"
 #include "browser/chromium/file_streams.h"
-#include "browser/chromium/library_mirror.h"
 #include "browser/chromium/page_console.h"
 #include "browser/files/url_parts.h"
 #include "platform/posix/sim.h"
@@ -108,27 +107,6 @@ TEST(ChromiumRequests, AddressPathsResolveOnlyBelowTheirFolder) {
   EXPECT_EQ(parts.host, "veyra-drive-c");
   EXPECT_EQ(parts.path, "/a%20b/c.png");
   EXPECT_EQ(SplitUrl("https://host").path, "/");
-}
-
-TEST(ChromiumRequests, LibraryAddressesAreServedFromTheNpmPackages) {
-  const struct {
-    const char* url;
-    std::optional<std::string> file;
-  } cases[] = {
-      {"https://cdnjs.cloudflare.com/ajax/libs/three.js/r128/three.min.js", "/m/node_modules/three/build/three.min.js"},
-      {"https://cdnjs.cloudflare.com/ajax/libs/cannon.js/0.6.2/cannon.min.js",
-       "/m/node_modules/cannon/build/cannon.min.js"},
-      {"https://cdn.jsdelivr.net/npm/three@0.128.0/examples/js/loaders/GLTFLoader.js?v=1",
-       "/m/node_modules/three/examples/js/loaders/GLTFLoader.js"},
-      {"https://cdn.jsdelivr.net/npm/three@0.128.0/examples/js/libs/draco/draco_decoder.wasm",
-       "/m/node_modules/three/examples/js/libs/draco/draco_decoder.wasm"},
-      {"https://cdn.jsdelivr.net/npm/three@0.128.0/examples/../../../etc/passwd", std::nullopt},
-      {"https://cdnjs.cloudflare.com/ajax/libs/three.js/r127/three.min.js", std::nullopt},
-      {"https://cdn.jsdelivr.net/npm/three@0.129.0/examples/js/loaders/GLTFLoader.js", std::nullopt},
-      {"http://cdnjs.cloudflare.com/ajax/libs/three.js/r128/three.min.js", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MirroredFile("/m", c.url), c.file) << c.url;
-  EXPECT_EQ(MirroredFile("", cases[0].url), std::nullopt);  // no mirror set
 }
 
 TEST(ChromiumRequests, FilesAreServedWithTheTypeOfTheirExtension) {

@@ -12,6 +12,7 @@
 #include "page/messages.h"
 #include "page/page_libraries.h"
 #include "scene/page_deploy.h"
+#include "scene/page_from_text.h"
 #include "scene/scene_errors.h"
 #include "scene_host_fixture.h"
 

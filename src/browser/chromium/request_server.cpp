@@ -7,9 +7,7 @@
 #include "base/base64.h"
 #include "base/utf.h"
 #include "browser/chromium/file_streams.h"
-#include "browser/chromium/library_mirror.h"
 #include "browser/chromium/page_console.h"
-#include "browser/chromium/settings.h"
 #include "browser/files/content_types.h"
 #include "browser/files/url_parts.h"
 #include "platform/platform.h"
@@ -82,7 +80,6 @@ std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& 
   }
   if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
   if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
-  if (std::optional<std::string> mirrored = MirroredFile(LibraryMirrorFolder(), url)) return FileResponse(mirrored);
   return std::nullopt;
 }
 

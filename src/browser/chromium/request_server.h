@@ -1,6 +1,6 @@
 // Answers the requests a page target pauses (Fetch interception): the text of the latest
-// NavigateToString, files of the folders mapped to virtual hosts, and the library mirror;
-// everything else continues to the network. Those hosts answer only the scene's own frames
+// NavigateToString and files of the folders mapped to virtual hosts; everything else
+// continues to the network. Those hosts answer only the scene's own frames
 // (the page host, the mapped hosts, the NavigateToString host): any other origin's request to
 // them fails.
 #pragma once

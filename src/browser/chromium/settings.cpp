@@ -58,8 +58,6 @@ std::string ChromiumExecutable() {
   return found.empty() ? found : ProgramBehindLauncher(found);
 }
 
-std::string LibraryMirrorFolder() { return Setting("VEYRA_LIBRARY_MIRROR"); }
-
 bool HostMappingDisabled() { return Switch("VEYRA_NO_HOST_MAPPING"); }
 
 bool ConsoleShown() { return Switch("VEYRA_CONSOLE"); }

@@ -23,12 +23,35 @@ function fbxProblem(buffer) {
   }
 }
 
+// The FBX loader leaves a blank in place of a PSD texture and says so only on the console, with
+// the name the model gives it; while it parses, each such texture is reported as failed, at the
+// address in the model's folder where its other images are read.
+var FBX_SKIPPED_TEXTURE = 'FBXLoader: PSD textures are not supported';
+
+function parsingFbx(manager, folder, parse) {
+  var warn = console.warn;
+  console.warn = function (text, fileName) {
+    if (String(text).indexOf(FBX_SKIPPED_TEXTURE) === 0) {
+      manager.onError(manager.resolveURL(folder + String(fileName).split(/[\\/]/).pop()));
+    }
+    return warn.apply(console, arguments);
+  };
+  try {
+    return parse();
+  } finally {
+    console.warn = warn;
+  }
+}
+
 function loadFBX(n, url, scale) {
   loadModelFile(FBX_FORMAT, n, url, uniformScale(scale, 1), function (buffer, load) {
     // The FBX loader hands the TGA handler a bare name; its other images it reads from the
     // model's folder, and so does the handler.
-    load.manager.getHandler('.tga').setPath(THREE.LoaderUtils.extractUrlBase(url));
-    var model = new THREE.FBXLoader(load.manager).parse(buffer, THREE.LoaderUtils.extractUrlBase(url));
+    var folder = THREE.LoaderUtils.extractUrlBase(url);
+    load.manager.getHandler('.tga').setPath(folder);
+    var model = parsingFbx(load.manager, folder, function () {
+      return new THREE.FBXLoader(load.manager).parse(buffer, folder);
+    });
     load.done(withGeometry(castingShadows(model)), model.animations);
   });
 }

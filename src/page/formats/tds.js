@@ -13,10 +13,36 @@ function tdsProblem(buffer) {
   return view.getUint32(2, true) > buffer.byteLength ? FILE_ENDS_EARLY : '';
 }
 
+// The 3DS loader reads each map with a plain texture loader of the model's manager, which knows
+// only the images the browser decodes; while it parses, a name the manager has a handler for
+// (a TGA, however its letters are cased: "MP5SIL.TGA") goes to that handler instead, as the
+// other formats' loaders do.
+function parsingWithHandlers(manager, parse) {
+  var TextureLoader = THREE.TextureLoader;
+  THREE.TextureLoader = function (loaderManager) {
+    var loader = new TextureLoader(loaderManager);
+    var load = loader.load;
+    loader.load = function (url, onLoad, onProgress, onError) {
+      var handler = manager.getHandler(url);
+      if (!handler) return load.call(loader, url, onLoad, onProgress, onError);
+      return handler.setPath(loader.path).load(url, onLoad, onProgress, onError);
+    };
+    return loader;
+  };
+  try {
+    return parse();
+  } finally {
+    THREE.TextureLoader = TextureLoader;
+  }
+}
+
 function load3DS(n, url, scale) {
   loadModelFile(TDS_FORMAT, n, url, uniformScale(scale, 1), function (buffer, load) {
     var loader = new THREE.TDSLoader(load.manager);
     loader.setResourcePath(folderOfUrl(url));
-    load.done(withGeometry(castingShadows(loader.parse(buffer, THREE.LoaderUtils.extractUrlBase(url)))));
+    var model = parsingWithHandlers(load.manager, function () {
+      return loader.parse(buffer, THREE.LoaderUtils.extractUrlBase(url));
+    });
+    load.done(withGeometry(castingShadows(model)));
   });
 }

@@ -1,11 +1,12 @@
 // Plays Chromium for the plug-in: passes its DevTools pipe (descriptors 3 and 4) through to a
-// real Chromium and drops the reply to the n-th command of one method, while every other reply
-// and event goes on: a browser that answers all but that one.
-//   node drop_reply_proxy.mjs METHOD N CHROMIUM [chromium arguments...]
+// real Chromium and drops one message of the browser's, while every other reply and event goes
+// on: the reply to the n-th command of a method (a browser that answers all but that one), or
+// the n-th event of a method (a page whose message never arrives).
+//   node drop_message_proxy.mjs reply|event METHOD N CHROMIUM [chromium arguments...]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 
-const [method, nth, chromium, ...args] = process.argv.slice(2);
+const [kind, method, nth, chromium, ...args] = process.argv.slice(2);
 const browser = spawn(chromium, args, { stdio: ['ignore', 'inherit', 'inherit', 'pipe', 'pipe'] });
 
 // Calls each(text) for every NUL-terminated message of the stream.
@@ -25,7 +26,7 @@ let seen = 0;
 let dropped = null;  // the id whose reply is dropped, once known
 messages(commands, (text) => {
   const command = JSON.parse(text);
-  if (command.method === method && ++seen === Number(nth)) dropped = command.id;
+  if (kind === 'reply' && command.method === method && ++seen === Number(nth)) dropped = command.id;
   browser.stdio[3].write(text + '\0');
 });
 messages(browser.stdio[4], (text) => {
@@ -34,6 +35,7 @@ messages(browser.stdio[4], (text) => {
     dropped = undefined;
     return;
   }
+  if (kind === 'event' && message.method === method && ++seen === Number(nth)) return;
   events.write(text + '\0');
 });
 commands.on('end', () => browser.stdio[3].end());
