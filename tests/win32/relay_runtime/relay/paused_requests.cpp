@@ -3,7 +3,7 @@
 // other frames raise none), its cancel failing the request as aborted so that no error page
 // commits; then WebResourceRequested when a filter takes it, answered with the client's
 // response or let through; then the mapped folders by their access kind, the NavigateToString
-// text, the library mirror standing in for the public script hosts, or the network.
+// text, or the network.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +14,6 @@
 #include "base/base64.h"
 #include "base/utf.h"
 #include "browser/chromium/file_streams.h"
-#include "browser/chromium/library_mirror.h"
-#include "browser/chromium/settings.h"
 #include "browser/files/content_types.h"
 #include "browser/files/url_parts.h"
 #include "platform/platform.h"
@@ -168,10 +166,6 @@ void Serve(const Page& page, const Paused& paused) {
       return;
     }
     ServeFile(page, paused, browser_files::FileUnder(mapped->second.folder, parts.path), answer.anyOrigin);
-    return;
-  }
-  if (const std::optional<std::string> mirrored = chromium::MirroredFile(chromium::LibraryMirrorFolder(), url)) {
-    ServeFile(page, paused, mirrored, true);  // as the public hosts answer
     return;
   }
   Command(page, paused, "Fetch.continueRequest", json::object());
