@@ -49,6 +49,14 @@ waitfor [NothingSize] 0.000,0.000,0.000
 VeyraLoadFBX Rectangle1 targa "[PubDir]files/textured.fbx"
 waitfor [SceneMsg] loaded:targa 20000
 poll [Targa] 4x4 20000 VeyraExecute Rectangle1 "var m=null;objects.targa.traverse(function(o){if(o.isMesh)m=o.material.map;});m&&m.image?m.image.width+'x'+m.image.height:'none'" [Targa]
+# so is one that a 3DS file names the 3DS way, 8.3 in capitals (CHECKER.TGA for checker.tga)
+VeyraLoad3DS Rectangle1 chesttga "[PubDir]files/textured.3ds"
+waitfor [SceneMsg] loaded:chesttga 20000
+poll [ChestTga] 4x4 20000 VeyraExecute Rectangle1 "var m=null;objects.chesttga.traverse(function(o){if(o.isMesh)m=o.material.map;});m&&m.image?m.image.width+'x'+m.image.height:'none'" [ChestTga]
+# a PSD texture, which no browser decodes, is reported, not left blank unsaid
+VeyraLoadFBX Rectangle1 painted "[PubDir]files/painted.fbx"
+waitfor [SceneMsg] "warn:file_failed:painted:*" 30000
+expect [SceneMsg] loaded:painted
 
 # a file the model names that fails is reported before "loaded:", so the variable ends on "loaded:"
 VeyraLoadOBJ Rectangle1 bare "[PubDir]files/cube.obj" "[PubDir]files/missing_texture.mtl" 1
