@@ -13,8 +13,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 export WINEDEBUG=-all WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml="
 
-WINEPREFIX=$VEYRA_RELAY_PREFIX wineboot -i >/dev/null 2>&1
-WINEPREFIX=$VEYRA_RELAY_PREFIX wineserver -w
+source "$root/scripts/wine-prefix.sh"
+WINEPREFIX=$VEYRA_RELAY_PREFIX prepare_wine_prefix
 
 # A temporary folder of 186 units with its separator (the Unix folders exist, in parts a file
 # name can hold).
