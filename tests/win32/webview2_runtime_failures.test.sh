@@ -73,7 +73,7 @@ first=$(escaped 124.0.2478.80)
 second=$(escaped 125.0.2535.51)
 run_script "$(loader_failing start-silent)" "rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
-wait 25000
+waitbox \"WebView2 Runtime could not start: *\" 40000
 expectbox \"WebView2 Runtime could not start: error 0x800705B4 (WebView2Loader.dll)\\nerror 0x80004005 ($first)\\nerror 0x80070002 ($second)\" 1"
 log_count 1 "$loader_start"
 log_count 2 "$runtime_start"
@@ -84,7 +84,7 @@ for step in controller controller-refused; do
   echo "case: $step"
   WEBVIEW2_DOUBLE_FAIL=$step run_script "$plugin" 'rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
-wait 2000
+waitbox "WebView2 could not create the browser: *" 20000
 expectbox "WebView2 could not create the browser: error 0x80004005" 1
 VeyraGetPosition Rectangle1 box1 [Position]
 expect [Position] ""'
