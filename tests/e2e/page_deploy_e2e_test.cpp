@@ -69,7 +69,7 @@ void UseOfflineBrowser(const fs::path& folder) {
   setenv("VEYRA_CHROMIUM", wrapper.c_str(), 1);
 }
 
-TEST_F(PageDeployE2e, SceneStartsWithNoMirrorAndNoNetworkWithEveryLibraryAndTheDracoDecoder) {
+TEST_F(PageDeployE2e, SceneStartsWithNoNetworkWithEveryLibraryAndTheDracoDecoder) {
   UseOfflineBrowser(folder_);
   AddRectangle("Rectangle1", 320, 200);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
