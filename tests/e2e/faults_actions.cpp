@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "actions/dispatcher.h"
+#include "browser/chromium/browser_objects.h"
 #include "browser_processes.h"
+#include "in_process_host.h"
+#include "scene/shared_environment.h"
 
 namespace e2e {
 
@@ -25,6 +28,21 @@ void Act(int actionId, std::initializer_list<std::optional<std::string>> slots) 
 }
 
 std::vector<pid_t> ChildBrowserProcesses() { return test_host::BrowserProcesses(); }
+
+std::map<std::string, int> TargetsByType() {
+  std::map<std::string, int> types;
+  bool answered = false;
+  scene::SharedEnvironment().get()->connection->Send(
+      "Target.getTargets", nlohmann::json::object(), "", [&](bool ok, const nlohmann::json& result) {
+        answered = true;
+        if (!ok) return;
+        for (const auto& target : result.value("targetInfos", nlohmann::json::array())) {
+          ++types[target.value("type", "")];
+        }
+      });
+  test_host::PumpUntil([&] { return answered; });
+  return types;
+}
 
 long ResidentKib() {
   std::ifstream status("/proc/self/status");

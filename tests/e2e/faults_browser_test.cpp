@@ -34,6 +34,30 @@ long TimesWritten(const std::string& variable, const std::string& value) {
   return std::count(values.begin(), values.end(), value);
 }
 
+// Chromium as this run configures it (VEYRA_CHROMIUM), or the one on PATH.
+std::string ConfiguredChromium() {
+  const char* configured = std::getenv("VEYRA_CHROMIUM");
+  return configured && *configured ? configured : "chromium";
+}
+
+// A program in the build folder that runs `command` with the browser's arguments after it, for
+// VEYRA_CHROMIUM: Chromium run otherwise than the plug-in asks.
+std::string ChromiumWrapper(const std::string& name, const std::string& command) {
+  const std::string wrapper = std::string(VEYRA_BINARY_DIR) + "/tests/e2e/" + name;
+  std::ofstream(wrapper) << "#!/bin/sh\nexec " << command << " \"$@\"\n";
+  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
+                                            std::filesystem::perms::others_read);
+  return wrapper;
+}
+
+// A Chromium that drops one of its messages (drop_message_proxy.mjs): `what` is "reply" or
+// "event", then the method and which of them; the wrapper's path.
+std::string ChromiumDropping(const std::string& name, const std::string& what) {
+  return ChromiumWrapper("chromium-dropping-" + name, "node '" + std::string(VEYRA_SOURCE_DIR) +
+                                                          "/tests/e2e/drop_message_proxy.mjs' " + what + " '" +
+                                                          ConfiguredChromium() + "'");
+}
+
 // A live scene whose Chromium is killed; returns with the box's position read once.
 void KillBrowserUnderALiveScene() {
   AddRectangle("Rectangle1", 320, 200);
@@ -96,10 +120,15 @@ TEST_F(BrowserFaults, ASceneWhosePageCrashedIsToldItsScriptsFailAndItIsMadeAgain
 }
 
 // The busiest scene measured: 500 physics bodies, and a script that draws frames, each waited
-// for with gl.finish(), for 12 seconds. A scene created meanwhile waits for the busy renderer as
-// long as the browser process answers: it becomes ready, no box comes, and the busy scene lives
-// on.
+// for with gl.finish(), for 12 seconds. Chromium puts every page into one renderer process, as it
+// does once it has as many as it allows, so the new scene's page waits for that script before it
+// answers anything. It waits as long as the browser process answers: it becomes ready, no box
+// comes, and the busy scene lives on.
 TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecomesReady) {
+  test_host::ScopedSetting oneRenderer(
+      "VEYRA_CHROMIUM", ChromiumWrapper("chromium-with-one-renderer", "'" + ConfiguredChromium() +
+                                                                          "' --renderer-process-limit=1 "
+                                                                          "--disable-site-isolation-trials"));
   AddRectangle("Heavy", 640, 480);
   ASSERT_TRUE(CreateReadyScene("Heavy", "[HeavyMsg]"));
   ASSERT_EQ(Evaluate("Heavy",
@@ -123,7 +152,8 @@ TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecom
   AddRectangle("Beside", 320, 240);
   ASSERT_TRUE(scene::CreateRenderer("Beside", "[BesideMsg]"));
   ASSERT_TRUE(PumpUntil([] { return WasWritten("[BesideMsg]", "ready"); }, std::chrono::seconds(120)));
-  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Drawn]", "drawn"); }, std::chrono::seconds(120)));
+  EXPECT_TRUE(WasWritten("[Drawn]", "drawn")) << "the new page did not wait for the busy one's script";
+  ASSERT_TRUE(PumpUntil([] { return WasWritten("[Drawn]", "drawn"); }));
   EXPECT_TRUE(platform::sim::MessageLog().empty()) << platform::sim::MessageLog()[0].text;
   EXPECT_FALSE(WasWritten("[HeavyMsg]", "error:scene_ended:browser"));
   EXPECT_EQ(Evaluate("Heavy", "Object.keys(physicsBodies).length"), "500");
@@ -131,23 +161,13 @@ TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecom
 }
 
 // A browser that answers everything but the attachment of a second page: that creation alone
-// fails after its limit, in one box, while the browser and the first scene go on.
-// A Chromium that drops one of its messages (drop_message_proxy.mjs): `what` is "reply" or
-// "event", then the method and which of them; the wrapper's path.
-std::string ChromiumDropping(const std::string& name, const std::string& what) {
-  const char* configured = std::getenv("VEYRA_CHROMIUM");
-  const std::string wrapper = std::string(VEYRA_BINARY_DIR) + "/tests/e2e/chromium-dropping-" + name;
-  std::ofstream(wrapper) << "#!/bin/sh\nexec node '" << VEYRA_SOURCE_DIR << "/tests/e2e/drop_message_proxy.mjs' "
-                         << what << " '" << (configured && *configured ? configured : "chromium") << "' \"$@\"\n";
-  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
-                                            std::filesystem::perms::others_read);
-  return wrapper;
-}
-
+// fails after its limit, in one box, while the browser and the first scene go on; the page made
+// for it is closed.
 TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
   test_host::ScopedSetting dropping("VEYRA_CHROMIUM", ChromiumDropping("a-reply", "reply Target.attachToTarget 2"));
   AddRectangle("First", 320, 240);
   ASSERT_TRUE(CreateReadyScene("First", "[FirstMsg]"));
+  const int pagesBefore = TargetsByType()["page"];
   AddRectangle("Second", 320, 240);
   ASSERT_TRUE(scene::CreateRenderer("Second", "[SecondMsg]"));
   ASSERT_TRUE(PumpUntil([] { return !platform::sim::MessageLog().empty(); }, std::chrono::seconds(120)));
@@ -159,9 +179,11 @@ TEST_F(BrowserFaults, ACreationWhoseReplyNeverComesFailsAloneAfterItsLimit) {
   EXPECT_EQ(Evaluate("First", "6 * 7"), "42");
   EXPECT_FALSE(WasWritten("[FirstMsg]", "error:scene_ended:browser"));
   EXPECT_FALSE(WasWritten("[SecondMsg]", "ready"));
+  EXPECT_TRUE(PumpUntil([&] { return TargetsByType()["page"] == pagesBefore; })) << "the given-up page was left";
   // Created again, the scene gets its page from the same browser, beside the first.
   ASSERT_TRUE(CreateReadyScene("Second", "[SecondAgain]"));
   EXPECT_EQ(Evaluate("First", "1 + 1"), "2");
+  EXPECT_EQ(platform::sim::MessageLog().size(), 1u);
 }
 
 TEST_F(BrowserFaults, PageThatNeverPostsReadyEndsTheWaitAfterTenSecondsAndThePlugInGoesOn) {

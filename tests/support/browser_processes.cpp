@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -92,15 +93,25 @@ std::vector<pid_t> RendererProcesses() {
   return renderers;
 }
 
+ProcessMemory MemoryOf(pid_t pid) {
+  ProcessMemory memory;
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string field = line.substr(0, colon);
+    const long kib = std::atol(line.c_str() + colon + 1);
+    if (field == "Pss") memory.proportional = kib;
+    if (field == "Pss_Anon" || field == "Pss_Shmem") memory.allocated = std::max(0L, memory.allocated) + kib;
+  }
+  return memory;
+}
+
 long ProportionalSetKib(const std::vector<pid_t>& processes) {
   long total = -1;
   for (pid_t pid : processes) {
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    for (std::string line; std::getline(rollup, line);) {
-      if (line.rfind("Pss:", 0) != 0) continue;
-      total = (total < 0 ? 0 : total) + std::atol(line.c_str() + 4);
-      break;
-    }
+    const long kib = MemoryOf(pid).proportional;
+    if (kib >= 0) total = std::max(0L, total) + kib;
   }
   return total;
 }

@@ -22,14 +22,15 @@ constexpr DevToolsConnection::Answer kPromptly = DevToolsConnection::Answer::Pro
 // takes beside the busiest scene measured (500 bodies drawn with gl.finish, 10 to 20 s).
 constexpr std::chrono::milliseconds kCreationLimit{60000};
 
-// One controller creation: told once, as made, failed, or overdue after its limit; a page that
-// arrives after it was given up is closed.
+// One controller creation: told once, as made, failed, or overdue after its limit; its page is
+// closed when it is given up, and so is a page that arrives after that.
 struct Creation {
   Creation(ControllerDone done, std::shared_ptr<DevToolsConnection> connection, std::string sceneName)
       : done(std::move(done)), connection(std::move(connection)), sceneName(std::move(sceneName)) {}
   ControllerDone done;
   std::shared_ptr<DevToolsConnection> connection;
   std::string sceneName;
+  std::string targetId;  // the page made for it, once Chromium has said which
   bool told = false;
   std::unique_ptr<platform::Timer> limit;
 };
@@ -66,6 +67,9 @@ void StartCreationLimit(const std::shared_ptr<Creation>& creation) {
     std::shared_ptr<Creation> overdue = weak.lock();
     if (!overdue || overdue->told) return;
     overdue->told = true;
+    if (!overdue->targetId.empty()) {
+      overdue->connection->Send("Target.closeTarget", {{"targetId", overdue->targetId}}, "");
+    }
     chromium::TellOverdueCreation(overdue->sceneName, kCreationLimit);
     platform::PostTask([done = overdue->done] { done(false, nullptr); });
   });
@@ -157,6 +161,7 @@ void CreateController(Environment* environment, platform::Window parent, Control
           return;
         }
         const std::string targetId = created.value("targetId", "");
+        creation->targetId = targetId;
         connection->Send(
             "Target.attachToTarget", {{"targetId", targetId}, {"flatten", true}}, "",
             [connection, parent, targetId, width, height, creation](bool ok, const json& attached) {
