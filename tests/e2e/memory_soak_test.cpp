@@ -123,9 +123,9 @@ TEST_F(MemorySoak, FiveHundredScenesMadeAndRemovedLeaveNoTargetOrProcessBehindAn
     auto before = first.kinds.find(kind);
     if (before != first.kinds.end()) kinds.push_back(GrowthText(kind, before->second.allocatedMb, memory.allocatedMb));
   }
-  std::printf("memory soak: after %d and %d scenes: %s; allocated %s, goal %+.0f %%; PSS %s\n", kEvery, kScenes,
-              Joined(kinds, ", ").c_str(), GrowthText("", first.all.allocatedMb, last.all.allocatedMb).c_str(),
-              kGoal * 100, GrowthText("", first.all.proportionalMb, last.all.proportionalMb).c_str());
+  std::printf("memory soak: after %d and %d scenes: %s; %s, goal %+.0f %%; %s\n", kEvery, kScenes,
+              Joined(kinds, ", ").c_str(), GrowthText("allocated", first.all.allocatedMb, last.all.allocatedMb).c_str(),
+              kGoal * 100, GrowthText("PSS", first.all.proportionalMb, last.all.proportionalMb).c_str());
   hostlink::Host().mainWindow = 0;
 }
 
