@@ -1,7 +1,7 @@
 // Soak: 500 scenes made and removed in turn in one host, the spare page on, as a publication
-// going from page to page. The browser keeps the targets and the processes it had after 50
-// scenes. Its memory is printed every 50 scenes by kind of process, and at the end each kind's
-// level after 500 scenes against the level after 50: what the processes allocated (anonymous and
+// going from page to page. The browser keeps the targets and the renderer processes it had after
+// 50 scenes (it may start services of its own meanwhile). Its memory is printed every 50 scenes by kind of process, and
+// at the end each kind's level after 500 scenes against the level after 50: what the processes allocated (anonymous and
 // shared memory), by which the goal is judged, and their whole proportional set size, whose share
 // of the program's pages moves with the other Chromiums on the machine.
 #include <algorithm>
@@ -38,8 +38,12 @@ struct Reading {
   std::map<std::string, KindMemory> kinds;  // by kind of process
   KindMemory all;
   std::map<std::string, int> targets;  // by type
-  std::size_t processes = 0;
 };
+
+std::size_t Renderers(const Reading& reading) {
+  auto found = reading.kinds.find("renderer");
+  return found == reading.kinds.end() ? 0 : found->second.eachMb.size();
+}
 
 void Add(KindMemory& sum, const test_host::ProcessMemory& memory) {
   sum.allocatedMb += std::max(0L, memory.allocated) / 1024.0;
@@ -58,7 +62,6 @@ Reading SettledBrowser() {
     Add(reading.kinds[test_host::ProcessKind(pid)], memory);
     Add(reading.all, memory);
   }
-  reading.processes = tree.size();
   reading.targets = TargetsByType();
   return reading;
 }
@@ -114,7 +117,7 @@ TEST_F(MemorySoak, FiveHundredScenesMadeAndRemovedLeaveNoTargetOrProcessBehindAn
     std::printf("memory soak: %d scenes: %s\n", made, ReadingText(readings.back()).c_str());
     std::fflush(stdout);
     EXPECT_EQ(readings.back().targets, readings.front().targets) << "after " << made << " scenes";
-    EXPECT_EQ(readings.back().processes, readings.front().processes) << "after " << made << " scenes";
+    EXPECT_EQ(Renderers(readings.back()), Renderers(readings.front())) << "after " << made << " scenes";
   }
   const Reading& first = readings.front();
   const Reading& last = readings.back();

@@ -61,11 +61,12 @@ bool IsBelow(const std::map<pid_t, ProcessEntry>& processes, pid_t pid, pid_t an
 std::string ProcessKind(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
   const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // Chromium rewrites its command line into one text, the arguments separated by blanks.
+  // Chromium rewrites the command line of most processes into one text, the arguments separated
+  // by blanks; the others keep theirs, separated by NULs.
   const std::size_t type = cmdline.find("--type=");
   if (type == std::string::npos) return "browser";
   const std::size_t start = type + 7;
-  return cmdline.substr(start, cmdline.find_first_of(" \0", start) - start);
+  return cmdline.substr(start, cmdline.find_first_of(std::string(" \0", 2), start) - start);
 }
 
 std::vector<pid_t> BrowserProcesses() {
