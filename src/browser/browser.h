@@ -84,7 +84,13 @@ enum class PageEnd { kRendererGone, kBrowserGone, kLeftOwnDocument };
 using PageEndHandler = std::function<void(PageEnd end)>;
 void AddPageEndHandler(WebView* webView, PageEndHandler handler);
 
+// Serves `html` (UTF-8) from memory at `url`, an address of a host no folder is mapped to, for
+// as long as the browser lives; the host is one of the scene's own from then on, as a mapped
+// host is. Navigate to `url` then shows it as the plug-in's own document, of that host's origin.
+void ServeText(WebView* webView, const std::u16string& url, const std::string& html);
+
 void Navigate(WebView* webView, const std::u16string& url);
+// The document shown as text has an origin of no host of the scene's (on WebView2 "null").
 void NavigateToString(WebView* webView, const std::u16string& html);
 
 // Runs a script. `done` (may be empty) receives success and the value as JSON text.

@@ -65,11 +65,10 @@ std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped) {
 
 bool OpenScenePage(browser::WebView* webView) {
   const bool served = browser::CanMapHosts(webView) && DeployScenePage(webView);
-  if (served) {
-    browser::Navigate(webView, base::Utf8ToWide(kPageUrl));
-  } else {
-    browser::NavigateToString(webView, base::Utf8ToWide(BuildScenePage().c_str()));
-  }
+  // The page from text is shown at the page's address too, so that its reads of the scene's files
+  // are the page host's.
+  if (!served) browser::ServeText(webView, base::Utf8ToWide(kPageUrl), BuildScenePage());
+  browser::Navigate(webView, base::Utf8ToWide(kPageUrl));
   return served;
 }
 

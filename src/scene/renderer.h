@@ -13,8 +13,8 @@ void StartSceneBrowser(SceneKey key, platform::Window window);
 void MapDriveHosts(browser::WebView* webView);
 // Maps the network shares from the `mapped`-th on (network_shares.h); gives how many are mapped.
 std::size_t MapShareHosts(browser::WebView* webView, std::size_t mapped);
-// Deploys the ScenePage and navigates to it, or to the page from text without a cache folder;
-// true when the page is served.
+// Deploys the ScenePage and navigates to it; without a cache folder, serves the page from text at
+// the same address and navigates there. True when the page is served (deployed).
 bool OpenScenePage(browser::WebView* webView);
 
 void OnEnvironmentCreated(SceneKey key, platform::Window window, bool ok, browser::Environment* environment);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # When neither the temporary folder nor the local data folder can hold the cache folder, a scene
 # gets its page as text and still starts in a browser that reaches no host: every library and
-# the Draco decoder come with the page. One box names both folders and says why. The folders
+# the Draco decoder come with the page, and as the page host's page it loads a model from disk. One box names both folders and says why. The folders
 # fail as an ordinary file where the cache folder goes, and as a 2 MB file system with no room
 # for the page's files (a tmpfs mounted in a mount namespace of its own; without one, a folder
 # that cannot be written stands in, and the test says so).
@@ -14,6 +14,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 source "$(dirname "$0")/../support/offline_chromium.sh"
 offline_chromium "$scratch/chromium-offline"
+
+cp "$(dirname "$0")/actions/files"/{cube.obj,cube.mtl,checker.png} "$scratch/"
 
 write_publication() {  # temporary folder, local data folder
   local because='a file could not be written there (the disk may be full, or something else may stand in the folder'"'"'s place)'

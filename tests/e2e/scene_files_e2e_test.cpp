@@ -103,7 +103,12 @@ TEST_F(SceneFilesE2e, PageFromTextWhenHostMappingIsOff) {
   setenv("VEYRA_NO_HOST_MAPPING", "1", 1);
   AddRectangle("Rectangle1", 200, 150);
   ASSERT_TRUE(CreateReadyScene("Rectangle1", "[Msg]"));
-  EXPECT_EQ(Evaluate("Rectangle1", "location.host === 'scene.veyra.example'"), "false");
+  // The page from text (its libraries from blobs), at the page host's address all the same.
+  EXPECT_EQ(
+      Evaluate(
+          "Rectangle1",
+          "location.host === 'scene.veyra.example' && [...document.scripts].some((s) => s.src.startsWith('blob:'))"),
+      "true");
   EXPECT_EQ(Evaluate("Rectangle1", "typeof THREE + ',' + typeof initScene"), "object,function");
 }
 

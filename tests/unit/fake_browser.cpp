@@ -130,6 +130,9 @@ void MapFileHostToFolder(WebView* webView, const std::u16string& host, const std
 
 void AddMessageHandler(WebView* webView, MessageHandler handler) { webView->handlers.push_back(std::move(handler)); }
 void AddPageEndHandler(WebView* webView, PageEndHandler handler) { webView->endHandlers.push_back(std::move(handler)); }
+void ServeText(WebView* webView, const std::u16string& url, const std::string& html) {
+  webView->servedTexts.emplace_back(url, html);
+}
 void Navigate(WebView* webView, const std::u16string& url) { webView->navigations.push_back(url); }
 void NavigateToString(WebView* webView, const std::u16string& html) { webView->documents.push_back(html); }
 

@@ -44,6 +44,7 @@ struct WebView {
   std::vector<PageEndHandler> endHandlers;
   std::vector<std::u16string> navigations;  // URLs
   std::vector<std::u16string> documents;    // texts of NavigateToString
+  std::vector<std::pair<std::u16string, std::string>> servedTexts;  // address, HTML of ServeText
   std::vector<ScriptRun> scripts;
 };
 

@@ -194,8 +194,9 @@ TEST_F(SceneFileLoading, TooBigFilesThatCannotBeShownOrRunAreRefusedNamingWhatIs
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].text, std::string(scene::kHtmlNoCacheFolderText) + base::WideToUtf8(scene::CacheFolder()));
   EXPECT_EQ(log[1].text, "Could not read script file.");
-  EXPECT_TRUE(webView->navigations.empty());
-  EXPECT_EQ(webView->documents.size(), 1u);  // the page from text, nothing after it
+  // The page from text, nothing after it.
+  EXPECT_EQ(webView->navigations, std::vector<std::u16string>{u"https://scene.veyra.example/index.html"});
+  EXPECT_TRUE(webView->documents.empty());
   ASSERT_EQ(webView->scripts.size(), 1u);
   EXPECT_EQ(webView->scripts[0].script.size(), 32u << 20);
 }

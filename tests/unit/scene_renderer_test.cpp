@@ -20,6 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char16_t kPageUrl[] = u"https://scene.veyra.example/index.html";
+
+// The page from text, served from memory at the page's address and navigated to there (never
+// shown as a text document, whose origin reads no file host).
+bool ShownFromText(const browser::WebView& webView) {
+  const std::vector<std::pair<std::u16string, std::string>> served{{kPageUrl, scene::BuildScenePage()}};
+  return webView.servedTexts == served && webView.navigations == std::vector<std::u16string>{kPageUrl} &&
+         webView.documents.empty();
+}
+
 class SceneRenderer : public SceneHostTest {
  protected:
   void SetUp() override {
@@ -205,8 +215,7 @@ TEST_F(SceneRenderer, ACacheFolderThatCannotBeWrittenOrLeadsThroughALinkGivesThe
     ASSERT_NE(webView, nullptr);
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_FALSE(scene::Scenes()[slot].pageServed);
-    EXPECT_TRUE(webView->navigations.empty());
-    EXPECT_EQ(webView->documents, std::vector<std::u16string>{base::Utf8ToWide(scene::BuildScenePage().c_str())});
+    EXPECT_TRUE(ShownFromText(*webView));
     for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
     ++slot;
   }
@@ -249,14 +258,14 @@ TEST_F(SceneRenderer, ATemporaryFolderThatCannotBeUsedLeavesThePageToTheLocalDat
   fs::remove_all(local);
 }
 
-TEST_F(SceneRenderer, WithoutHostMappingThePageIsGivenAsText) {
+// Served from memory at the page's own address, so that its document is the page host's.
+TEST_F(SceneRenderer, WithoutHostMappingThePageTextIsServedAtThePageAddress) {
   fake::Fake().canMapHosts = false;
   browser::WebView* webView = CreateLiveScene("Rectangle1");
   ASSERT_NE(webView, nullptr);
   EXPECT_TRUE(webView->mappings.empty());
   EXPECT_TRUE(webView->fileHosts.empty());
-  EXPECT_TRUE(webView->navigations.empty());
-  EXPECT_EQ(webView->documents, std::vector<std::u16string>{base::Utf8ToWide(scene::BuildScenePage().c_str())});
+  EXPECT_TRUE(ShownFromText(*webView));
   EXPECT_FALSE(scene::Scenes()[0].pageServed);
   EXPECT_FALSE(fs::exists(temp_ / "VeyraPlugin" / "index.html"));
 }
@@ -289,8 +298,8 @@ TEST_F(SceneRenderer, WithoutAnAbsoluteCacheFolderThatFitsThePageIsShownFromText
     browser::WebView* webView = CreateLiveScene(rect.c_str());
     ASSERT_NE(webView, nullptr);
     EXPECT_EQ(scene::Scenes()[slot].pageServed, c.served);
-    EXPECT_EQ(webView->documents.size(), c.served ? 0u : 1u);
-    EXPECT_EQ(webView->navigations.size(), c.served ? 1u : 0u);
+    EXPECT_EQ(ShownFromText(*webView), !c.served);
+    EXPECT_EQ(webView->navigations, std::vector<std::u16string>{kPageUrl});
     for (const auto& mapping : webView->mappings) {
       if (!c.served) EXPECT_NE(mapping.first, u"scene.veyra.example");
     }

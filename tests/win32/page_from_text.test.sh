@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real DLL over the relay runtime, with a TEMP of 186 units (too long for the page's files)
 # and a file standing where a library folder goes in the local application data folder: no
-# cache folder serves, so the scene gets its page through NavigateToString, and it starts in a
-# browser that reaches no host, because the text carries the libraries. One box names both
-# folders and why. A Wine prefix of this test's own holds the TEMP and the planted file.
+# cache folder serves, so the scene gets its page from memory at the page host's address, and it
+# starts in a browser that reaches no host, because the text carries the libraries; as the page
+# host's page it loads a model from the drive. One box names both folders and why. A Wine prefix of this test's own holds the TEMP and the planted file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -35,6 +35,8 @@ echo "not a folder" >"$local_unix/VeyraPlugin/npm"
 
 source "$root/tests/support/offline_chromium.sh"
 offline_chromium "$scratch/chromium-offline"
+
+cp "$root/tests/e2e/actions/files"/{cube.obj,cube.mtl,checker.png} "$scratch/"
 
 # The two folders as the box names them, in the script's escapes.
 temp_text=${temp//\\/\\\\}

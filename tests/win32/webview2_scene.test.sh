@@ -66,8 +66,8 @@ log_lacks "error:"
 log_count 2 "Controller destroyed"
 log_lacks "Environment destroyed"
 
-# A browser without host mapping gets the page as a whole text; a failed script leaves the
-# result variable as it was.
+# A browser without host mapping gets the page as a whole text, answered from memory at the page's
+# address, a filter for that one address; a failed script leaves the result variable as it was.
 WEBVIEW2_DOUBLE_FAIL=mapping,script run_script "$plugin" '
 rect Rectangle1 320 240
 VeyraCreate Rectangle1 [SceneMsg]
@@ -75,7 +75,9 @@ waitfor [SceneMsg] ready 10000
 VeyraGetPosition Rectangle1 box1 [Position]
 wait 300
 expect [Position] ""'
-grep -qE '^WebView\.NavigateToString length=[1-9][0-9]{3,}$' "$scratch/log.txt" || fail "no page handed over as text"
+log_has 'WebView.AddWebResourceRequestedFilter "https://scene.veyra.example/index.html" context=0'
+grep -qE "^WebView shows the plug-in's document bytes=[1-9][0-9]{5,}$" "$scratch/log.txt" || fail "no page text served"
+log_lacks "NavigateToString"
 log_lacks "SetVirtualHostNameToFolderMapping"
 log_has "deliver script failure returned=S_OK handler-left=0"
 log_lacks "error:"

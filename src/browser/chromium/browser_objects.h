@@ -32,6 +32,7 @@ struct Target {
   std::vector<std::pair<std::string, std::string>> hostFolders;  // lowercase host, folder (UTF-8)
   std::vector<browser::MessageHandler> messageHandlers;
   std::vector<browser::PageEndHandler> endHandlers;
+  std::vector<std::pair<std::string, std::string>> servedTexts;  // address, HTML (UTF-8), of ServeText
   unsigned documentNumber = 0;  // of the latest NavigateToString
   std::string documentText;
   std::unique_ptr<FileStreams> fileStreams;  // opened for the first file too large to send inline

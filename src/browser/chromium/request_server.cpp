@@ -61,8 +61,22 @@ const std::string* FolderOfHost(const Target& target, const std::string& host) {
   return nullptr;
 }
 
+const std::string* TextAt(const Target& target, const std::string& url) {
+  for (const auto& [address, html] : target.servedTexts) {
+    if (browser_files::SameAddress(address, url)) return &html;
+  }
+  return nullptr;
+}
+
+bool ServesTextsAt(const Target& target, const std::string& host) {
+  for (const auto& served : target.servedTexts) {
+    if (SplitUrl(served.first).host == host) return true;
+  }
+  return false;
+}
+
 bool IsSceneHost(const Target& target, const std::string& host) {
-  return host == kDocumentHost || FolderOfHost(target, host) != nullptr;
+  return host == kDocumentHost || FolderOfHost(target, host) != nullptr || ServesTextsAt(target, host);
 }
 
 // The response for a request, or nothing when it should go on to the network. The scene's hosts
@@ -78,6 +92,7 @@ std::optional<Response> ResponseFor(const Target& target, const nlohmann::json& 
     if (trust == RequestTrust::kRefused) return Response{kRefused, "", ""};
     if (trust == RequestTrust::kUndecided) return Response{kHeld, "", ""};
   }
+  if (const std::string* html = TextAt(target, url)) return Response{200, "text/html; charset=utf-8", *html};
   if (parts.host == kDocumentHost) return DocumentResponse(target, parts.path);
   if (const std::string* folder = FolderOfHost(target, parts.host)) return FileResponse(FileUnder(*folder, parts.path));
   return std::nullopt;

@@ -8,6 +8,7 @@
 #include "browser/chromium/request_server.h"
 #include "browser/chromium/script_value.h"
 #include "browser/chromium/settings.h"
+#include "browser/files/url_parts.h"
 #include "platform/platform.h"
 
 namespace browser {
@@ -72,6 +73,18 @@ void AddPageEndHandler(WebView* webView, PageEndHandler handler) {
   const std::shared_ptr<Target>& target = webView->target;
   if (target->end) chromium::PostPageEnd(handler, *target->end);
   target->endHandlers.push_back(std::move(handler));
+}
+
+void ServeText(WebView* webView, const std::u16string& url, const std::string& html) {
+  auto& texts = webView->target->servedTexts;
+  const std::string address = base::WideToUtf8(url);
+  for (auto& [known, text] : texts) {
+    if (browser_files::SameAddress(known, address)) {
+      text = html;
+      return;
+    }
+  }
+  texts.emplace_back(address, html);
 }
 
 void Navigate(WebView* webView, const std::u16string& url) {

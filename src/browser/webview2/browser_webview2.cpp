@@ -3,6 +3,9 @@
 #include <chrono>
 #include <memory>
 
+#include "base/utf.h"
+#include "browser/browser.h"
+#include "browser/files/url_parts.h"
 #include "browser/webview2/com_apartment.h"
 #include "browser/webview2/completion_handlers.h"
 #include "browser/webview2/door_objects.h"
@@ -11,7 +14,6 @@
 #include "browser/webview2/runtime_entry.h"
 #include "browser/webview2/runtime_start.h"
 #include "browser/webview2/unguarded_build.h"
-#include "browser/browser.h"
 #include "platform/platform.h"
 
 namespace browser {
@@ -161,6 +163,15 @@ void AddPageEndHandler(WebView* webView, PageEndHandler handler) {
   if (webview2::WebView* com = Com(webView)) {
     AddEventHandler(com, &WebViewSlots::add_ProcessFailed, NewProcessFailedHandler(std::move(handler)));
   }
+}
+
+// The text's host is one of the scene's, as a mapped host is: its document's reads of the
+// file hosts are answered.
+void ServeText(WebView* webView, const std::u16string& url, const std::string& html) {
+  webview2::WebView* com = Com(webView);
+  if (!com) return;
+  NoteMappedHost(com, base::Utf8ToWide(browser_files::SplitUrl(base::WideToUtf8(url)).host));
+  AddServedText(com, url, html);
 }
 
 void Navigate(WebView* webView, const std::u16string& url) {

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/ascii.h"
 #include "base/no_throw.h"
+#include "base/utf.h"
+#include "browser/files/url_parts.h"
 #include "browser/webview2/com_object.h"
 #include "browser/webview2/file_requests.h"
 #include "browser/webview2/file_stream.h"
@@ -16,9 +20,15 @@
 namespace webview2 {
 namespace {
 
+struct ServedText {
+  std::string url;  // UTF-8
+  std::shared_ptr<const std::string> html;
+};
+
 struct Served {
   FileHosts hosts;
   std::shared_ptr<const SceneOrigins> scene;
+  std::vector<ServedText> texts;
 };
 
 struct Server {
@@ -76,17 +86,54 @@ WebResourceResponse* NewResponse(Environment* environment, const FileAnswer& ans
   return response;
 }
 
+// A stream over a copy of the text; null when memory is short.
+IStream* NewTextStream(const std::string& text) {
+  IStream* stream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) || !stream) return nullptr;
+  ULONG written = 0;
+  const bool whole = SUCCEEDED(stream->Write(text.data(), static_cast<ULONG>(text.size()), &written)) &&
+                     written == text.size() && SUCCEEDED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr));
+  if (whole) return stream;
+  stream->Release();
+  return nullptr;
+}
+
+// Served to anyone who asks (a page's text is no secret), without CORS permission.
+WebResourceResponse* NewTextResponse(Environment* environment, const std::string& html) {
+  WebResourceResponse* response = nullptr;
+  IStream* stream = NewTextStream(html);
+  const std::u16string headers = u"Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store";
+  environment->slots->CreateWebResourceResponse(environment, reinterpret_cast<Stream*>(stream), stream ? 200 : 500,
+                                                stream ? u"OK" : u"Internal Server Error",
+                                                stream ? headers.c_str() : u"", &response);
+  if (stream) stream->Release();
+  return response;
+}
+
+const ServedText* TextAt(const Served& served, const std::string& uri) {
+  for (const ServedText& text : served.texts) {
+    if (browser_files::SameAddress(text.url, uri)) return &text;
+  }
+  return nullptr;
+}
+
+WebResourceResponse* ResponseFor(const Server& server, WebResourceRequest* request) {
+  const std::u16string uri = TakeText(request, &WebResourceRequestSlots::get_Uri);
+  if (const ServedText* text = TextAt(*server.served, base::WideToUtf8(uri))) {
+    return NewTextResponse(server.environment.get(), *text->html);
+  }
+  const std::optional<FileAnswer> answer =
+      JudgeFileRequest(server.served->hosts, *server.served->scene, uri, OriginOf(request));
+  return answer ? NewResponse(server.environment.get(), *answer) : nullptr;
+}
+
 Hresult VEYRA_STDCALL OnWebResourceRequested(WebResourceRequestedHandler* self, WebView*,
                                              WebResourceRequestedEventArgs* args) {
   const Server& server = RequestHandler::Of(self)->payload;
   WebResourceRequest* request = nullptr;
   if (!args || !Succeeded(args->slots->get_Request(args, &request)) || !request) return kOk;
   base::NoThrow([&] {
-    const std::optional<FileAnswer> answer =
-        JudgeFileRequest(server.served->hosts, *server.served->scene,
-                         TakeText(request, &WebResourceRequestSlots::get_Uri), OriginOf(request));
-    if (!answer) return;
-    if (WebResourceResponse* response = NewResponse(server.environment.get(), *answer)) {
+    if (WebResourceResponse* response = ResponseFor(server, request)) {
       args->slots->put_Response(args, response);
       ReleaseOf(response);
     }
@@ -124,6 +171,22 @@ void AddFileHost(WebView* webView, const std::u16string& host, const std::u16str
   hosts.push_back({name, folder});
   const std::u16string filter = u"https://" + name + u"/*";
   webView->slots->AddWebResourceRequestedFilter(webView, filter.c_str(), WebResourceContext::kAll);
+}
+
+void AddServedText(WebView* webView, const std::u16string& url, const std::string& html) {
+  const auto found = Servers().find(webView);
+  if (found == Servers().end()) return;
+  std::vector<ServedText>& texts = found->second->texts;
+  const std::string address = base::WideToUtf8(url);
+  auto text = std::make_shared<const std::string>(html);
+  for (ServedText& known : texts) {
+    if (browser_files::SameAddress(known.url, address)) {
+      known.html = std::move(text);
+      return;
+    }
+  }
+  texts.push_back({address, std::move(text)});
+  webView->slots->AddWebResourceRequestedFilter(webView, url.c_str(), WebResourceContext::kAll);
 }
 
 }  // namespace webview2

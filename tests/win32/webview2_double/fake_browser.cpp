@@ -225,21 +225,43 @@ struct BrowserCalls {
     Log("WebView.Navigate " + Quoted(uri));
     const std::wstring address = uri ? uri : L"";
     StartNavigation(self, address, [self, address] {
-      const std::wstring file = MappedFile(self->state.folders, address);
-      if (file.empty()) {
-        Log("WebView shows nothing: no folder is mapped for that host");
-        return;
-      }
-      WIN32_FILE_ATTRIBUTE_DATA data{};
-      if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ||
-          (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        Log("WebView shows nothing: not found " + Quoted(file.c_str()));
-        return;
-      }
-      Log("WebView shows " + Quoted(file.c_str()) + " bytes=" + std::to_string(data.nFileSizeLow));
-      RunPage(self);
+      MakeDocumentRequest(
+          address, self->state.resourceFilters,
+          [self](ResourceRequest asked, ResourceAnswer answer) {
+            RaiseWebResourceRequested(self->state.resourceHandlers, self, std::move(asked), std::move(answer));
+          },
+          [self, address](const std::optional<ResourceResponse>& response) {
+            if (response) return ShowResponse(self, *response);
+            ShowMappedFile(self, address);
+          });
     });
     return S_OK;
+  }
+
+  // The plug-in's answer to the document request: a success is the document shown.
+  static void ShowResponse(FakeBrowser* self, const ResourceResponse& response) {
+    if (response.status != 200) {
+      Log("WebView shows nothing: the plug-in answered the document with " + std::to_string(response.status));
+      return;
+    }
+    Log("WebView shows the plug-in's document bytes=" + std::to_string(response.body.size()));
+    RunPage(self);
+  }
+
+  static void ShowMappedFile(FakeBrowser* self, const std::wstring& address) {
+    const std::wstring file = MappedFile(self->state.folders, address);
+    if (file.empty()) {
+      Log("WebView shows nothing: no folder is mapped for that host");
+      return;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      Log("WebView shows nothing: not found " + Quoted(file.c_str()));
+      return;
+    }
+    Log("WebView shows " + Quoted(file.c_str()) + " bytes=" + std::to_string(data.nFileSizeLow));
+    RunPage(self);
   }
 
   static HRESULT __stdcall NavigateToString(FakeBrowser* self, const wchar_t* html) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kImageContext = 3;
 constexpr int kFetchContext = 8;
+constexpr int kDocumentContext = 1;
 constexpr int kDenyAccess = 0;
 constexpr int kAllowAccess = 1;
 
@@ -164,6 +165,13 @@ void MakePageRequest(const std::wstring& request, const std::wstring& documentOr
     if (!response) return byFolder(line + " left by the plug-in");
     done(line + " answered by the plug-in: " + Outcome(*response, byScript, ownOrigin, documentOrigin));
   });
+}
+
+void MakeDocumentRequest(const std::wstring& url, const std::vector<ResourceFilter>& filters,
+                         const std::function<void(ResourceRequest, ResourceAnswer)>& raise, ResourceAnswer done) {
+  const std::wstring address = Normalized(url);
+  if (!FilterTakes(filters, address, kDocumentContext)) return done(std::nullopt);
+  raise(ResourceRequest{address, L"GET", kDocumentContext, {}}, std::move(done));
 }
 
 }  // namespace webview2_double

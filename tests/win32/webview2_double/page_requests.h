@@ -48,4 +48,10 @@ void MakePageRequest(const std::wstring& request, const std::wstring& documentOr
                      const std::function<void(ResourceRequest, ResourceAnswer)>& raise,
                      const std::function<void(const std::string& line)>& done);
 
+// Plays the request of a main frame navigation to `url` (context DOCUMENT): a filter that takes
+// it raises WebResourceRequested, and `done` gets the plug-in's response; nothing when no filter
+// takes it or the plug-in put none (a mapped folder or the network answers then).
+void MakeDocumentRequest(const std::wstring& url, const std::vector<ResourceFilter>& filters,
+                         const std::function<void(ResourceRequest, ResourceAnswer)>& raise, ResourceAnswer done);
+
 }  // namespace webview2_double
