@@ -69,7 +69,9 @@ TEST_F(Limits, MessageAndResultVariableNamesAreUsedWhole) {
     ASSERT_TRUE(PumpUntil([&] { return !Variables()[variable].empty(); })) << length;
     EXPECT_EQ(LastValue(variable), "v" + std::to_string(length));
     // (the 63-character name is the first 63 characters of the longer ones)
-    if (length > 63) EXPECT_NE(LastValue(variable.substr(0, 63)), "v" + std::to_string(length)) << length;
+    if (length > 63) {
+      EXPECT_NE(LastValue(variable.substr(0, 63)), "v" + std::to_string(length)) << length;
+    }
   }
 }
 

@@ -32,7 +32,9 @@ TEST(EditorDocument, EveryByteValueIsSavedBackUnchangedAndAfterAnEdit) {
     const std::string file = "a" + Byte(value) + "z";
     const EditorDocument document = DocumentFromBytes(file);
     EXPECT_EQ(BytesToSave(document, document.shown), file) << value;
-    if (value != 0) EXPECT_EQ(SavedAfterTyping(file, u"!"), file + "!") << value;
+    if (value != 0) {
+      EXPECT_EQ(SavedAfterTyping(file, u"!"), file + "!") << value;
+    }
   }
   // Every pair of non-NUL bytes, in both contexts of a two-byte file.
   for (int first = 1; first <= 0xFF; ++first)

@@ -39,7 +39,9 @@ TEST(EditorTemplates, ScriptTemplateHas28LinesEachEndingWithALineFeed) {
   EXPECT_EQ(lines[15], "objects['customSphere'] = sphere;");
   EXPECT_EQ(lines[27], "'Script loaded successfully';");
   for (int i = 0; i < 28; ++i)
-    if (i != 8 && i != 10) EXPECT_TRUE(lines[i].empty() || lines[i].back() != ' ') << i + 1;
+    if (i != 8 && i != 10) {
+      EXPECT_TRUE(lines[i].empty() || lines[i].back() != ' ') << i + 1;
+    }
 }
 
 // The e2e scripts load the template from this copy, as the editor saves it, several times

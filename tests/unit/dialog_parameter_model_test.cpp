@@ -77,10 +77,12 @@ TEST(DialogGeometry, AHelpTextTallerThanTheBoxGrowsItAndMovesTheFooterRow) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->y, top);
   EXPECT_EQ(help->height, 107);
-  for (const DialogControl& c : rows.controls)
+  for (const DialogControl& c : rows.controls) {
     if (c.kind == ControlKind::Icon || c.kind == ControlKind::Footer || c.id == dialogs::kOkId ||
-        c.id == dialogs::kCancelId)
+        c.id == dialogs::kCancelId) {
       EXPECT_GE(c.y, top + 107 + 13) << c.text;
+    }
+  }
   EXPECT_EQ(Find(rows, ControlKind::DefaultButton, dialogs::kOkId)->y, top + 42 + 80);
   EXPECT_EQ(dialogs::ParameterWindowHeight(rows.fieldCount, 19, 3, 107),
             dialogs::ParameterWindowHeight(rows.fieldCount, 19, 3) + 42);

@@ -300,8 +300,8 @@ TEST_F(SceneRenderer, WithoutAnAbsoluteCacheFolderThatFitsThePageIsShownFromText
     EXPECT_EQ(scene::Scenes()[slot].pageServed, c.served);
     EXPECT_EQ(ShownFromText(*webView), !c.served);
     EXPECT_EQ(webView->navigations, std::vector<std::u16string>{kPageUrl});
-    for (const auto& mapping : webView->mappings) {
-      if (!c.served) EXPECT_NE(mapping.first, u"scene.veyra.example");
+    if (!c.served) {
+      for (const auto& mapping : webView->mappings) EXPECT_NE(mapping.first, u"scene.veyra.example");
     }
     EXPECT_EQ(scene::CacheFolder().empty(), !c.served);
     ++slot;

@@ -379,11 +379,17 @@ TEST_F(WebView2Abi, RowsOnlyTheTestRuntimesPlayAgreeWithTheRowsAbove) {
     const auto above = table_->interfaces.find(name);
     if (above == table_->interfaces.end()) continue;
     EXPECT_EQ(row.iid, above->second.iid);
-    if (above->second.fullCount != 0) EXPECT_EQ(row.fullCount, above->second.fullCount);
+    if (above->second.fullCount != 0) {
+      EXPECT_EQ(row.fullCount, above->second.fullCount);
+    }
     for (const TableSlot& slot : row.slots) {
       for (const TableSlot& named : above->second.slots) {
-        if (named.name == slot.name) EXPECT_EQ(named.index, slot.index) << slot.name;
-        if (named.index == slot.index) EXPECT_EQ(named.name, slot.name) << slot.index;
+        if (named.name == slot.name) {
+          EXPECT_EQ(named.index, slot.index) << slot.name;
+        }
+        if (named.index == slot.index) {
+          EXPECT_EQ(named.name, slot.name) << slot.index;
+        }
       }
     }
   }

@@ -59,7 +59,9 @@ TEST(WebView2FileRequests, PathsResolveBelowTheirHostsFolderAndNoFurther) {
     const std::optional<FileAnswer> answer = JudgeFileRequest(kHosts, kScene, c.uri, u"https://scene.veyra.example");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->kind == FileAnswer::Kind::kFile, c.file != nullptr);
-    if (c.file) EXPECT_EQ(answer->file, c.file);
+    if (c.file) {
+      EXPECT_EQ(answer->file, c.file);
+    }
   }
 }
 
