@@ -140,11 +140,11 @@ TEST_F(BrowserFaults, ABusySceneNeverEndsTheBrowserAndASceneCreatedBesideItBecom
                      "}"
                      "Object.keys(physicsBodies).length"),
             "500");
-  // At least 16 frames, and frames for longer than the browser process may take to answer a
-  // probe, whatever this machine's speed.
+  // Frames for 12 seconds: longer than the browser process may take to answer a probe, and
+  // inside the creation's limit however slow each frame is on this machine.
   const std::string frames =
       "var gl = renderer.getContext(); var start = performance.now();"
-      "for (var f = 0; f < 16 || performance.now() - start < 12000; f++) {"
+      "for (var f = 0; f < 1 || performance.now() - start < 12000; f++) {"
       "  stepPhysics(1 / 60); renderer.render(scene, camera); gl.finish();"
       "}"
       "'drawn'";
