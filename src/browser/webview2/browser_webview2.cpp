@@ -120,7 +120,15 @@ void SetParentWindow(Controller* controller, platform::Window parent) {
 }
 
 void Close(Controller* controller) {
-  if (webview2::Controller* com = Com(controller)) com->slots->Close(com);
+  webview2::Controller* com = Com(controller);
+  if (!com) return;
+  webview2::WebView* webView = nullptr;
+  if (Succeeded(com->slots->get_CoreWebView2(com, &webView)) && webView) {
+    ForgetNavigations(webView);
+    ForgetFileHosts(webView);
+  }
+  ReleaseOf(webView);
+  com->slots->Close(com);
 }
 
 bool CanMapHosts(WebView* webView) {

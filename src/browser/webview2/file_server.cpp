@@ -158,6 +158,8 @@ void ServeFileHosts(WebView* webView, Environment* environment, std::shared_ptr<
   ReleaseOf(handler);
 }
 
+void ForgetFileHosts(WebView* webView) { Servers().erase(webView); }
+
 void AddFileHost(WebView* webView, const std::u16string& host, const std::u16string& folder) {
   const auto found = Servers().find(webView);
   if (found == Servers().end()) return;

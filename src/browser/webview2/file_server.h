@@ -18,6 +18,10 @@ namespace webview2 {
 // plug-in maps hosts) are the origins that may read.
 void ServeFileHosts(WebView* webView, Environment* environment, std::shared_ptr<const SceneOrigins> scene);
 
+// Drops the record of a browser that is closing, the texts it served included (its handler
+// keeps what it holds until the browser releases it).
+void ForgetFileHosts(WebView* webView);
+
 // Serves `host` from `folder` to a browser ServeFileHosts started.
 void AddFileHost(WebView* webView, const std::u16string& host, const std::u16string& folder);
 

@@ -33,6 +33,8 @@ void GuardNavigations(WebView* webView) {
   GuardFrames(webView, guard.scene);
 }
 
+void ForgetNavigations(WebView* webView) { Guarded().erase(webView); }
+
 std::shared_ptr<OwnDocuments> OwnDocumentsOf(WebView* webView) {
   const auto found = Guarded().find(webView);
   return found == Guarded().end() ? nullptr : found->second.own;

@@ -16,6 +16,9 @@ namespace webview2 {
 // documents and of the hosts the plug-in serves it.
 void GuardNavigations(WebView* webView);
 
+// Drops the records of a browser that is closing (its handlers keep what they hold).
+void ForgetNavigations(WebView* webView);
+
 // What the plug-in itself asks of a guarded browser.
 void NoteNavigate(WebView* webView, const std::u16string& address);
 void NoteNavigateToString(WebView* webView);
